@@ -1,0 +1,73 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
+
+TApplication &TApplication::Instance()
+{
+    static TApplication application;
+    return application;
+}
+
+void TApplication::Initialize()
+{
+    FTerminated = false;
+}
+
+int TApplication::Run()
+{
+    const int code = QApplication::exec();
+    FTerminated = true;
+    return code;
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    QCoreApplication::quit();
+}
+
+QString ExceptionMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+void TApplication::HandleException(QObject *sender, std::exception_ptr error)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const QString message = ExceptionMessage(error);
+    if (FOnException)
+        FOnException(sender, message);
+    else
+        ShowException(message);
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    std::fprintf(stderr, "Tessamar: %s\n", qPrintable(message));
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    // Not modal: an error inside a paint or a layout must not start a nested
+    // event loop under the code that failed.
+    auto *box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(), message);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The application object: start-up, the message pump, and the one place where
+// errors raised while an event is being handled end up.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QObject;
+
+class TApplication
+{
+public:
+    // Receives every error that a handled event raised: the object that was
+    // handling the event and the error's message.
+    using ExceptionHandler = std::function<void(QObject *sender, const QString &message)>;
+
+    static TApplication &Instance();
+
+    void Initialize();
+    // Runs the event loop until the last window closes; returns its exit code.
+    int Run();
+    // Handles every event waiting in the queue, then returns; never waits.
+    void ProcessMessages();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // Releases the mouse grab and reports the error: to the handler when one is
+    // set, otherwise in a message box.
+    void HandleException(QObject *sender, std::exception_ptr error);
+    // Replaces the report; an empty handler restores the message box.
+    void SetOnException(ExceptionHandler handler) { FOnException = std::move(handler); }
+
+private:
+    TApplication() = default;
+    void ShowException(const QString &message);
+
+    ExceptionHandler FOnException;
+    bool FTerminated = false;
+};
+
+inline TApplication &Application()
+{
+    return TApplication::Instance();
+}
+
+// The text of an error, whatever its type.
+QString ExceptionMessage(std::exception_ptr error);
+
+// Runs one event handler so that no exception ever leaves it into Qt's event
+// dispatch: an error is handed to the application's error handler instead.
+template<class Handler>
+void Guarded(QObject *sender, Handler &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        try {
+            Application().HandleException(sender, std::current_exception());
+        } catch (...) {
+            // The report itself failed; the event loop must go on regardless.
+        }
+    }
+}

@@ -1,0 +1,371 @@
+#include "CustomPanel.h"
+
+#include "Align.h"
+#include "Application.h"
+#include "Exceptions.h"
+#include "NativeWindow.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QScopedValueRollback>
+#include <QToolTip>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// A new panel's size before anything places it.
+constexpr int InitialWidth = 185;
+constexpr int InitialHeight = 41;
+
+std::vector<TCustomPanel *> SiblingPanels(QWidget *parent)
+{
+    std::vector<TCustomPanel *> panels;
+    if (!parent)
+        return panels;
+    for (QObject *child : parent->children()) {
+        if (auto *panel = qobject_cast<TCustomPanel *>(child))
+            panels.push_back(panel);
+    }
+    return panels;
+}
+} // namespace
+
+TCustomPanel::TCustomPanel(QWidget *owner) : QWidget(owner)
+{
+    setGeometry(0, 0, InitialWidth, InitialHeight);
+    setFocusPolicy(Qt::NoFocus);
+    ApplyCursor(this, FCursor);
+    // A new control goes to the end of its parent's Tab order.
+    FTabOrder = static_cast<int>(SiblingPanels(owner).size()) - 1;
+}
+
+TCustomPanel::~TCustomPanel()
+{
+    // The native window may still hold the focus: let its going report nothing.
+    OnEnter = nullptr;
+    OnExit = nullptr;
+    DestroyHandle();
+}
+
+void TCustomPanel::Loaded()
+{
+    FComponentState &= ~static_cast<TComponentState>(csLoading);
+}
+
+void TCustomPanel::SetUpdating(bool updating)
+{
+    if (updating)
+        FComponentState |= csUpdating;
+    else
+        FComponentState &= ~static_cast<TComponentState>(csUpdating);
+}
+
+void TCustomPanel::SetBounds(int left, int top, int width, int height)
+{
+    if (geometry() == QRect(left, top, width, height))
+        return;
+    {
+        // One placement, one layout: the separate move and resize events that
+        // setGeometry sends are not placements of their own.
+        const QScopedValueRollback<bool> placing(FPlacing, true);
+        setGeometry(left, top, width, height);
+    }
+    if (FHandle)
+        WindowPosChanged();
+}
+
+void TCustomPanel::SetEnabled(bool value)
+{
+    setEnabled(value);
+}
+
+void TCustomPanel::SetTabStop(bool value)
+{
+    FTabStop = value;
+    if (FHandle)
+        FHandle->Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TCustomPanel::SetTabOrder(int value)
+{
+    FTabOrder = value;
+    ApplyTabOrder();
+}
+
+void TCustomPanel::SetCursor(TCursor value)
+{
+    FCursor = value;
+    ApplyCursor(this, value);
+}
+
+void TCustomPanel::SetHint(const QString &value)
+{
+    FHint = value;
+}
+
+bool TCustomPanel::ShowHint() const
+{
+    if (FParentShowHint) {
+        const QWidget *parent = parentWidget();
+        return parent && parent->property("ShowHint").toBool();
+    }
+    return FShowHint;
+}
+
+void TCustomPanel::SetShowHint(bool value)
+{
+    FShowHint = value;
+    FParentShowHint = false;
+}
+
+void TCustomPanel::SetParentShowHint(bool value)
+{
+    if (value == FParentShowHint)
+        return;
+    // Leaving the parent's choice keeps what it was showing.
+    if (!value)
+        FShowHint = ShowHint();
+    FParentShowHint = value;
+}
+
+HWND TCustomPanel::Handle()
+{
+    if (!FHandle)
+        CreateHandle();
+    return FHandle;
+}
+
+void TCustomPanel::RecreateWnd()
+{
+    if (!FHandle)
+        return;
+    const QScopedValueRollback<bool> recreating(FRecreating, true);
+    QWidget *top = window();
+    const bool hadFocus = top && top->focusWidget() == FHandle->Widget();
+    DestroyHandle();
+    if (!isVisible())
+        return;
+    CreateHandle();
+    WindowPosChanged();
+    if (hadFocus && FHandle)
+        FHandle->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+LRESULT TCustomPanel::Perform(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    TMessage message{msg, wParam, lParam, 0};
+    WndProc(message);
+    return message.Result;
+}
+
+void TCustomPanel::ObserveMessage(const TMessage &message)
+{
+    if (FMessageObserver)
+        FMessageObserver(message);
+}
+
+void TCustomPanel::DoKeyDown(int &key, TShiftState shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TCustomPanel::DoKeyPress(QChar &key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+}
+
+void TCustomPanel::DoKeyUp(int &key, TShiftState shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, key, shift);
+}
+
+void TCustomPanel::DoEnter()
+{
+    if (!FRecreating && OnEnter)
+        OnEnter(this);
+}
+
+void TCustomPanel::DoExit()
+{
+    if (!FRecreating && OnExit)
+        OnExit(this);
+}
+
+void TCustomPanel::CreateParams(TCreateParams &params)
+{
+    params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+    if (FControlStyle & csAcceptsControls) {
+        params.Style |= WS_CLIPCHILDREN;
+        params.ExStyle |= WS_EX_CONTROLPARENT;
+    }
+    if (FTabStop)
+        params.Style |= WS_TABSTOP;
+    if (testAttribute(Qt::WA_ForceDisabled))
+        params.Style |= WS_DISABLED;
+    params.X = Left();
+    params.Y = Top();
+    params.Width = Width();
+    params.Height = Height();
+    params.WndParent = parentWidget();
+    params.WinClassName = QString::fromLatin1(metaObject()->className());
+    params.WindowClass.ClassName = params.WinClassName;
+    params.WindowClass.Style = CS_VREDRAW | CS_HREDRAW;
+}
+
+void TCustomPanel::CreateSubClass(TCreateParams &params, const QString &className)
+{
+    TWindowClass found;
+    if (!GetClassInfo(className, found))
+        return;
+    constexpr std::uint32_t dropped = CS_OWNDC | CS_CLASSDC | CS_PARENTDC | CS_GLOBALCLASS;
+    params.WindowClass.Style = (found.Style & ~dropped) | CS_VREDRAW | CS_HREDRAW;
+    params.WindowClass.Create = found.Create;
+}
+
+void TCustomPanel::CreateWnd()
+{
+    TCreateParams params;
+    CreateParams(params);
+    INativeWindow *window = params.WindowClass.Create ? params.WindowClass.Create(this, params)
+                                                      : new TPlainWindow(this);
+    if (!window)
+        throw EOutOfResources(QStringLiteral("Error creating window class %1").arg(params.WinClassName));
+    FHandle = window;
+    QWidget *widget = window->Widget();
+    widget->setGeometry(rect());
+    // The native window lies under every other child: the control's face covers it.
+    widget->lower();
+    setFocusProxy(widget);
+    if (isVisible())
+        widget->show();
+    ApplyTabOrder();
+}
+
+void TCustomPanel::WndProc(TMessage &message)
+{
+    switch (message.Msg) {
+    case CN_HSCROLL: {
+        TWMScroll scroll(message);
+        CNHScroll(scroll);
+        break;
+    }
+    case CN_VSCROLL: {
+        TWMScroll scroll(message);
+        CNVScroll(scroll);
+        break;
+    }
+    default:
+        DefaultHandler(message);
+        break;
+    }
+}
+
+void TCustomPanel::DefaultHandler(TMessage &message)
+{
+    if (FHandle)
+        FHandle->CallWindowProc(message);
+}
+
+void TCustomPanel::CNHScroll(TWMScroll &message)
+{
+    DefaultHandler(message.Message);
+}
+
+void TCustomPanel::CNVScroll(TWMScroll &message)
+{
+    DefaultHandler(message.Message);
+}
+
+void TCustomPanel::Resize() {}
+
+bool TCustomPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (ShowHint() && !FHint.isEmpty()) {
+            QToolTip::showText(help->globalPos(), FHint, this);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!FHandle)
+            Guarded(this, [this] { CreateHandle(); });
+        if (FHandle)
+            WindowPosChanged();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (FHandle && !FPlacing && isVisible())
+            WindowPosChanged();
+        break;
+    case QEvent::Hide:
+        if (FHandle && isHidden())
+            WindowPosChanged();
+        break;
+    case QEvent::ZOrderChange:
+        if (FHandle)
+            WindowPosChanged();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TCustomPanel::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!FPopupMenu) {
+        event->ignore();
+        return;
+    }
+    FPopupMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void TCustomPanel::CreateHandle()
+{
+    CreateWnd();
+}
+
+void TCustomPanel::DestroyHandle()
+{
+    if (!FHandle)
+        return;
+    QWidget *widget = FHandle->Widget();
+    FHandle = nullptr;
+    setFocusProxy(nullptr);
+    delete widget;
+}
+
+void TCustomPanel::WindowPosChanged()
+{
+    Guarded(this, [this] {
+        AlignControls(this);
+        if (FHandle)
+            FHandle->Widget()->setGeometry(rect());
+        if (!(FComponentState & csLoading))
+            Resize();
+    });
+}
+
+void TCustomPanel::ApplyTabOrder()
+{
+    std::vector<TCustomPanel *> panels = SiblingPanels(parentWidget());
+    panels.erase(std::remove_if(panels.begin(), panels.end(), [](const TCustomPanel *p) { return !p->FHandle; }),
+                 panels.end());
+    std::stable_sort(panels.begin(), panels.end(),
+                     [](const TCustomPanel *a, const TCustomPanel *b) { return a->TabOrder() < b->TabOrder(); });
+    // The native windows are what take the focus: chain them directly.
+    for (std::size_t i = 1; i < panels.size(); ++i)
+        QWidget::setTabOrder(panels[i - 1]->FHandle->Widget(), panels[i]->FHandle->Widget());
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The exception classes of the control layer. Failures are exceptions: an
+// invalid property value, a floating-point fault, a bitmap that cannot be made.
+
+#include <QString>
+
+#include <stdexcept>
+
+class Exception : public std::runtime_error
+{
+public:
+    explicit Exception(const QString &message);
+    QString Message() const { return QString::fromUtf8(what()); }
+};
+
+// An operation that the object's state does not allow (for instance a range
+// whose minimum lies above its maximum).
+class EInvalidOperation : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Floating-point faults. They are raised instead of producing an infinity or
+// a NaN, so that no silent non-number ever reaches a pixel coordinate.
+class EMathError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+class EZeroDivide : public EMathError
+{
+public:
+    EZeroDivide();
+};
+
+class EInvalidOp : public EMathError
+{
+public:
+    EInvalidOp();
+};
+
+class EOverflow : public EMathError
+{
+public:
+    EOverflow();
+};
+
+// A resource (bitmap, window) could not be created.
+class EOutOfResources : public Exception
+{
+public:
+    using Exception::Exception;
+};

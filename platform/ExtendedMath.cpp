@@ -1,0 +1,116 @@
+#include "ExtendedMath.h"
+
+#include "Exceptions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ExtendedMath {
+
+const long double DegToRad = 0.0174532925199432957692369076848861271344287188854172545609719144L;
+const long double RadToDeg = 57.2957795130823208767981548141051703324054724665643215491602438612L;
+
+long double Divide(long double a, long double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        throw EInvalidOp();
+    if (b == 0.0L) {
+        if (a == 0.0L)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const long double quotient = a / b;
+    if (std::isinf(quotient))
+        throw EOverflow();
+    return quotient;
+}
+
+std::int32_t Round(long double value)
+{
+    if (std::isnan(value))
+        throw EInvalidOp();
+    // nearbyintl rounds in the current mode, which is never changed here:
+    // to nearest, ties to even.
+    const long double rounded = std::nearbyintl(value);
+    if (rounded < static_cast<long double>(std::numeric_limits<std::int32_t>::min())
+        || rounded > static_cast<long double>(std::numeric_limits<std::int32_t>::max()))
+        throw EInvalidOp();
+    return static_cast<std::int32_t>(rounded);
+}
+
+long double StoreReal48(long double value)
+{
+    if (std::isnan(value) || std::isinf(value))
+        throw EInvalidOp();
+    if (value == 0.0L)
+        return 0.0L;
+    constexpr int significandBits = 40;
+    // The 48-bit real holds 2^(e-129) * 1.f with e in 1..255: magnitudes from
+    // 2^-128 up to just below 2^127.
+    constexpr int smallestExponent = -128;
+    constexpr int largestExponent = 126;
+
+    int exponent = 0;
+    const long double magnitude = std::frexp(std::fabs(value), &exponent); // [0.5, 1)
+    long double kept = std::floor(std::ldexp(magnitude, significandBits));
+    const long double dropped = std::ldexp(magnitude, significandBits) - kept;
+    if (dropped >= 0.5L)
+        kept += 1.0L; // half away from zero: only the first dropped bit counts
+    long double stored = std::ldexp(kept, exponent - significandBits);
+
+    int storedExponent = 0;
+    std::frexp(stored, &storedExponent);
+    if (storedExponent - 1 > largestExponent)
+        throw EOverflow();
+    if (storedExponent - 1 < smallestExponent)
+        return 0.0L;
+    return value < 0 ? -stored : stored;
+}
+
+long double Sqrt(long double x)
+{
+    if (std::isnan(x) || x < 0.0L)
+        throw EInvalidOp();
+    long double result;
+    asm("fsqrt" : "=t"(result) : "0"(x));
+    return result;
+}
+
+long double ArcTan(long double x)
+{
+    if (std::isnan(x))
+        throw EInvalidOp();
+    long double result;
+    // fpatan: arctan(st(1) / st(0)), popping the stack.
+    asm("fpatan" : "=t"(result) : "0"(1.0L), "u"(x) : "st(1)");
+    return result;
+}
+
+namespace {
+// fsin and fsincos take arguments below 2^63 in magnitude.
+void CheckTrigArgument(long double x)
+{
+    if (std::isnan(x) || std::isinf(x) || std::fabs(x) >= 9.2233720368547758e18L)
+        throw EInvalidOp();
+}
+} // namespace
+
+long double Sin(long double x)
+{
+    CheckTrigArgument(x);
+    long double result;
+    asm("fsin" : "=t"(result) : "0"(x));
+    return result;
+}
+
+void SinCos(long double x, long double &sine, long double &cosine)
+{
+    CheckTrigArgument(x);
+    long double s;
+    long double c;
+    asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
+    sine = s;
+    cosine = c;
+}
+
+} // namespace ExtendedMath

@@ -1,0 +1,54 @@
+#pragma once
+// The native trackbar: a real QSlider that holds a position within a range,
+// moves it by keys, and tells its control after every key-driven move. It is
+// never seen (the control covers it) and never takes the mouse; screen readers
+// still find it as a slider with its value.
+
+#include "NativeWindow.h"
+#include "WindowClass.h"
+
+#include <QSlider>
+
+class TTrackBar : public QSlider, public INativeWindow
+{
+    Q_OBJECT
+
+public:
+    TTrackBar(TCustomPanel *control, const TCreateParams &params);
+
+    QWidget *Widget() override { return this; }
+    TCustomPanel *Control() const override { return FControl; }
+
+    // The styles the window was created with.
+    std::uint32_t Style() const { return FStyle; }
+    std::uint32_t ExStyle() const { return FExStyle; }
+    std::uint32_t ClassStyle() const { return FClassStyle; }
+    int PageSize() const { return FPageSize; }
+    int TicFrequency() const { return FTicFrequency; }
+
+protected:
+    void WndProc(TMessage &message) override;
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // Moves the position for a navigation key; returns the scroll code, or -1
+    // when the key is not one of the trackbar's.
+    int StepByKey(int key);
+    // Sends the scroll notification to the parent, which reflects it to the control.
+    void NotifyParent(int scrollCode);
+
+    TCustomPanel *FControl;
+    std::uint32_t FStyle;
+    std::uint32_t FExStyle;
+    std::uint32_t FClassStyle;
+    int FPageSize = 20;
+    int FTicFrequency = 1;
+};

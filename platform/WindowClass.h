@@ -1,0 +1,44 @@
+#pragma once
+// Window classes and creation parameters. A window class names a kind of
+// native window and carries the factory that builds one; controls look a
+// class up by name and copy it into their creation parameters.
+
+#include "Messages.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class TCustomPanel;
+struct TCreateParams;
+
+using TWindowFactory = std::function<INativeWindow *(TCustomPanel *control, const TCreateParams &params)>;
+
+struct TWindowClass {
+    QString ClassName;
+    std::uint32_t Style = 0;
+    TWindowFactory Create;
+};
+
+struct TCreateParams {
+    std::uint32_t Style = 0;
+    std::uint32_t ExStyle = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    QWidget *WndParent = nullptr;
+    TWindowClass WindowClass;
+    QString WinClassName;
+};
+
+// Makes a window class known under its name (replacing one of the same name).
+void RegisterWindowClass(const TWindowClass &windowClass);
+// Looks a class up by name; false when no such class is registered.
+bool GetClassInfo(const QString &className, TWindowClass &windowClass);
+
+// The trackbar window class, registered by InitCommonControl(ICC_BAR_CLASSES).
+extern const char *const TRACKBAR_CLASS;
+// Registers the classes of the common controls named by the flags.
+void InitCommonControl(std::uint32_t classes);

@@ -1,0 +1,172 @@
+#include "SlideBar.h"
+
+#include "Exceptions.h"
+#include "Image.h"
+#include "Panel.h"
+#include "ThumbGeometry.h"
+#include "WindowClass.h"
+
+#include <QColor>
+
+namespace {
+// Creation style of the native trackbar for each orientation.
+constexpr std::uint32_t OrientationStyle[] = {TBS_HORZ, TBS_VERT};
+
+constexpr int InitialWidth = 120;
+constexpr int InitialHeight = 12;
+} // namespace
+
+TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
+{
+    // The caption is never taken from the name, and a double click on the
+    // slider's own window arrives as an ordinary press.
+    SetControlStyle(ControlStyle() & ~static_cast<TControlStyle>(csSetCaption | csDoubleClicks));
+    SetWidth(InitialWidth);
+    SetHeight(InitialHeight);
+    SetTabStop(true);
+    FMin = 0;
+    FMax = 10;
+    FPageSize = 2;
+    FFrequency = 1;
+    FOrientation = trHorizontal;
+    SetBevelInner(bvNone);
+    SetBevelOuter(bvNone);
+
+    FPanel = new TPanel(this);
+    FPanel->SetAlign(alClient);
+    FPanel->SetBevelInner(bvNone);
+    FPanel->SetBevelOuter(bvNone);
+    FPanel->SetColor(Qt::white);
+    FPanel->setVisible(true);
+
+    FBGroundImage = new TImage(FPanel);
+    FBGroundImage->setVisible(true);
+    FBGroundImage->SetAlign(alClient);
+    FBGroundImage->SetStretch(true);
+
+    // Created after the track, so it is drawn above it. Square until the
+    // first layout gives it its real size.
+    FButtonImage = new TImage(FPanel);
+    FButtonImage->setVisible(true);
+    FButtonImage->SetAlign(alNone);
+    FButtonImage->SetHeight(Width());
+    FButtonImage->SetWidth(FButtonImage->Height());
+    FButtonImage->SetStretch(true);
+
+    SetLimits(0, 0, 10);
+}
+
+void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int32_t maximum)
+{
+    if (minimum > maximum)
+        throw EInvalidOperation(QStringLiteral("Property out of range."));
+    if (position < minimum)
+        position = minimum;
+    if (position > maximum)
+        position = maximum;
+    if (minimum != FMin) {
+        FMin = minimum;
+        if (HandleAllocated())
+            SendMessage(Handle(), TBM_SETRANGEMIN, 1, FMin);
+    }
+    if (maximum != FMax) {
+        FMax = maximum;
+        if (HandleAllocated())
+            SendMessage(Handle(), TBM_SETRANGEMAX, 1, FMax);
+    }
+    if (position != FPosition)
+        FPosition = position;
+    UpdateThumb();
+}
+
+void TSlideBar::SetPosition(std::int32_t value)
+{
+    SetLimits(value, FMin, FMax);
+}
+
+void TSlideBar::SetMin(std::int32_t value)
+{
+    SetLimits(FPosition, value, FMax);
+}
+
+void TSlideBar::SetMax(std::int32_t value)
+{
+    SetLimits(FPosition, FMin, value);
+}
+
+void TSlideBar::SetFrequency(std::int32_t value)
+{
+    if (value == FFrequency)
+        return;
+    FFrequency = value;
+    if (HandleAllocated())
+        SendMessage(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
+}
+
+void TSlideBar::SetPageSize(std::int32_t value)
+{
+    if (value == FPageSize)
+        return;
+    FPageSize = value;
+    if (HandleAllocated())
+        SendMessage(Handle(), TBM_SETPAGESIZE, 0, FPageSize);
+}
+
+void TSlideBar::UpdateThumb()
+{
+    // 64-bit differences: a range from INT32_MIN to INT32_MAX is 2^32 - 1 wide.
+    const std::int64_t rangeWidth = std::int64_t{FMax} - FMin;
+    const std::int64_t offset = std::int64_t{FPosition} - FMin;
+
+    const long double horizontalStep
+        = ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
+    if (FOrientation == trHorizontal)
+        FButtonImage->SetLeft(ThumbGeometry::Offset(horizontalStep, offset));
+    const long double verticalStep
+        = ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
+    if (FOrientation == trVertical)
+        FButtonImage->SetTop(ThumbGeometry::Offset(verticalStep, offset));
+
+    if (HandleAllocated())
+        SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
+    if (OnChange)
+        OnChange(FPosition, this);
+}
+
+void TSlideBar::CreateParams(TCreateParams &params)
+{
+    InitCommonControl(ICC_BAR_CLASSES);
+    TCustomPanel::CreateParams(params);
+    CreateSubClass(params, QString::fromLatin1(TRACKBAR_CLASS));
+    params.Style |= OrientationStyle[FOrientation];
+}
+
+void TSlideBar::CreateWnd()
+{
+    TCustomPanel::CreateWnd();
+    if (!HandleAllocated())
+        return;
+    SendMessage(Handle(), TBM_SETPAGESIZE, 0, FPageSize);
+    SendMessage(Handle(), TBM_SETRANGEMIN, 0, FMin);
+    SendMessage(Handle(), TBM_SETRANGEMAX, 0, FMax);
+    SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
+    SendMessage(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
+}
+
+void TSlideBar::CNHScroll(TWMScroll &message)
+{
+    TakeNativePosition(message);
+}
+
+void TSlideBar::CNVScroll(TWMScroll &message)
+{
+    TakeNativePosition(message);
+}
+
+void TSlideBar::TakeNativePosition(TWMScroll &message)
+{
+    DefaultHandler(message.Message);
+    FPosition = static_cast<std::int32_t>(SendMessage(Handle(), TBM_GETPOS, 0, 0));
+    UpdateThumb();
+    message.SetResult(0);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// TSlideBar: a skinnable slider. A track picture is stretched over the whole
+// face and a thumb picture moves along it; a native trackbar lying under the
+// face takes the focus and the keys. Every change of the position is reported
+// through OnChange.
+
+#include "CustomPanel.h"
+#include "Events.h"
+
+#include <cstdint>
+#include <functional>
+
+class TImage;
+class TPanel;
+
+enum TSlideBarOrientation : std::uint8_t { trHorizontal = 0, trVertical = 1 };
+
+// Position is the slider's position; Sender is what reported the change: the
+// slider itself, or the image under the pointer while the thumb is dragged.
+using TChangeEvent = std::function<void(std::int32_t Position, QObject *Sender)>;
+
+class TSlideBar : public TCustomPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TSlideBar(QWidget *owner = nullptr);
+
+    TSlideBarOrientation Orientation() const { return FOrientation; }
+    std::int32_t Max() const { return FMax; }
+    void SetMax(std::int32_t value);
+    std::int32_t Min() const { return FMin; }
+    void SetMin(std::int32_t value);
+    std::int32_t Position() const { return FPosition; }
+    void SetPosition(std::int32_t value);
+    // Tick frequency of the native trackbar; not validated, changes nothing visible.
+    std::int32_t Frequency() const { return FFrequency; }
+    void SetFrequency(std::int32_t value);
+    // Step of PageUp/PageDown and of paging with the mouse; not validated.
+    std::int32_t PageSize() const { return FPageSize; }
+    void SetPageSize(std::int32_t value);
+
+    // Validates, clamps and stores the range and position, mirrors them to the
+    // native trackbar and places the thumb (UpdateThumb), also when nothing
+    // changed. Raises EInvalidOperation "Property out of range." when
+    // minimum > maximum, before anything changes.
+    void SetLimits(std::int32_t position, std::int32_t minimum, std::int32_t maximum);
+    // Places the thumb from the position, mirrors the position to the native
+    // trackbar and fires OnChange.
+    void UpdateThumb();
+
+    // The inner parts: the panel covering the face, the track and the thumb.
+    TPanel *Panel() const { return FPanel; }
+    TImage *BGroundImage() const { return FBGroundImage; }
+    TImage *ButtonImage() const { return FButtonImage; }
+
+protected:
+    void CreateParams(TCreateParams &params) override;
+    void CreateWnd() override;
+    void CNHScroll(TWMScroll &message) override;
+    void CNVScroll(TWMScroll &message) override;
+
+private:
+    // Takes over the native trackbar's position after a key moved it.
+    void TakeNativePosition(TWMScroll &message);
+
+    TSlideBarOrientation FOrientation = trHorizontal;
+
+public:
+    TChangeEvent OnChange;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+private:
+    std::int32_t FPosition = 0;
+    std::int32_t FFrequency = 1;
+    std::int32_t FPageSize = 2;
+    TPanel *FPanel = nullptr;
+    TImage *FBGroundImage = nullptr;
+    TImage *FButtonImage = nullptr;
+    std::int32_t FMin = 0;
+    std::int32_t FMax = 10;
+    std::int32_t FDownX = 0;
+    std::int32_t FDownY = 0;
+    // Any non-zero value is true; true is stored as all ones.
+    std::int32_t FMouseReleased = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The slider's geometry as plain functions of numbers: where the thumb stands
+// for a position, how long it is, and which position a dragged thumb means.
+
+#include <cstdint>
+
+namespace ThumbGeometry {
+
+// Pixels per unit of the range: the free track length over the range width,
+// as it reads back from the 48-bit store. An empty range (width 0) has step 0,
+// so its one value stands at the track's start.
+long double Step(std::int64_t freeTrack, std::int64_t rangeWidth);
+
+// The thumb's leading edge for a position offset from the minimum.
+std::int32_t Offset(long double step, std::int64_t offsetFromMin);
+
+} // namespace ThumbGeometry

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the project and runs every test: once in a release build with
+# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
+
+export QT_QPA_PLATFORM=offscreen
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
+
+echo "== Release build"
+configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON
+ctest --test-dir build/release --output-on-failure
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTESSAMAR_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS=$sanitizers" "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build/sanitize --output-on-failure

@@ -1,0 +1,251 @@
+// The native trackbar: how its window is created and filled, its creation
+// style, and the keyboard path from a real key press to OnChange.
+
+#include "TestSupport.h"
+
+#include "Exceptions.h"
+#include "Image.h"
+#include "Panel.h"
+#include "SlideBar.h"
+#include "TrackBar.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// A shown window holding sliders of the demo's kind: 80 x 12 over 0..100 at
+// 50, page size 2, frequency 1.
+struct Window {
+    QWidget Form;
+    std::vector<TSlideBar *> Sliders;
+
+    TSlideBar *Add()
+    {
+        auto *slider = new TSlideBar(&Form);
+        slider->SetBounds(32, 8 + 24 * static_cast<int>(Sliders.size()), 80, 12);
+        slider->SetMax(100);
+        slider->SetPosition(50);
+        Sliders.push_back(slider);
+        return slider;
+    }
+    void Show()
+    {
+        Form.resize(234, 114);
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    }
+};
+
+TTrackBar *NativeOf(TSlideBar *slider)
+{
+    return dynamic_cast<TTrackBar *>(slider->Handle());
+}
+} // namespace
+
+class TestNativeTrackBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creationSendsFiveValuesInOrder();
+    void creationStyle();
+    void keyMovesPositionThroughNotification_data();
+    void keyMovesPositionThroughNotification();
+    void ownMessagesCauseNoNotification();
+    void keyDownHandlerCanSwallowKey();
+    void tabWalksSlidersInTabOrder();
+    void recreationRefillsAndKeepsFocus();
+    void errorInKeyHandlerReachesApplication();
+    void disabledSliderIsCreatedDisabled();
+};
+
+void TestNativeTrackBar::creationSendsFiveValuesInOrder()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    MessageLog log(slider);
+    slider->SetFrequency(1);
+    slider->SetPageSize(2);
+    slider->SetPosition(50);
+    QVERIFY(log.Messages.empty());
+    window.Show();
+    QVERIFY(slider->HandleAllocated());
+    const QStringList expected{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100",
+                               "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"};
+    QCOMPARE(log.Lines().mid(0, 5), expected);
+    // After creation only position echoes follow (from the layouts).
+    for (const QString &line : log.Lines().mid(5))
+        QCOMPARE(line, QStringLiteral("TBM_SETPOS 1 50"));
+    TTrackBar *native = NativeOf(slider);
+    QCOMPARE(native->minimum(), 0);
+    QCOMPARE(native->maximum(), 100);
+    QCOMPARE(native->value(), 50);
+    QCOMPARE(native->PageSize(), 2);
+}
+
+void TestNativeTrackBar::creationStyle()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    window.Show();
+    TTrackBar *native = NativeOf(slider);
+    QCOMPARE(native->Style(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP);
+    QCOMPARE(native->ExStyle(), WS_EX_CONTROLPARENT);
+    QCOMPARE(native->ClassStyle(), CS_HREDRAW | CS_VREDRAW);
+    QCOMPARE(native->orientation(), Qt::Horizontal);
+    // The native window lies under the face, covering the whole slider.
+    QCOMPARE(native->geometry(), slider->rect());
+    QVERIFY(slider->children().indexOf(native) < slider->children().indexOf(slider->Panel()));
+}
+
+void TestNativeTrackBar::keyMovesPositionThroughNotification_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("Right") << int(Qt::Key_Right) << 50 << 51;
+    QTest::addRow("Down") << int(Qt::Key_Down) << 50 << 51;
+    QTest::addRow("Left") << int(Qt::Key_Left) << 50 << 49;
+    QTest::addRow("Up") << int(Qt::Key_Up) << 50 << 49;
+    QTest::addRow("PageDown") << int(Qt::Key_PageDown) << 50 << 52;
+    QTest::addRow("PageUp") << int(Qt::Key_PageUp) << 50 << 48;
+    QTest::addRow("Home") << int(Qt::Key_Home) << 50 << 0;
+    QTest::addRow("End") << int(Qt::Key_End) << 50 << 100;
+    QTest::addRow("Right at the end") << int(Qt::Key_Right) << 100 << 100;
+    QTest::addRow("PageUp near the start") << int(Qt::Key_PageUp) << 1 << 0;
+}
+
+void TestNativeTrackBar::keyMovesPositionThroughNotification()
+{
+    QFETCH(int, key);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+
+    Window window;
+    TSlideBar *slider = window.Add();
+    slider->SetPosition(start);
+    window.Show();
+    slider->setFocus();
+    QVERIFY(NativeOf(slider)->hasFocus());
+
+    ChangeRecorder changes(slider);
+    MessageLog log(slider);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+
+    QCOMPARE(slider->Position(), expected);
+    QCOMPARE(changes.Calls, (std::vector<ChangeCall>{{expected, slider}}));
+    QCOMPARE(log.Lines(), (QStringList{"TBM_GETPOS 0 0", QStringLiteral("TBM_SETPOS 1 %1").arg(expected)}));
+    // The thumb stands where the position says: 59 pixels of room over 100.
+    const int thumbLength = slider->ButtonImage()->Width();
+    const long double step = static_cast<long double>(80 - thumbLength) / 100;
+    QCOMPARE(slider->ButtonImage()->Left(), static_cast<int>(std::nearbyintl(step * expected)));
+}
+
+void TestNativeTrackBar::ownMessagesCauseNoNotification()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    window.Show();
+    ChangeRecorder changes(slider);
+    slider->SetPosition(70);
+    slider->SetMin(10);
+    slider->SetMax(90);
+    QCOMPARE(changes.Positions(), (std::vector<std::int32_t>{70, 70, 70}));
+    QCOMPARE(NativeOf(slider)->value(), 70);
+}
+
+void TestNativeTrackBar::keyDownHandlerCanSwallowKey()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    window.Show();
+    slider->setFocus();
+    QStringList seen;
+    slider->OnKeyDown = [&](QObject *sender, int &key, TShiftState) {
+        QCOMPARE(sender, slider);
+        seen << QStringLiteral("down %1").arg(key == Qt::Key_Right ? "Right" : "other");
+        key = 0;
+    };
+    slider->OnKeyUp = [&](QObject *, int &, TShiftState) { seen << QStringLiteral("up"); };
+    ChangeRecorder changes(slider);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(seen, (QStringList{"down Right", "up"}));
+    QCOMPARE(slider->Position(), 50);
+    QVERIFY(changes.Calls.empty());
+}
+
+void TestNativeTrackBar::tabWalksSlidersInTabOrder()
+{
+    Window window;
+    TSlideBar *first = window.Add();
+    TSlideBar *second = window.Add();
+    TSlideBar *third = window.Add();
+    // Reverse the creation order: the Tab order follows TabOrder, not creation.
+    third->SetTabOrder(0);
+    second->SetTabOrder(1);
+    first->SetTabOrder(2);
+    std::vector<QString> entered;
+    for (TSlideBar *slider : window.Sliders) {
+        slider->OnEnter = [&entered, slider, &window](QObject *sender) {
+            QCOMPARE(sender, slider);
+            entered.push_back(QString::number(std::find(window.Sliders.begin(), window.Sliders.end(), slider)
+                                              - window.Sliders.begin()));
+        };
+    }
+    window.Show();
+    third->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(entered, (std::vector<QString>{"2", "1", "0"}));
+    QVERIFY(NativeOf(first)->hasFocus());
+}
+
+void TestNativeTrackBar::recreationRefillsAndKeepsFocus()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    window.Show();
+    slider->setFocus();
+    int entered = 0;
+    slider->OnEnter = [&](QObject *) { ++entered; };
+    MessageLog log(slider);
+    slider->RecreateWnd();
+    QCOMPARE(log.Lines().mid(0, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
+                                                 "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
+    QVERIFY(NativeOf(slider)->hasFocus());
+    QCOMPARE(entered, 0);
+    // The new window takes keys like the old one.
+    ChangeRecorder changes(slider);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(changes.Positions(), (std::vector<std::int32_t>{51}));
+}
+
+void TestNativeTrackBar::errorInKeyHandlerReachesApplication()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    window.Show();
+    slider->setFocus();
+    ReportedErrors errors;
+    slider->OnChange = [](std::int32_t, QObject *) { throw EInvalidOperation(QStringLiteral("handler failed")); };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(errors.Messages, QStringList{"handler failed"});
+    // The native position was taken over before the handler failed.
+    QCOMPARE(slider->Position(), 51);
+}
+
+void TestNativeTrackBar::disabledSliderIsCreatedDisabled()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    slider->SetEnabled(false);
+    slider->SetTabStop(false);
+    window.Show();
+    TTrackBar *native = NativeOf(slider);
+    QCOMPARE(native->Style(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_DISABLED);
+    QVERIFY(!native->isEnabled());
+}
+
+QTEST_MAIN(TestNativeTrackBar)
+#include "tst_nativetrackbar.moc"
