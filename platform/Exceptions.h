@@ -53,3 +53,17 @@ class EOutOfResources : public Exception
 public:
     using Exception::Exception;
 };
+
+// A graphic operation on a bitmap that cannot be carried out (a row outside
+// the bitmap, data that is not a picture).
+class EInvalidGraphicOperation : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+class EInvalidGraphic : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -1,6 +1,8 @@
 #include "SlideBar.h"
 
+#include "Bitmap.h"
 #include "Exceptions.h"
+#include "GlyphRotation.h"
 #include "Image.h"
 #include "Panel.h"
 #include "ThumbGeometry.h"
@@ -131,6 +133,105 @@ void TSlideBar::UpdateThumb()
         SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
     if (OnChange)
         OnChange(FPosition, this);
+}
+
+void TSlideBar::SetOrientation(TSlideBarOrientation value)
+{
+    if (value == FOrientation)
+        return;
+    FOrientation = value;
+    // A stored description holds sizes and pictures that already match.
+    if (!(ComponentState() & (csLoading | csUpdating))) {
+        SetBounds(Left(), Top(), Height(), Width());
+        if (HasGlyph(FBGroundImage))
+            RotateGlyph(FBGroundImage);
+        if (HasGlyph(FButtonImage))
+            RotateGlyph(FButtonImage);
+    }
+    RecreateWnd();
+}
+
+TBitmap *TSlideBar::GetButtonGlyph()
+{
+    TBitmap *bitmap = FButtonImage->Picture()->Bitmap();
+    Resize();
+    return bitmap;
+}
+
+void TSlideBar::SetButtonGlyph(const TBitmap *value)
+{
+    FButtonImage->Picture()->SetBitmap(value);
+    Resize();
+}
+
+TBitmap *TSlideBar::GetBGroundGlyph()
+{
+    TBitmap *bitmap = FBGroundImage->Picture()->Bitmap();
+    Resize();
+    return bitmap;
+}
+
+void TSlideBar::SetBGroundGlyph(const TBitmap *value)
+{
+    FBGroundImage->Picture()->SetBitmap(value);
+    Resize();
+}
+
+void TSlideBar::Resize()
+{
+    TCustomPanel::Resize();
+    TPicture *thumb = FButtonImage->Picture();
+    if (FOrientation == trHorizontal) {
+        FButtonImage->SetTop(0);
+        FButtonImage->SetHeight(Height());
+        const long double proportion
+            = HasGlyph(FButtonImage) ? ThumbGeometry::Proportion(thumb->Width(), thumb->Height()) : 1.0L;
+        FButtonImage->SetWidth(ThumbGeometry::Length(FButtonImage->Height(), proportion));
+    }
+    if (FOrientation == trVertical) {
+        FButtonImage->SetLeft(0);
+        FButtonImage->SetWidth(Width());
+        const long double proportion
+            = HasGlyph(FButtonImage) ? ThumbGeometry::Proportion(thumb->Height(), thumb->Width()) : 1.0L;
+        FButtonImage->SetHeight(ThumbGeometry::Length(FButtonImage->Width(), proportion));
+    }
+    SetLimits(FPosition, FMin, FMax);
+    UpdateThumb();
+}
+
+bool TSlideBar::HasGlyph(TImage *image)
+{
+    return image->Picture()->Bitmap()->HandleAllocated();
+}
+
+void TSlideBar::RotateGlyph(TImage *image)
+{
+    const TBitmap &picture = *image->Picture()->Graphic();
+    const int height = picture.Height();
+
+    // The background colour: the bottom-left pixel as the picture draws onto
+    // a 24-bit bitmap.
+    TBitmap probe;
+    probe.SetPixelFormat(pf24bit);
+    probe.SetSize(1, 1);
+    probe.Canvas()->Draw(0, 1 - height, picture);
+    const TColor background = probe.Canvas()->Pixel(0, 0);
+
+    // The turn copies 24-bit pixels only: any other picture is first drawn
+    // over the background colour.
+    QImage source = picture.Image();
+    if (picture.PixelFormat() != pf24bit) {
+        TBitmap copy;
+        copy.SetPixelFormat(pf24bit);
+        copy.SetSize(picture.Width(), height);
+        copy.Canvas()->Brush().Color = background;
+        copy.Canvas()->Brush().Style = bsSolid;
+        copy.Canvas()->FillRect(copy.Canvas()->ClipRect());
+        copy.Canvas()->Draw(0, 0, picture);
+        source = copy.Image();
+    }
+    // The picture is replaced only once the turn has succeeded.
+    image->Picture()->AssignImage(GlyphRotation::Turn(source, background));
 }
 
 void TSlideBar::CreateParams(TCreateParams &params)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class TBitmap;
 class TImage;
 class TPanel;
 
@@ -27,6 +28,10 @@ public:
     explicit TSlideBar(QWidget *owner = nullptr);
 
     TSlideBarOrientation Orientation() const { return FOrientation; }
+    // Switching turns the slider a quarter turn: width and height are
+    // exchanged, both pictures are turned counter-clockwise and the native
+    // trackbar is rebuilt. While loading or updating the value is only stored.
+    void SetOrientation(TSlideBarOrientation value);
     std::int32_t Max() const { return FMax; }
     void SetMax(std::int32_t value);
     std::int32_t Min() const { return FMin; }
@@ -34,6 +39,13 @@ public:
     std::int32_t Position() const { return FPosition; }
     void SetPosition(std::int32_t value);
     // Tick frequency of the native trackbar; not validated, changes nothing visible.
+    // The thumb and track pictures. A read returns the picture's own bitmap
+    // (filling it changes the picture) and lays the thumb out again; a write
+    // takes a copy, null empties the picture. Both lay the thumb out.
+    TBitmap *GetButtonGlyph();
+    void SetButtonGlyph(const TBitmap *value);
+    TBitmap *GetBGroundGlyph();
+    void SetBGroundGlyph(const TBitmap *value);
     std::int32_t Frequency() const { return FFrequency; }
     void SetFrequency(std::int32_t value);
     // Step of PageUp/PageDown and of paging with the mouse; not validated.
@@ -59,8 +71,15 @@ protected:
     void CreateWnd() override;
     void CNHScroll(TWMScroll &message) override;
     void CNVScroll(TWMScroll &message) override;
+    // Sizes the thumb from its picture and places it again.
+    void Resize() override;
 
 private:
+    // Whether the image holds a picture (an empty picture gets an empty bitmap).
+    static bool HasGlyph(TImage *image);
+    // Replaces the image's picture by the picture turned a quarter turn counter-clockwise.
+    static void RotateGlyph(TImage *image);
+
     // Takes over the native trackbar's position after a key moved it.
     void TakeNativePosition(TWMScroll &message);
 

@@ -18,3 +18,17 @@ std::int32_t Offset(long double step, std::int64_t offsetFromMin)
 }
 
 } // namespace ThumbGeometry
+
+namespace ThumbGeometry {
+
+long double Proportion(int pictureAlong, int pictureAcross)
+{
+    return ExtendedMath::Divide(pictureAlong, pictureAcross);
+}
+
+std::int32_t Length(int crossSize, long double proportion)
+{
+    return ExtendedMath::Round(static_cast<long double>(crossSize) * proportion);
+}
+
+} // namespace ThumbGeometry

@@ -15,3 +15,13 @@ long double Step(std::int64_t freeTrack, std::int64_t rangeWidth);
 std::int32_t Offset(long double step, std::int64_t offsetFromMin);
 
 } // namespace ThumbGeometry
+
+namespace ThumbGeometry {
+
+// The thumb's length along the track: its cross size times the proportion of
+// the thumb picture (its length along over its length across, 1 when there is
+// no picture), rounded to the nearest integer, ties to even.
+long double Proportion(int pictureAlong, int pictureAcross);
+std::int32_t Length(int crossSize, long double proportion);
+
+} // namespace ThumbGeometry

@@ -197,12 +197,19 @@ void TestValueModel::thumbPlacement()
     QFETCH(int, position);
     QFETCH(int, edge);
 
-    TSlideBar slider;
-    SetTrack(slider, panelLength, thumbLength);
-    slider.SetMin(min);
-    slider.SetMax(max);
-    slider.SetPosition(position);
-    QCOMPARE(slider.ButtonImage()->Left(), edge);
+    for (const TSlideBarOrientation orientation : {trHorizontal, trVertical}) {
+        TSlideBar slider;
+        slider.SetOrientation(orientation);
+        SetTrack(slider, panelLength, thumbLength);
+        slider.ButtonImage()->move(0, 0);
+        slider.SetMin(min);
+        slider.SetMax(max);
+        slider.SetPosition(position);
+        const TImage *thumb = slider.ButtonImage();
+        QCOMPARE(orientation == trHorizontal ? thumb->Left() : thumb->Top(), edge);
+        // The coordinate across the track is left alone.
+        QCOMPARE(orientation == trHorizontal ? thumb->Top() : thumb->Left(), 0);
+    }
 }
 
 void TestValueModel::oneValueRangePlacesThumbAtStart()

@@ -1,0 +1,79 @@
+#pragma once
+// A bitmap: an image with row access. 24-bit bitmaps hold three bytes a pixel
+// in the order blue, green, red, rows from the top (QImage::Format_BGR888).
+// A bitmap holds an image exactly when it is at least 1 x 1; an empty bitmap
+// is 0 x 0 and has no handle.
+
+#include "Canvas.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+
+class TBitmap
+{
+public:
+    TBitmap();
+    TBitmap(const TBitmap &other);
+    TBitmap &operator=(const TBitmap &other);
+    ~TBitmap();
+
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    // Resizing keeps the pixels that stay inside; new pixels are black.
+    // Raises EOutOfResources when the bitmap cannot be made that large.
+    void SetWidth(int value) { SetSize(value, FHeight); }
+    void SetHeight(int value) { SetSize(FWidth, value); }
+    void SetSize(int width, int height);
+    bool Empty() const { return FImage.isNull(); }
+    // Non-zero exactly when the bitmap holds an image.
+    bool HandleAllocated() const { return !FImage.isNull(); }
+
+    TPixelFormat PixelFormat() const;
+    // Converts the pixels the way Qt converts images; pf24bit gives three bytes a pixel.
+    void SetPixelFormat(TPixelFormat value);
+
+    // The pixel memory of one row, 0 being the top. Raises
+    // EInvalidGraphicOperation for a row outside the bitmap.
+    std::uint8_t *ScanLine(int row);
+    const std::uint8_t *ScanLine(int row) const;
+
+    TCanvas *Canvas() { return &FCanvas; }
+
+    // Takes a copy of another bitmap's image; null empties this one.
+    void Assign(const TBitmap *source);
+    // Takes the image itself (sharing its pixels until either side writes).
+    void SetImage(const QImage &image);
+    const QImage &Image() const { return FImage; }
+
+    // Reads a complete bitmap file. Raises EInvalidGraphic when the data is not
+    // a bitmap file; the bitmap then keeps its old image.
+    void LoadFromData(const QByteArray &data);
+    // A complete bitmap file of the image.
+    QByteArray SaveToData() const;
+
+    // Changes with every change, also with every write access to the rows, to
+    // a value no other bitmap has had: viewers compare it to know when to draw
+    // the bitmap anew.
+    std::uint64_t Generation() const { return FGeneration; }
+    // Called after every change made through the bitmap's own operations.
+    std::function<void()> OnChange;
+
+private:
+    friend class TCanvas;
+    void Changed();
+    static std::uint64_t NextGeneration();
+    QImage::Format WorkingFormat() const;
+
+    QImage FImage;
+    int FWidth = 0;
+    int FHeight = 0;
+    TPixelFormat FPixelFormat = pfDevice;
+    std::uint64_t FGeneration = 0;
+    TCanvas FCanvas;
+};

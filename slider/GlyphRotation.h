@@ -1,0 +1,50 @@
+#pragma once
+// The quarter turn of a picture, as plain functions of 24-bit images.
+//
+// A picture w x h turns counter-clockwise into an h x w result by inverse
+// mapping: each result pixel (x, y) takes the picture's pixel at the point
+// that the turn about the two centres maps it from, with the sine and cosine
+// of 90 degrees as the x87 unit gives them (1 and -2^-65). Points outside the
+// picture, and its first column and row past the edge, give the background
+// colour (the colour of the picture's bottom-left pixel).
+
+#include "Color.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace GlyphRotation {
+
+struct Angle {
+    long double Sine;
+    long double Cosine;
+};
+
+// Sine and cosine of the fixed 90-degree turn.
+Angle RightAngle();
+
+// The result's size from the picture's diagonal and its angle. For every
+// picture this is h x w.
+QSize DestinationSize(int width, int height);
+
+struct SourcePoint {
+    long double X;
+    long double Y;
+};
+
+// The point of the picture that lands on result pixel (x, y), given the
+// centres of the result (cxD, cyD) and of the picture (cxS, cyS).
+SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle angle);
+
+// The turn evaluated point by point for every pixel, as the inverse mapping
+// states it: a source copy with an 8-pixel margin of background colour, a
+// destination sized from the diagonal and filled with the background colour,
+// and one mapped point per result pixel.
+QImage TurnLiteral(const QImage &picture, TColor background);
+
+// The same result, fast: the inner pixels are a plain transpose; only the
+// border rows and columns, where the tiny cosine can push a point off the
+// picture, are evaluated point by point.
+QImage Turn(const QImage &picture, TColor background);
+
+} // namespace GlyphRotation

@@ -1,0 +1,402 @@
+// The quarter turn of the pictures, checked against a closed-form statement of
+// its outcome and against the point-by-point evaluation, and the orientation
+// switch that uses it.
+
+#include "TestPictures.h"
+#include "TestSupport.h"
+
+#include "Exceptions.h"
+#include "GlyphRotation.h"
+#include "Image.h"
+#include "SlideBar.h"
+#include "TrackBar.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+// The smallest power of two above m (0 for 0).
+int P(int m)
+{
+    int power = 1;
+    while (m > 0 && power <= m)
+        power *= 2;
+    return m == 0 ? 0 : power;
+}
+
+// What the turn of a w x h picture shows at result pixel (x, y): the
+// picture's pixel (column, row), or nothing (background) for the three cases
+// where the point falls on the margin or the tiny cosine pulls it off.
+bool ShowsPicturePixel(int w, int h, int x, int y, int &column, int &row)
+{
+    column = 2 * (w / 2) - y;
+    row = x;
+    if (column == w)
+        return false;
+    if (column == 0 && w % 2 == 1 && x - h / 2 > P(w / 2))
+        return false;
+    if (x == 0 && y - w / 2 > P(h / 2))
+        return false;
+    return true;
+}
+
+TColor BottomLeft(const QImage &picture)
+{
+    return ColorAt(picture, 0, picture.height() - 1);
+}
+
+// Compares two images pixel for pixel and names the first difference.
+void CompareImages(const QImage &actual, const QImage &expected, const QString &what)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (ColorAt(actual, x, y) != ColorAt(expected, x, y))
+                QFAIL(qPrintable(QStringLiteral("%1: pixel (%2, %3) differs").arg(what).arg(x).arg(y)));
+        }
+    }
+}
+
+struct SwitchFixture {
+    QWidget Form;
+    TSlideBar *Slider;
+    QImage Thumb = DistinctPicture(23, 13);
+    QImage Track = DistinctPicture(122, 11);
+
+    explicit SwitchFixture(bool show) : Slider(new TSlideBar(&Form))
+    {
+        Slider->SetBounds(10, 10, 80, 12);
+        Slider->SetMax(100);
+        Slider->SetPosition(50);
+        const TBitmap thumb = BitmapOf(Thumb);
+        const TBitmap track = BitmapOf(Track);
+        Slider->SetButtonGlyph(&thumb);
+        Slider->SetBGroundGlyph(&track);
+        if (show) {
+            Form.resize(240, 120);
+            Form.show();
+            Form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&Form));
+        }
+    }
+    QImage ThumbPicture() const { return Slider->ButtonImage()->Picture()->Graphic()->Image(); }
+    QImage TrackPicture() const { return Slider->BGroundImage()->Picture()->Graphic()->Image(); }
+};
+
+TTrackBar *NativeOf(TSlideBar *slider)
+{
+    return dynamic_cast<TTrackBar *>(slider->Handle());
+}
+} // namespace
+
+class TestRotation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everySmallSizeFollowsClosedForm();
+    void fastTurnEqualsPointByPoint_data();
+    void fastTurnEqualsPointByPoint();
+    void listedPictures_data();
+    void listedPictures();
+    void repeatedTurns();
+    void switchOnVisibleSlider();
+    void switchBackDropsVerticalStyle();
+    void currentValueChangesNothing();
+    void whileLoadingOnlyStores();
+    void withoutWindowNothingIsSent();
+    void squareSliderStillTurnsAndRebuilds();
+    void otherPixelFormatsAreDrawnOverBackground();
+    void tooLargePictureKeepsOldOne();
+};
+
+void TestRotation::everySmallSizeFollowsClosedForm()
+{
+    for (int w = 1; w <= 64; ++w) {
+        for (int h = 1; h <= 64; ++h) {
+            const QImage picture = DistinctPicture(w, h);
+            const TColor background = BottomLeft(picture);
+            const QImage turned = GlyphRotation::Turn(picture, background);
+            QCOMPARE(turned.size(), QSize(h, w));
+            for (int y = 0; y < w; ++y) {
+                for (int x = 0; x < h; ++x) {
+                    int column = 0;
+                    int row = 0;
+                    const TColor expected
+                        = ShowsPicturePixel(w, h, x, y, column, row) ? ColorAt(picture, column, row) : background;
+                    if (ColorAt(turned, x, y) != expected)
+                        QFAIL(qPrintable(QStringLiteral("%1 x %2: pixel (%3, %4)").arg(w).arg(h).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+}
+
+void TestRotation::fastTurnEqualsPointByPoint_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("every size up to 64 x 64") << QSize();
+    QTest::addRow("4096 x 64") << QSize(4096, 64);
+    QTest::addRow("64 x 4096") << QSize(64, 4096);
+    QTest::addRow("1023 x 1025") << QSize(1023, 1025);
+}
+
+void TestRotation::fastTurnEqualsPointByPoint()
+{
+    QFETCH(QSize, size);
+    std::vector<QSize> sizes;
+    if (size.isEmpty()) {
+        for (int w = 1; w <= 64; ++w)
+            for (int h = 1; h <= 64; ++h)
+                sizes.emplace_back(w, h);
+    } else {
+        sizes.push_back(size);
+    }
+    for (const QSize &each : sizes) {
+        const QImage picture = DistinctPicture(each.width(), each.height());
+        const TColor background = BottomLeft(picture);
+        const QImage fast = GlyphRotation::Turn(picture, background);
+        const QImage literal = GlyphRotation::TurnLiteral(picture, background);
+        if (fast != literal)
+            CompareImages(fast, literal, QStringLiteral("%1 x %2").arg(each.width()).arg(each.height()));
+    }
+}
+
+void TestRotation::listedPictures_data()
+{
+    using Pixels = std::vector<QPoint>;
+    auto column = [](int x, int from, int to) {
+        Pixels pixels;
+        for (int y = from; y <= to; ++y)
+            pixels.emplace_back(x, y);
+        return pixels;
+    };
+    auto row = [](int y, int from, int to) {
+        Pixels pixels;
+        for (int x = from; x <= to; ++x)
+            pixels.emplace_back(x, y);
+        return pixels;
+    };
+    auto join = [](Pixels a, const Pixels &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Pixels>("background"); // result pixels that keep the background colour
+    QTest::addRow("23 x 13 knob") << QSize(23, 13) << column(0, 20, 22);
+    QTest::addRow("13 x 23") << QSize(13, 23) << row(12, 20, 22);
+    QTest::addRow("122 x 11 track") << QSize(122, 11) << join(row(0, 0, 10), column(0, 70, 121));
+    QTest::addRow("9 x 1") << QSize(9, 1) << column(0, 5, 8);
+    QTest::addRow("8 x 1") << QSize(8, 1) << join(column(0, 0, 0), column(0, 5, 7));
+    QTest::addRow("1 x 9") << QSize(1, 9) << row(0, 5, 8);
+    QTest::addRow("4 x 4") << QSize(4, 4) << row(0, 0, 3);
+    QTest::addRow("1 x 1") << QSize(1, 1) << Pixels{};
+}
+
+void TestRotation::listedPictures()
+{
+    QFETCH(QSize, size);
+    QFETCH(std::vector<QPoint>, background);
+    const int w = size.width();
+    const QImage picture = DistinctPicture(w, size.height());
+    const TColor backgroundColor = BottomLeft(picture);
+    const QImage turned = GlyphRotation::Turn(picture, backgroundColor);
+    QCOMPARE(turned.size(), size.transposed());
+    QCOMPARE(turned.format(), QImage::Format_BGR888);
+    const std::set<std::pair<int, int>> kept = [&] {
+        std::set<std::pair<int, int>> set;
+        for (const QPoint &p : background)
+            set.emplace(p.x(), p.y());
+        return set;
+    }();
+    for (int y = 0; y < turned.height(); ++y) {
+        for (int x = 0; x < turned.width(); ++x) {
+            // Every other pixel is the picture's column 2 * (w div 2) - y, row x.
+            const TColor expected = kept.count({x, y}) ? backgroundColor : ColorAt(picture, 2 * (w / 2) - y, x);
+            QVERIFY2(ColorAt(turned, x, y) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestRotation::repeatedTurns()
+{
+    SwitchFixture fixture(false);
+    std::set<TColor> backgrounds{BottomLeft(fixture.Thumb)};
+    auto switchOnce = [&] {
+        backgrounds.insert(BottomLeft(fixture.ThumbPicture()));
+        fixture.Slider->SetOrientation(fixture.Slider->Orientation() == trHorizontal ? trVertical : trHorizontal);
+    };
+    // Each pixel is the expected one unless a turn set it to its background colour.
+    auto check = [&](auto expectedAt) {
+        const QImage now = fixture.ThumbPicture();
+        QCOMPARE(now.size(), fixture.Thumb.size());
+        int replaced = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                const TColor actual = ColorAt(now, x, y);
+                if (actual != expectedAt(x, y)) {
+                    QVERIFY(backgrounds.count(actual));
+                    ++replaced;
+                }
+            }
+        }
+        QVERIFY(replaced < now.width() + now.height());
+    };
+    const int w = fixture.Thumb.width();
+    const int h = fixture.Thumb.height();
+    switchOnce();
+    switchOnce();
+    check([&](int x, int y) { return ColorAt(fixture.Thumb, w - 1 - x, h - 1 - y); }); // upside down
+    switchOnce();
+    switchOnce();
+    check([&](int x, int y) { return ColorAt(fixture.Thumb, x, y); });
+    QCOMPARE(fixture.Slider->Orientation(), trHorizontal);
+}
+
+void TestRotation::switchOnVisibleSlider()
+{
+    SwitchFixture fixture(true);
+    TSlideBar *slider = fixture.Slider;
+    slider->setFocus();
+    QVERIFY(NativeOf(slider)->hasFocus());
+    ChangeRecorder changes(slider);
+    MessageLog log(slider);
+
+    slider->SetOrientation(trVertical);
+
+    QCOMPARE(slider->geometry(), QRect(10, 10, 12, 80));
+    CompareImages(fixture.ThumbPicture(), GlyphRotation::Turn(fixture.Thumb, BottomLeft(fixture.Thumb)), "thumb");
+    CompareImages(fixture.TrackPicture(), GlyphRotation::Turn(fixture.Track, BottomLeft(fixture.Track)), "track");
+    QCOMPARE(NativeOf(slider)->Style() & TBS_VERT, TBS_VERT);
+    QCOMPARE(NativeOf(slider)->orientation(), Qt::Vertical);
+    QVERIFY(log.Lines().contains("TBM_SETPAGESIZE 0 2"));
+    const qsizetype created = log.Lines().indexOf("TBM_SETPAGESIZE 0 2");
+    QCOMPARE(log.Lines().mid(created, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
+                                                      "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
+    QVERIFY(NativeOf(slider)->hasFocus());
+    // The last layout sized the thumb from the turned 13 x 23 picture.
+    QCOMPARE(slider->ButtonImage()->geometry(), QRect(0, 30, 12, 21));
+    QVERIFY(!changes.Calls.empty());
+    for (const ChangeCall &call : changes.Calls)
+        QCOMPARE(call, (ChangeCall{50, slider}));
+}
+
+void TestRotation::switchBackDropsVerticalStyle()
+{
+    SwitchFixture fixture(true);
+    fixture.Slider->SetOrientation(trVertical);
+    fixture.Slider->SetOrientation(trHorizontal);
+    QCOMPARE(NativeOf(fixture.Slider)->Style() & TBS_VERT, 0u);
+    QCOMPARE(fixture.Slider->geometry(), QRect(10, 10, 80, 12));
+    QCOMPARE(fixture.Slider->ButtonImage()->geometry(), QRect(30, 0, 21, 12));
+}
+
+void TestRotation::currentValueChangesNothing()
+{
+    SwitchFixture fixture(true);
+    HWND before = fixture.Slider->Handle();
+    ChangeRecorder changes(fixture.Slider);
+    MessageLog log(fixture.Slider);
+    fixture.Slider->SetOrientation(trHorizontal);
+    QVERIFY(log.Messages.empty());
+    QVERIFY(changes.Calls.empty());
+    QCOMPARE(fixture.Slider->Handle(), before);
+    QCOMPARE(fixture.ThumbPicture(), fixture.Thumb);
+}
+
+void TestRotation::whileLoadingOnlyStores()
+{
+    SwitchFixture fixture(false);
+    fixture.Slider->BeginLoading();
+    fixture.Slider->SetOrientation(trVertical);
+    fixture.Slider->Loaded();
+    QCOMPARE(fixture.Slider->Orientation(), trVertical);
+    QCOMPARE(fixture.Slider->geometry(), QRect(10, 10, 80, 12));
+    QCOMPARE(fixture.ThumbPicture(), fixture.Thumb);
+    QCOMPARE(fixture.TrackPicture(), fixture.Track);
+    QVERIFY(!fixture.Slider->HandleAllocated());
+}
+
+void TestRotation::withoutWindowNothingIsSent()
+{
+    SwitchFixture fixture(false);
+    MessageLog log(fixture.Slider);
+    fixture.Slider->SetOrientation(trVertical);
+    QVERIFY(log.Messages.empty());
+    QVERIFY(!fixture.Slider->HandleAllocated());
+    QCOMPARE(fixture.Slider->geometry(), QRect(10, 10, 12, 80));
+    QCOMPARE(fixture.ThumbPicture().size(), QSize(13, 23));
+    // The first window is created with the current orientation.
+    fixture.Form.show();
+    QCOMPARE(NativeOf(fixture.Slider)->Style() & TBS_VERT, TBS_VERT);
+    QCOMPARE(fixture.Slider->ButtonImage()->geometry(), QRect(0, 30, 12, 21));
+}
+
+void TestRotation::squareSliderStillTurnsAndRebuilds()
+{
+    SwitchFixture fixture(true);
+    fixture.Slider->SetBounds(10, 10, 40, 40);
+    HWND before = fixture.Slider->Handle();
+    MessageLog log(fixture.Slider);
+    fixture.Slider->SetOrientation(trVertical);
+    QCOMPARE(fixture.Slider->geometry(), QRect(10, 10, 40, 40));
+    QCOMPARE(fixture.ThumbPicture().size(), QSize(13, 23));
+    QCOMPARE(log.Lines().first(), QStringLiteral("TBM_SETPAGESIZE 0 2"));
+    QVERIFY(fixture.Slider->Handle() != before || NativeOf(fixture.Slider)->Style() & TBS_VERT);
+}
+
+void TestRotation::otherPixelFormatsAreDrawnOverBackground()
+{
+    // A half-transparent red picture with an opaque blue bottom-left pixel.
+    QImage argb(5, 3, QImage::Format_ARGB32);
+    argb.fill(QColor(255, 0, 0, 128));
+    argb.setPixelColor(0, 2, QColor(0, 0, 255));
+    QImage indexed = DistinctPicture(5, 3).convertToFormat(QImage::Format_Indexed8);
+
+    for (const QImage &picture : {argb, indexed}) {
+        TSlideBar slider;
+        const TBitmap bitmap = BitmapOf(picture);
+        slider.SetButtonGlyph(&bitmap);
+        slider.SetOrientation(trVertical);
+        // What Qt gives when it draws the picture over its bottom-left colour.
+        QImage expectedSource(picture.size(), QImage::Format_BGR888);
+        const QColor bottomLeft = picture.pixelColor(0, picture.height() - 1);
+        expectedSource.fill(bottomLeft);
+        QPainter(&expectedSource).drawImage(0, 0, picture);
+        const QImage turned = slider.ButtonImage()->Picture()->Graphic()->Image();
+        QCOMPARE(turned.format(), QImage::Format_BGR888);
+        CompareImages(turned, GlyphRotation::Turn(expectedSource, BottomLeft(expectedSource)), "converted");
+    }
+}
+
+void TestRotation::tooLargePictureKeepsOldOne()
+{
+    // One pixel wide and so tall that no bitmap can be that wide once turned.
+    constexpr int tall = 89478485;
+    QImage picture(1, tall, QImage::Format_BGR888);
+    QVERIFY(!picture.isNull());
+    picture.fill(Qt::gray);
+    TSlideBar slider;
+    const TBitmap small = BitmapOfSize(23, 13);
+    slider.SetButtonGlyph(&small);
+    const TBitmap huge = BitmapOf(picture);
+    slider.SetBGroundGlyph(&huge);
+    picture = QImage();
+    const TBitmap *before = slider.BGroundImage()->Picture()->Graphic();
+    try {
+        slider.SetOrientation(trVertical);
+        QFAIL("no exception");
+    } catch (const EOutOfResources &error) {
+        QVERIFY(error.Message().contains(QStringLiteral("bitmap")));
+    }
+    QCOMPARE(slider.BGroundImage()->Picture()->Graphic(), before);
+    QCOMPARE(before->Height(), tall);
+    // The switch got as far as the failure: orientation and size are the new ones.
+    QCOMPARE(slider.Orientation(), trVertical);
+    QCOMPARE(slider.Width(), 12);
+}
+
+QTEST_MAIN(TestRotation)
+#include "tst_rotation.moc"
