@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 
 echo "== Release build"
-configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON
+configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON -DTESSAMAR_BENCH=ON
 ctest --test-dir build/release --output-on-failure
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

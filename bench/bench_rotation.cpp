@@ -35,7 +35,7 @@ QImage TestPicture(int width, int height)
 
 void PerPixel(benchmark::State &state, int width, int height)
 {
-    state.counters["ns/pixel"] = benchmark::Counter(static_cast<double>(width) * height * 1e-9,
+    state.counters["per_pixel"] = benchmark::Counter(static_cast<double>(width) * height,
                                                     benchmark::Counter::kIsIterationInvariantRate
                                                         | benchmark::Counter::kInvert);
 }
@@ -132,11 +132,12 @@ std::string SizeName(int width, int height)
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            Seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            Seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
     double Time(const std::string &method, const std::string &size) const
     {
@@ -179,7 +180,7 @@ int main(int argc, char **argv)
         }
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter);
     benchmark::Shutdown();

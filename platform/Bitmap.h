@@ -44,6 +44,7 @@ public:
     const std::uint8_t *ScanLine(int row) const;
 
     TCanvas *Canvas() { return &FCanvas; }
+    const TCanvas *Canvas() const { return &FCanvas; }
 
     // Takes a copy of another bitmap's image; null empties this one.
     void Assign(const TBitmap *source);

@@ -27,13 +27,14 @@ long double Divide(long double a, long double b)
 
 std::int32_t Round(long double value)
 {
-    if (std::isnan(value))
+    // Anything this far out cannot round into 32 bits; NaN fails the test too.
+    constexpr long double limit = 4294967296.0L;
+    if (!(value > -limit && value < limit))
         throw EInvalidOp();
-    // nearbyintl rounds in the current mode, which is never changed here:
-    // to nearest, ties to even.
-    const long double rounded = std::nearbyintl(value);
-    if (rounded < static_cast<long double>(std::numeric_limits<std::int32_t>::min())
-        || rounded > static_cast<long double>(std::numeric_limits<std::int32_t>::max()))
+    // llrintl rounds in the current mode, which is never changed here: to
+    // nearest, ties to even (one fistp instruction).
+    const long long rounded = std::llrintl(value);
+    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
         throw EInvalidOp();
     return static_cast<std::int32_t>(rounded);
 }

@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace GlyphRotation {
 
@@ -14,11 +20,44 @@ constexpr int BytesPerPixel = 3;
 constexpr int Margin = 8;
 constexpr long double TurnDegrees = 90.0L;
 
+[[noreturn]] void ThrowTooLarge(int width, int height)
+{
+    throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
+}
+
+#ifdef __linux__
+// Large pictures live in memory backed by huge pages where the system offers
+// them: a turn walks the picture across its rows, and with 4 KiB pages every
+// step of a column is a TLB miss of its own, and every page a fault. Smaller
+// pictures come from the heap, which reuses freed memory without faults.
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr qint64 LargeImageBytes = qint64{32} << 20;
+
+QImage NewLargeImage(int width, int height)
+{
+    const qsizetype stride = ((qsizetype{width} * BytesPerPixel + 3) / 4) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    void *memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
+    if (!memory)
+        ThrowTooLarge(width, height);
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar *>(memory), width, height, stride, QImage::Format_BGR888, std::free, memory);
+}
+#endif
+
 QImage NewWorkingImage(int width, int height)
 {
+    // QImage's own limit on a row: its width in bits must fit in an int.
+    constexpr int widestRow = (std::numeric_limits<int>::max() - 31) / 24;
+    if (width <= 0 || height <= 0 || width > widestRow)
+        ThrowTooLarge(width, height);
+#ifdef __linux__
+    if (qint64{width} * height * BytesPerPixel >= LargeImageBytes)
+        return NewLargeImage(width, height);
+#endif
     QImage image(width, height, QImage::Format_BGR888);
     if (image.isNull())
-        throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
+        ThrowTooLarge(width, height);
     return image;
 }
 
@@ -49,31 +88,31 @@ bool OutsidePicture(const SourcePoint &point, int width, int height)
     return point.X < 0 || point.X > width || point.Y < 0 || point.Y > height;
 }
 
-// One result pixel evaluated point by point; the column and row just past the
-// picture are the margin and give the background colour.
-void SamplePoint(const QImage &picture, std::uint8_t *target, int x, int y, int cxD, int cyD, Angle angle,
-                 TColor background)
+// The first n in [first, end) for which offPicture(n) holds, or end; the
+// predicate must hold for every n after one for which it holds.
+template<class Predicate>
+int FirstWhere(int first, int end, Predicate offPicture)
 {
-    const int width = picture.width();
-    const int height = picture.height();
-    const SourcePoint point = MapToSource(x, y, cxD, cyD, width / 2, height / 2, angle);
-    if (OutsidePicture(point, width, height)) {
-        PutColor(target, background);
-        return;
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (offPicture(middle))
+            end = middle;
+        else
+            first = middle + 1;
     }
-    const int column = ExtendedMath::Round(point.X);
-    const int row = ExtendedMath::Round(point.Y);
-    if (column >= width || row >= height)
-        PutColor(target, background);
-    else
-        std::memcpy(target, picture.constScanLine(row) + BytesPerPixel * column, BytesPerPixel);
+    return first;
 }
 
 // Result pixel (x, y) is picture pixel (columnBase - y, x) for every x >= 1
-// and 1 <= y <= w - 2. Tiles keep both images' rows in the cache.
+// and 1 <= y <= w - 2. Tiles keep both images' rows in the cache, and while
+// one tile is copied the picture rows of the next one are fetched ahead.
+// Pixels move as 4-byte words where the fourth byte is harmless: a read may
+// take the next pixel's first byte, a write's fourth byte is overwritten by
+// the next pixel of the row; the last pixel of a tile row, and reads at the
+// picture's very end, move 3 bytes.
 void TransposeInner(const QImage &picture, QImage &result)
 {
-    constexpr int Tile = 32;
+    constexpr int Tile = 64;
     const int width = picture.width();
     const int height = picture.height();
     const int columnBase = 2 * (width / 2);
@@ -87,13 +126,25 @@ void TransposeInner(const QImage &picture, QImage &result)
         for (int x0 = 1; x0 < height; x0 += Tile) {
             const int x1 = std::min(x0 + Tile, height);
             for (int y = y0; y < y1; ++y) {
-                std::uint8_t *out = target + y * targetStride + BytesPerPixel * x0;
-                const std::uint8_t *in = source + x0 * sourceStride + BytesPerPixel * (columnBase - y);
-                for (int x = x0; x < x1; ++x, out += BytesPerPixel, in += sourceStride) {
-                    out[0] = in[0];
-                    out[1] = in[1];
-                    out[2] = in[2];
+                const int column = columnBase - y;
+                const int rowAhead = x1 + (y - y0);
+                if (rowAhead < height) {
+                    const std::uint8_t *ahead = source + rowAhead * sourceStride + BytesPerPixel * (columnBase - y1 + 1);
+                    for (int line = 0; line < Tile * BytesPerPixel + 64; line += 64)
+                        __builtin_prefetch(ahead + line);
                 }
+                std::uint8_t *out = target + y * targetStride + BytesPerPixel * x0;
+                const std::uint8_t *in = source + x0 * sourceStride + BytesPerPixel * column;
+                // The last column of the last row has no byte after it.
+                const int wordEnd = (column == width - 1 && x1 == height) ? x1 - 2 : x1 - 1;
+                int x = x0;
+                for (; x < wordEnd; ++x, out += BytesPerPixel, in += sourceStride) {
+                    std::uint32_t word;
+                    std::memcpy(&word, in, sizeof word);
+                    std::memcpy(out, &word, sizeof word);
+                }
+                for (; x < x1; ++x, out += BytesPerPixel, in += sourceStride)
+                    std::memcpy(out, in, BytesPerPixel);
             }
         }
     }
@@ -179,19 +230,53 @@ QImage Turn(const QImage &picture, TColor background)
     QImage result = NewWorkingImage(height, width);
     TransposeInner(picture, result);
 
+    const int cxS = width / 2;
+    const int cyS = height / 2;
     const int cxD = height / 2;
     const int cyD = width / 2;
+    const int columnBase = 2 * (width / 2);
     const Angle angle = RightAngle();
-    auto sample = [&](int x, int y) {
-        SamplePoint(picture, result.scanLine(y) + BytesPerPixel * x, x, y, cxD, cyD, angle, background);
+    const std::uint8_t *source = picture.constBits();
+    const qsizetype sourceStride = picture.bytesPerLine();
+    std::uint8_t *target = result.bits();
+    const qsizetype targetStride = result.bytesPerLine();
+    auto point = [&](int x, int y) { return MapToSource(x, y, cxD, cyD, cxS, cyS, angle); };
+    auto pixel = [&](int x, int y) { return target + y * targetStride + BytesPerPixel * x; };
+    auto copy = [&](int x, int y, int column, int row) {
+        if (column >= width)
+            PutColor(pixel(x, y), background); // the margin
+        else
+            std::memcpy(pixel(x, y), source + row * sourceStride + BytesPerPixel * column, BytesPerPixel);
     };
-    // The left column (the picture's top row), the top row and the bottom row.
-    for (int y = 0; y < width; ++y)
-        sample(0, y);
-    for (int x = 1; x < height; ++x) {
-        sample(x, 0);
-        if (width > 1)
-            sample(x, width - 1);
+
+    // Left column: the picture's top row. Below the centre row the cosine
+    // term pulls the mapped row below 0 from some row on; the pull only grows
+    // with y, so bisection finds the first such row.
+    const int firstOffLeft = FirstWhere(cyD + 1, width, [&](int y) { return point(0, y).Y < 0; });
+    for (int y = 0; y < width; ++y) {
+        if (y < firstOffLeft)
+            copy(0, y, columnBase - y, 0);
+        else
+            PutColor(pixel(0, y), background);
+    }
+    // Top row: the picture's last column, or the margin for an even width. A
+    // picture one pixel wide has only the bottom row.
+    if (width > 1) {
+        for (int x = 1; x < height; ++x)
+            copy(x, 0, columnBase, x);
+    }
+    // Bottom row: for an odd width the picture's column 0, where the cosine
+    // term pulls the mapped column below 0 from some x on.
+    {
+        const int y = width - 1;
+        const int firstOffBottom
+            = width % 2 == 1 ? FirstWhere(cxD + 1, height, [&](int x) { return point(x, y).X < 0; }) : height;
+        for (int x = 1; x < height; ++x) {
+            if (x < firstOffBottom)
+                copy(x, y, columnBase - y, x);
+            else
+                PutColor(pixel(x, y), background);
+        }
     }
     return result;
 }

@@ -42,9 +42,10 @@ SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle 
 // and one mapped point per result pixel.
 QImage TurnLiteral(const QImage &picture, TColor background);
 
-// The same result, fast: the inner pixels are a plain transpose; only the
-// border rows and columns, where the tiny cosine can push a point off the
-// picture, are evaluated point by point.
+// The same result, fast: every pixel is a plain transpose except on the left
+// column and the bottom row, where the tiny cosine can push a point off the
+// picture; there the mapped points are evaluated, and since the push only
+// grows along the border, bisection finds where it starts.
 QImage Turn(const QImage &picture, TColor background);
 
 } // namespace GlyphRotation

@@ -204,18 +204,25 @@ bool TSlideBar::HasGlyph(TImage *image)
     return image->Picture()->Bitmap()->HandleAllocated();
 }
 
+TColor TSlideBar::BackgroundColor(const TBitmap &picture)
+{
+    const int bottom = picture.Height() - 1;
+    if (picture.PixelFormat() == pf24bit)
+        return picture.Canvas()->Pixel(0, bottom);
+    // Any other picture: its bottom-left pixel as it draws onto a 24-bit bitmap.
+    TBitmap probe;
+    probe.SetPixelFormat(pf24bit);
+    probe.SetSize(1, 1);
+    probe.Canvas()->Draw(0, -bottom, picture);
+    return probe.Canvas()->Pixel(0, 0);
+}
+
 void TSlideBar::RotateGlyph(TImage *image)
 {
     const TBitmap &picture = *image->Picture()->Graphic();
     const int height = picture.Height();
 
-    // The background colour: the bottom-left pixel as the picture draws onto
-    // a 24-bit bitmap.
-    TBitmap probe;
-    probe.SetPixelFormat(pf24bit);
-    probe.SetSize(1, 1);
-    probe.Canvas()->Draw(0, 1 - height, picture);
-    const TColor background = probe.Canvas()->Pixel(0, 0);
+    const TColor background = BackgroundColor(picture);
 
     // The turn copies 24-bit pixels only: any other picture is first drawn
     // over the background colour.

@@ -4,6 +4,7 @@
 // face takes the focus and the keys. Every change of the position is reported
 // through OnChange.
 
+#include "Color.h"
 #include "CustomPanel.h"
 #include "Events.h"
 
@@ -79,6 +80,9 @@ private:
     static bool HasGlyph(TImage *image);
     // Replaces the image's picture by the picture turned a quarter turn counter-clockwise.
     static void RotateGlyph(TImage *image);
+    // The colour of the picture's bottom-left pixel on a 24-bit bitmap: what
+    // fills around a turned picture.
+    static TColor BackgroundColor(const TBitmap &picture);
 
     // Takes over the native trackbar's position after a key moved it.
     void TakeNativePosition(TWMScroll &message);
