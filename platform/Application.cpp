@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
@@ -28,8 +29,20 @@ int TApplication::Run()
 
 void TApplication::ProcessMessages()
 {
+    if (FProcessMessages) {
+        FProcessMessages();
+        return;
+    }
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Sleep(int milliseconds)
+{
+    if (FSleep)
+        FSleep(milliseconds);
+    else
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void TApplication::Terminate()

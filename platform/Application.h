@@ -23,6 +23,12 @@ public:
     int Run();
     // Handles every event waiting in the queue, then returns; never waits.
     void ProcessMessages();
+    // Suspends the GUI thread for the given time; nothing is handled meanwhile.
+    void Sleep(int milliseconds);
+    // Replace the pause and the pump (tests drive loops step by step with
+    // them); an empty handler restores the real one.
+    void SetSleepHandler(std::function<void(int milliseconds)> handler) { FSleep = std::move(handler); }
+    void SetProcessMessagesHandler(std::function<void()> handler) { FProcessMessages = std::move(handler); }
     void Terminate();
     bool Terminated() const { return FTerminated; }
 
@@ -37,6 +43,8 @@ private:
     void ShowException(const QString &message);
 
     ExceptionHandler FOnException;
+    std::function<void(int)> FSleep;
+    std::function<void()> FProcessMessages;
     bool FTerminated = false;
 };
 

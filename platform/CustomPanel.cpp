@@ -153,6 +153,13 @@ void TCustomPanel::RecreateWnd()
         FHandle->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
+void TCustomPanel::SetFocus()
+{
+    if (!isVisible() || !isEnabled())
+        throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    Handle()->Widget()->setFocus(Qt::MouseFocusReason);
+}
+
 LRESULT TCustomPanel::Perform(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     TMessage message{msg, wParam, lParam, 0};

@@ -111,6 +111,9 @@ public:
     // Destroys the native window and, when the control is showing, builds it
     // again and gives it back the focus it had.
     void RecreateWnd();
+    // Gives the native window the keyboard focus. Raises EInvalidOperation
+    // when the control is hidden or disabled.
+    void SetFocus();
     // Dispatches a message to the control's own handlers and returns its result.
     LRESULT Perform(UINT msg, WPARAM wParam, LPARAM lParam);
 

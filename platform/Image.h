@@ -1,8 +1,17 @@
 #pragma once
 // An image control: draws its picture, stretched over its bounds when Stretch
-// is set, pixel for pixel (no smoothing).
+// is set, pixel for pixel (no smoothing), and reports the mouse.
+//
+// Mouse events carry coordinates relative to the image. A press holds the
+// mouse for the image until the button is released, so moves and the release
+// arrive here even when the pointer has left it (coordinates then lie outside
+// the image). When the hold is lost while the left button is down (the window
+// is deactivated, a popup opens, the image is hidden), the image receives a
+// left release at X = Y = -1, so that whatever waits for the release ends.
 
 #include "Align.h"
+#include "Cursor.h"
+#include "Events.h"
 #include "Picture.h"
 
 #include <QPixmap>
@@ -14,12 +23,15 @@ class TImage : public QWidget
 
 public:
     explicit TImage(QWidget *owner = nullptr);
+    ~TImage() override;
 
     TAlign Align() const { return AlignOf(this); }
     void SetAlign(TAlign value);
     bool Stretch() const { return FStretch; }
     void SetStretch(bool value);
     TPicture *Picture() { return &FPicture; }
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor value);
 
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -30,15 +42,32 @@ public:
     void SetWidth(int value) { resize(value, height()); }
     void SetHeight(int value) { resize(width(), value); }
 
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The picture as a pixmap, made again only after the picture changed.
     const QPixmap &PicturePixmap(const TBitmap &graphic);
+    void Press(QMouseEvent *event, TShiftState extra);
+    // Watches, while the left button is held here, for what takes the hold away.
+    void HoldLeft(bool held);
+    // Delivers the left release that a lost hold never brings.
+    void CancelHold();
 
     bool FStretch = false;
     TPicture FPicture;
+    TCursor FCursor = crDefault;
     QPixmap FPixmap;
     std::uint64_t FPixmapGeneration = 0;
+    bool FLeftHeld = false;
 };

@@ -1,5 +1,6 @@
 #include "SlideBar.h"
 
+#include "Application.h"
 #include "Bitmap.h"
 #include "Exceptions.h"
 #include "GlyphRotation.h"
@@ -9,12 +10,17 @@
 #include "WindowClass.h"
 
 #include <QColor>
+#include <QPointer>
+
+#include <functional>
 
 namespace {
 // Creation style of the native trackbar for each orientation.
 constexpr std::uint32_t OrientationStyle[] = {TBS_HORZ, TBS_VERT};
 
 constexpr int InitialWidth = 120;
+// Pause between two page steps while the button is held on the track.
+constexpr int PagingPause = 500;
 constexpr int InitialHeight = 12;
 } // namespace
 
@@ -44,6 +50,7 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     FBGroundImage = new TImage(FPanel);
     FBGroundImage->setVisible(true);
     FBGroundImage->SetAlign(alClient);
+    BindMouse(FBGroundImage);
     FBGroundImage->SetStretch(true);
 
     // Created after the track, so it is drawn above it. Square until the
@@ -53,6 +60,7 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     FButtonImage->SetAlign(alNone);
     FButtonImage->SetHeight(Width());
     FButtonImage->SetWidth(FButtonImage->Height());
+    BindMouse(FButtonImage);
     FButtonImage->SetStretch(true);
 
     SetLimits(0, 0, 10);
@@ -149,6 +157,89 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
             RotateGlyph(FButtonImage);
     }
     RecreateWnd();
+}
+
+void TSlideBar::BindMouse(TImage *image)
+{
+    using namespace std::placeholders;
+    image->OnMouseMove = std::bind(&TSlideBar::ImageMouseMove, this, _1, _2, _3, _4);
+    image->OnMouseDown = std::bind(&TSlideBar::ImageMouseDown, this, _1, _2, _3, _4, _5);
+    image->OnMouseUp = std::bind(&TSlideBar::ImageMouseUp, this, _1, _2, _3, _4, _5);
+}
+
+void TSlideBar::ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    SetFocus();
+    if (Shift & ssLeft) {
+        FMouseReleased = 0;
+        FDownX = X;
+        FDownY = Y;
+        if (Sender == FBGroundImage && !PageUntilReleased(X, Y))
+            return;
+    }
+    if (OnMouseDown)
+        OnMouseDown(Sender, Button, Shift, X, Y);
+}
+
+bool TSlideBar::PageUntilReleased(int x, int y)
+{
+    const QPointer<TSlideBar> alive(this);
+    do {
+        // The press point stays; the thumb, the position and the page size
+        // are read anew at every step, as handlers may change them.
+        const bool forward = FOrientation == trHorizontal ? x > FButtonImage->Left() : y > FButtonImage->Top();
+        SetLimits(ThumbGeometry::PageStep(FPosition, FPageSize, forward), FMin, FMax);
+        Application().Sleep(PagingPause);
+        Application().ProcessMessages();
+        if (!alive)
+            return false;
+    } while (!FMouseReleased);
+    return true;
+}
+
+void TSlideBar::ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
+{
+    FButtonImage->SetCursor(Cursor());
+    if (Shift & ssLeft) {
+        if (Sender == FButtonImage)
+            DragThumb(X, Y);
+        if (OnChange)
+            OnChange(FPosition, Sender);
+        SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
+    }
+    if (OnMouseMove)
+        OnMouseMove(Sender, Shift, X, Y);
+}
+
+void TSlideBar::DragThumb(int x, int y)
+{
+    const bool horizontal = FOrientation == trHorizontal;
+    // The grab point stays under the pointer; the edge is kept on the track.
+    const std::int64_t room = horizontal ? std::int64_t{Width()} - FButtonImage->Width()
+                                         : std::int64_t{Height()} - FButtonImage->Height();
+    std::int64_t edge = horizontal ? std::int64_t{FButtonImage->Left()} - FDownX + x
+                                   : std::int64_t{FButtonImage->Top()} - FDownY + y;
+    if (edge < 0)
+        edge = 0;
+    if (edge > room)
+        edge = room;
+    if (horizontal)
+        FButtonImage->SetLeft(static_cast<int>(edge));
+    else
+        FButtonImage->SetTop(static_cast<int>(edge));
+    try {
+        FPosition = ThumbGeometry::DragPosition(edge, room, std::int64_t{FMax} - FMin, FMin);
+    } catch (const EMathError &) {
+        // An empty range or an empty room: the thumb can only mean the minimum.
+        FPosition = FMin;
+    }
+}
+
+void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    FMouseReleased = -1;
+    if (OnMouseUp)
+        OnMouseUp(Sender, Button, Shift, X, Y);
 }
 
 TBitmap *TSlideBar::GetButtonGlyph()

@@ -40,6 +40,15 @@ public:
     std::int32_t Position() const { return FPosition; }
     void SetPosition(std::int32_t value);
     // Tick frequency of the native trackbar; not validated, changes nothing visible.
+    // The mouse on the slider's face: focus on every press; a left press on
+    // the track pages towards the press point, at once and every 500 ms until
+    // the release; a move with the left button held drags the thumb. Every
+    // event is passed on to OnMouseDown, OnMouseMove or OnMouseUp with the
+    // image as Sender.
+    void ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y);
+    void ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
     // The thumb and track pictures. A read returns the picture's own bitmap
     // (filling it changes the picture) and lays the thumb out again; a write
     // takes a copy, null empties the picture. Both lay the thumb out.
@@ -80,6 +89,13 @@ private:
     static bool HasGlyph(TImage *image);
     // Replaces the image's picture by the picture turned a quarter turn counter-clockwise.
     static void RotateGlyph(TImage *image);
+    // Binds the image's mouse events to the slider's handlers.
+    void BindMouse(TImage *image);
+    // Steps by a page towards the press point until the button is released;
+    // false when the slider was destroyed meanwhile.
+    bool PageUntilReleased(int x, int y);
+    // Moves the thumb by a drag to (x, y) and takes the position from its place.
+    void DragThumb(int x, int y);
     // The colour of the picture's bottom-left pixel on a 24-bit bitmap: what
     // fills around a turned picture.
     static TColor BackgroundColor(const TBitmap &picture);

@@ -2,6 +2,9 @@
 
 #include "ExtendedMath.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ThumbGeometry {
 
 long double Step(std::int64_t freeTrack, std::int64_t rangeWidth)
@@ -29,6 +32,24 @@ long double Proportion(int pictureAlong, int pictureAcross)
 std::int32_t Length(int crossSize, long double proportion)
 {
     return ExtendedMath::Round(static_cast<long double>(crossSize) * proportion);
+}
+
+} // namespace ThumbGeometry
+
+namespace ThumbGeometry {
+
+std::int32_t DragPosition(std::int64_t edge, std::int64_t room, std::int64_t rangeWidth, std::int32_t minimum)
+{
+    using namespace ExtendedMath;
+    const long double pixelsPerUnit = Divide(static_cast<long double>(room), static_cast<long double>(rangeWidth));
+    return Round(Divide(static_cast<long double>(edge), pixelsPerUnit) + minimum);
+}
+
+std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward)
+{
+    const std::int64_t next = forward ? std::int64_t{position} + pageSize : std::int64_t{position} - pageSize;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace ThumbGeometry

@@ -25,3 +25,15 @@ long double Proportion(int pictureAlong, int pictureAcross);
 std::int32_t Length(int crossSize, long double proportion);
 
 } // namespace ThumbGeometry
+
+namespace ThumbGeometry {
+
+// The position a dragged thumb stands for: its edge over the pixels per unit
+// (room over range width), plus the minimum, rounded. Raises EMathError when
+// the room or the range is empty.
+std::int32_t DragPosition(std::int64_t edge, std::int64_t room, std::int64_t rangeWidth, std::int32_t minimum);
+
+// A page step from the position, held within 32 bits instead of wrapping.
+std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward);
+
+} // namespace ThumbGeometry
