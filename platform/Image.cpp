@@ -31,7 +31,17 @@ TImage::TImage(QWidget *owner) : QWidget(owner)
     // Moves without a button held are reported too.
     setMouseTracking(true);
     ApplyCursor(this, FCursor);
-    FPicture.OnChange = [this] { update(); };
+    FPicture.OnChange = [this] { PictureChanged(); };
+}
+
+void TImage::PictureChanged()
+{
+    // An opaque picture stretched over the whole image hides what lies under
+    // it, so Qt need not paint that.
+    const TBitmap *graphic = FPicture.Graphic();
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 FStretch && graphic && !graphic->Empty() && !graphic->Image().hasAlphaChannel());
+    update();
 }
 
 TImage::~TImage()
@@ -49,7 +59,7 @@ void TImage::SetStretch(bool value)
     if (value == FStretch)
         return;
     FStretch = value;
-    update();
+    PictureChanged();
 }
 
 void TImage::SetCursor(TCursor value)
@@ -62,9 +72,15 @@ void TImage::SetCursor(TCursor value)
 
 const QPixmap &TImage::PicturePixmap(const TBitmap &graphic)
 {
-    if (graphic.Generation() != FPixmapGeneration) {
-        FPixmap = QPixmap::fromImage(graphic.Image());
+    const QSize drawnSize = FStretch ? size() : graphic.Image().size();
+    if (graphic.Generation() != FPixmapGeneration || drawnSize != FPixmapSize) {
+        // Nearest-neighbour scaling keeps pixel art crisp.
+        const QImage &image = graphic.Image();
+        FPixmap = QPixmap::fromImage(drawnSize == image.size() ? image
+                                                               : image.scaled(drawnSize, Qt::IgnoreAspectRatio,
+                                                                              Qt::FastTransformation));
         FPixmapGeneration = graphic.Generation();
+        FPixmapSize = drawnSize;
     }
     return FPixmap;
 }
@@ -74,12 +90,10 @@ void TImage::paintEvent(QPaintEvent *)
     const TBitmap *graphic = FPicture.Graphic();
     if (!graphic || graphic->Empty())
         return;
+    if (size().isEmpty())
+        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (FStretch)
-        painter.drawPixmap(rect(), PicturePixmap(*graphic));
-    else
-        painter.drawPixmap(0, 0, PicturePixmap(*graphic));
+    painter.drawPixmap(0, 0, PicturePixmap(*graphic));
 }
 
 void TImage::Press(QMouseEvent *event, TShiftState extra)

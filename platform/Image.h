@@ -56,9 +56,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The picture as a pixmap, made again only after the picture changed.
+    // The picture as a pixmap of the size it is drawn at, made again only
+    // after the picture or the image's size changed.
     const QPixmap &PicturePixmap(const TBitmap &graphic);
     void Press(QMouseEvent *event, TShiftState extra);
+    // Called when the picture or the stretching changed.
+    void PictureChanged();
     // Watches, while the left button is held here, for what takes the hold away.
     void HoldLeft(bool held);
     // Delivers the left release that a lost hold never brings.
@@ -69,5 +72,6 @@ private:
     TCursor FCursor = crDefault;
     QPixmap FPixmap;
     std::uint64_t FPixmapGeneration = 0;
+    QSize FPixmapSize;
     bool FLeftHeld = false;
 };
