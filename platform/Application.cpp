@@ -22,6 +22,8 @@ void TApplication::Initialize()
 
 int TApplication::Run()
 {
+    if (FMainForm)
+        FMainForm->show();
     const int code = QApplication::exec();
     FTerminated = true;
     return code;

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 class TApplication
 {
@@ -19,7 +20,17 @@ public:
     static TApplication &Instance();
 
     void Initialize();
-    // Runs the event loop until the last window closes; returns its exit code.
+    // Creates a window; the first one created becomes the main window.
+    template<class Form>
+    void CreateForm(Form *&reference)
+    {
+        reference = new Form();
+        if (!FMainForm)
+            FMainForm = reference;
+    }
+    QWidget *MainForm() const { return FMainForm; }
+    // Shows the main window and runs the event loop until the last window
+    // closes; returns the loop's exit code.
     int Run();
     // Handles every event waiting in the queue, then returns; never waits.
     void ProcessMessages();
@@ -43,6 +54,7 @@ private:
     void ShowException(const QString &message);
 
     ExceptionHandler FOnException;
+    QWidget *FMainForm = nullptr;
     std::function<void(int)> FSleep;
     std::function<void()> FProcessMessages;
     bool FTerminated = false;

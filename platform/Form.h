@@ -1,0 +1,38 @@
+#pragma once
+// A top-level window whose children come from a stored description.
+
+#include <QWidget>
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable };
+enum TPosition { poDesigned, poScreenCenter };
+
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+
+public:
+    explicit TForm(QWidget *owner = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &value) { setWindowTitle(value); }
+    void SetClientWidth(int value) { resize(value, height()); }
+    void SetClientHeight(int value) { resize(width(), value); }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition value) { FPosition = value; }
+    void SetColor(const QColor &value);
+    // Whether children that follow their parent show their hints.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value) { FShowHint = value; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDesigned;
+    bool FShowHint = false;
+    bool FPlaced = false;
+};

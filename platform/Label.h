@@ -1,0 +1,33 @@
+#pragma once
+// A text label. With AutoSize (the default) it sizes itself to its text,
+// growing to the right from where it stands.
+
+#include <QLabel>
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget *owner = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment value);
+    // False once the label has a font of its own.
+    bool ParentFont() const { return !testAttribute(Qt::WA_SetFont); }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void AdjustSize();
+
+    bool FAutoSize = true;
+    TAlignment FAlignment = taLeftJustify;
+};

@@ -1,0 +1,184 @@
+#include "SlideBarClass.h"
+
+#include "Bitmap.h"
+#include "ClassRegistry.h"
+#include "Image.h"
+#include "SlideBar.h"
+
+#include <QMetaMethod>
+#include <QPointer>
+
+namespace {
+TSlideBar *Slider(QObject *object)
+{
+    return static_cast<TSlideBar *>(object);
+}
+
+// An integer property with its declared default (none: always written).
+TPropertyInfo Integer(const QString &name, void (TSlideBar::*set)(std::int32_t), std::int32_t (*get)(TSlideBar *),
+                      std::optional<std::int32_t> defaultValue)
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (Slider(object)->*set)(context.Int32(value));
+    };
+    info.Write = [get, defaultValue](QObject *object) -> std::optional<TStoredValue> {
+        const std::int32_t value = get(Slider(object));
+        if (defaultValue && value == *defaultValue)
+            return std::nullopt;
+        return IntegerValue(value);
+    };
+    return info;
+}
+
+TPropertyInfo Boolean(const QString &name, void (TSlideBar::*set)(bool), bool (*get)(TSlideBar *),
+                      std::optional<bool> defaultValue, bool (*stored)(TSlideBar *) = nullptr)
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (Slider(object)->*set)(context.Boolean(value));
+    };
+    info.Write = [get, defaultValue, stored](QObject *object) -> std::optional<TStoredValue> {
+        const bool value = get(Slider(object));
+        if ((stored && !stored(Slider(object))) || (defaultValue && value == *defaultValue))
+            return std::nullopt;
+        return BooleanValue(value);
+    };
+    return info;
+}
+
+// A picture: read through the property's read accessor, whose bitmap is then
+// filled from the stored bitmap file.
+TPropertyInfo Picture(const QString &name, TBitmap *(TSlideBar::*get)(), TImage *(TSlideBar::*image)() const)
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [get](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        const QByteArray data = context.Data(value);
+        TBitmap *bitmap = (Slider(object)->*get)();
+        try {
+            bitmap->LoadFromData(data);
+        } catch (const Exception &error) {
+            context.Fail(error.Message());
+        }
+    };
+    info.Write = [image](QObject *object) -> std::optional<TStoredValue> {
+        const TBitmap *bitmap = (Slider(object)->*image)()->Picture()->Graphic();
+        if (!bitmap || bitmap->Empty())
+            return std::nullopt;
+        TStoredValue value;
+        value.Type = TStoredValue::Bytes;
+        value.Data = bitmap->SaveToData();
+        return value;
+    };
+    return info;
+}
+
+constexpr const char *HandlerProperty = "TessamarOnChange";
+
+TPropertyInfo ChangeEvent()
+{
+    TPropertyInfo info;
+    info.Name = QStringLiteral("OnChange");
+    info.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        const QString name = context.Identifier(value);
+        const QMetaObject *meta = context.Owner->metaObject();
+        const int index = meta->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(name + "(int,QObject*)")));
+        if (index < 0)
+            context.Fail(QStringLiteral("%1 has no method %2").arg(QString::fromLatin1(meta->className()), name));
+        const QMetaMethod method = meta->method(index);
+        const QPointer<QObject> owner = context.Owner;
+        Slider(object)->OnChange = [owner, method](std::int32_t position, QObject *sender) {
+            if (owner)
+                method.invoke(owner.data(), Qt::DirectConnection, Q_ARG(int, position), Q_ARG(QObject *, sender));
+        };
+        object->setProperty(HandlerProperty, name);
+    };
+    info.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const QString name = object->property(HandlerProperty).toString();
+        if (name.isEmpty() || !Slider(object)->OnChange)
+            return std::nullopt;
+        return IdentifierValue(name);
+    };
+    return info;
+}
+
+TClassInfo SlideBarClass()
+{
+    TClassInfo info;
+    info.Name = QStringLiteral("TSlideBar");
+    info.Create = [](QWidget *owner) -> QWidget * { return new TSlideBar(owner); };
+    info.Properties.push_back(Integer(QStringLiteral("Tag"), &TSlideBar::SetTag, [](TSlideBar *s) { return s->Tag(); }, 0));
+    info.Properties.push_back(Integer(QStringLiteral("Left"), &TSlideBar::SetLeft, [](TSlideBar *s) { return s->Left(); }, std::nullopt));
+    info.Properties.push_back(Integer(QStringLiteral("Top"), &TSlideBar::SetTop, [](TSlideBar *s) { return s->Top(); }, std::nullopt));
+    info.Properties.push_back(Integer(QStringLiteral("Width"), &TSlideBar::SetWidth, [](TSlideBar *s) { return s->Width(); }, std::nullopt));
+    info.Properties.push_back(Integer(QStringLiteral("Height"), &TSlideBar::SetHeight, [](TSlideBar *s) { return s->Height(); }, std::nullopt));
+
+    TPropertyInfo cursor;
+    cursor.Name = QStringLiteral("Cursor");
+    cursor.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        Slider(object)->SetCursor(static_cast<TCursor>(context.Named(value, CursorNames(), true)));
+    };
+    cursor.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const TCursor current = Slider(object)->Cursor();
+        if (current == crDefault)
+            return std::nullopt;
+        for (auto it = CursorNames().constBegin(); it != CursorNames().constEnd(); ++it)
+            if (it.value() == current)
+                return IdentifierValue(it.key());
+        return IntegerValue(current);
+    };
+    info.Properties.push_back(cursor);
+
+    TPropertyInfo hint;
+    hint.Name = QStringLiteral("Hint");
+    hint.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        Slider(object)->SetHint(context.String(value));
+    };
+    hint.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const QString text = Slider(object)->Hint();
+        return text.isEmpty() ? std::nullopt : std::optional<TStoredValue>(StringValue(text));
+    };
+    info.Properties.push_back(hint);
+
+    info.Properties.push_back(Integer(QStringLiteral("HelpContext"), &TSlideBar::SetHelpContext, [](TSlideBar *s) { return s->HelpContext(); }, 0));
+    info.Properties.push_back(Boolean(QStringLiteral("Enabled"), &TSlideBar::SetEnabled, [](TSlideBar *s) { return s->Enabled(); }, true));
+
+    TPropertyInfo orientation;
+    orientation.Name = QStringLiteral("Orientation");
+    orientation.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        static const QHash<QString, qint64> names{{QStringLiteral("trHorizontal"), trHorizontal},
+                                                  {QStringLiteral("trVertical"), trVertical}};
+        Slider(object)->SetOrientation(static_cast<TSlideBarOrientation>(context.Named(value, names, false)));
+    };
+    orientation.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        return IdentifierValue(Slider(object)->Orientation() == trHorizontal ? QStringLiteral("trHorizontal")
+                                                                             : QStringLiteral("trVertical"));
+    };
+    info.Properties.push_back(orientation);
+
+    info.Properties.push_back(Integer(QStringLiteral("Max"), &TSlideBar::SetMax, [](TSlideBar *s) { return s->Max(); }, 10));
+    info.Properties.push_back(Integer(QStringLiteral("Min"), &TSlideBar::SetMin, [](TSlideBar *s) { return s->Min(); }, 0));
+    info.Properties.push_back(Integer(QStringLiteral("Position"), &TSlideBar::SetPosition, [](TSlideBar *s) { return s->Position(); }, std::nullopt));
+    info.Properties.push_back(Picture(QStringLiteral("ButtonGlyph.Data"), &TSlideBar::GetButtonGlyph, &TSlideBar::ButtonImage));
+    info.Properties.push_back(Picture(QStringLiteral("BGroundGlyph.Data"), &TSlideBar::GetBGroundGlyph, &TSlideBar::BGroundImage));
+    info.Properties.push_back(Integer(QStringLiteral("Frequency"), &TSlideBar::SetFrequency, [](TSlideBar *s) { return s->Frequency(); }, std::nullopt));
+    info.Properties.push_back(Boolean(QStringLiteral("ParentCtl3D"), &TSlideBar::SetParentCtl3D, [](TSlideBar *s) { return s->ParentCtl3D(); }, true));
+    info.Properties.push_back(Boolean(QStringLiteral("ParentShowHint"), &TSlideBar::SetParentShowHint, [](TSlideBar *s) { return s->ParentShowHint(); }, true));
+    info.Properties.push_back(Integer(QStringLiteral("PageSize"), &TSlideBar::SetPageSize, [](TSlideBar *s) { return s->PageSize(); }, 2));
+    info.Properties.push_back(Boolean(QStringLiteral("ShowHint"), &TSlideBar::SetShowHint, [](TSlideBar *s) { return s->ShowHint(); }, std::nullopt,
+                                      [](TSlideBar *s) { return !s->ParentShowHint(); }));
+    info.Properties.push_back(Integer(QStringLiteral("TabOrder"), &TSlideBar::SetTabOrder, [](TSlideBar *s) { return s->TabOrder(); }, -1));
+    info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, false));
+    info.Properties.push_back(Boolean(QStringLiteral("Visible"), &TSlideBar::SetVisible, [](TSlideBar *s) { return s->Visible(); }, true));
+    info.Properties.push_back(ChangeEvent());
+    return info;
+}
+} // namespace
+
+void RegisterSlideBarClass()
+{
+    RegisterClass(SlideBarClass());
+}

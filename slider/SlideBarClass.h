@@ -1,0 +1,5 @@
+#pragma once
+// Makes TSlideBar known to description readers and writers, with its stored
+// properties in the order the class stores them.
+
+void RegisterSlideBarClass();
