@@ -173,9 +173,9 @@ TStoredObject ParseDescription(const QByteArray &text)
         open.back()->Properties.push_back(property);
     }
     if (root.ClassName.isEmpty())
-        Fail(lines.size(), QStringLiteral("no object in the description"));
+        Fail(1, QStringLiteral("no object in the description"));
     if (!open.empty())
-        Fail(lines.size(), QStringLiteral("object %1 has no 'end'").arg(open.back()->Name));
+        Fail(open.back()->Line, QStringLiteral("object %1 has no 'end'").arg(open.back()->Name));
     return root;
 }
 

@@ -64,6 +64,8 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder)
         names.insert(child.Name);
     }
 
+    if (window->objectName().isEmpty())
+        window->setObjectName(root.Name);
     AssignProperties(window, *rootInfo, root.Properties, context);
     std::vector<QWidget *> created;
     try {
@@ -91,8 +93,10 @@ namespace {
 TStoredObject Store(QWidget *component, const TClassInfo &info)
 {
     TStoredObject object;
-    object.Name = component->objectName();
     object.ClassName = QString::fromLatin1(component->metaObject()->className());
+    object.Name = component->objectName();
+    if (object.Name.isEmpty())
+        object.Name = object.ClassName.mid(1);
     for (const TPropertyInfo &property : info.Properties) {
         if (!property.Write)
             continue;

@@ -28,6 +28,9 @@ public:
     {
         slider->OnChange = [this](std::int32_t position, QObject *sender) { Calls.push_back({position, sender}); };
     }
+    // The slider holds on to this object: it never moves.
+    ChangeRecorder(const ChangeRecorder &) = delete;
+    ChangeRecorder &operator=(const ChangeRecorder &) = delete;
     std::vector<std::int32_t> Positions() const
     {
         std::vector<std::int32_t> positions;
@@ -69,6 +72,9 @@ public:
     {
         slider->SetMessageObserver([this](const TMessage &m) { Messages.push_back({m.Msg, m.WParam, m.LParam}); });
     }
+    // The slider holds on to this object: it never moves.
+    MessageLog(const MessageLog &) = delete;
+    MessageLog &operator=(const MessageLog &) = delete;
     // "NAME wParam lParam" per message, for readable failure output.
     QStringList Lines() const
     {
