@@ -2,6 +2,8 @@
 # Instructions per drag move (with its repaint), counted by callgrind: the
 # skinned slider against QSlider. Usage: bench/drag_instructions.sh BUILD_DIR [MOVES]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/common.sh"
+ensure_packages valgrind
 binary="$1/bench/bench_drag"
 moves="${2:-200}"
 out=$(mktemp -d)
