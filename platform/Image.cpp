@@ -70,15 +70,19 @@ void TImage::SetCursor(TCursor value)
     ApplyCursor(this, value);
 }
 
-const QPixmap &TImage::PicturePixmap(const TBitmap &graphic)
+const QPixmap &TImage::PicturePixmap(const TBitmap &graphic, qreal pixelRatio)
 {
-    const QSize drawnSize = FStretch ? size() : graphic.Image().size();
+    const QSize logicalSize = FStretch ? size() : graphic.Image().size();
+    // Device pixels: on a high-density screen the picture is scaled to them
+    // here, once, so that painting never scales (or blurs) it.
+    const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();
     if (graphic.Generation() != FPixmapGeneration || drawnSize != FPixmapSize) {
         // Nearest-neighbour scaling keeps pixel art crisp.
         const QImage &image = graphic.Image();
         FPixmap = QPixmap::fromImage(drawnSize == image.size() ? image
                                                                : image.scaled(drawnSize, Qt::IgnoreAspectRatio,
                                                                               Qt::FastTransformation));
+        FPixmap.setDevicePixelRatio(pixelRatio);
         FPixmapGeneration = graphic.Generation();
         FPixmapSize = drawnSize;
     }
@@ -93,7 +97,7 @@ void TImage::paintEvent(QPaintEvent *)
     if (size().isEmpty())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, PicturePixmap(*graphic));
+    painter.drawPixmap(0, 0, PicturePixmap(*graphic, devicePixelRatioF()));
 }
 
 void TImage::Press(QMouseEvent *event, TShiftState extra)

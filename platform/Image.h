@@ -58,7 +58,7 @@ protected:
 private:
     // The picture as a pixmap of the size it is drawn at, made again only
     // after the picture or the image's size changed.
-    const QPixmap &PicturePixmap(const TBitmap &graphic);
+    const QPixmap &PicturePixmap(const TBitmap &graphic, qreal pixelRatio);
     void Press(QMouseEvent *event, TShiftState extra);
     // Called when the picture or the stretching changed.
     void PictureChanged();

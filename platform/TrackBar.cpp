@@ -4,6 +4,7 @@
 #include "CustomPanel.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,6 @@ TTrackBar::TTrackBar(TCustomPanel *control, const TCreateParams &params)
     , FExStyle(params.ExStyle)
     , FClassStyle(params.WindowClass.Style)
 {
-    setRange(0, 100);
     setPageStep(FPageSize);
     setTickInterval(FTicFrequency);
     setFocusPolicy((FStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -27,18 +27,21 @@ void TTrackBar::WndProc(TMessage &message)
     const auto lParam = static_cast<int>(message.LParam);
     switch (message.Msg) {
     case TBM_GETPOS:
-        message.Result = value();
+        message.Result = FPosition;
         break;
     case TBM_SETPOS:
-        setValue(lParam);
+        FPosition = lParam;
+        KeepPositionInRange();
         message.Result = 0;
         break;
     case TBM_SETRANGEMIN:
-        setMinimum(lParam);
+        FMin = lParam;
+        KeepPositionInRange();
         message.Result = 0;
         break;
     case TBM_SETRANGEMAX:
-        setMaximum(lParam);
+        FMax = lParam;
+        KeepPositionInRange();
         message.Result = 0;
         break;
     case TBM_SETTICFREQ:
@@ -58,9 +61,22 @@ void TTrackBar::WndProc(TMessage &message)
     }
 }
 
+void TTrackBar::KeepPositionInRange()
+{
+    if (FPosition < FMin)
+        FPosition = FMin;
+    if (FPosition > FMax && FMax >= FMin)
+        FPosition = FMax;
+}
+
+void TTrackBar::MoveTo(std::int64_t position)
+{
+    FPosition = static_cast<int>(std::clamp<std::int64_t>(position, FMin, std::max(FMin, FMax)));
+}
+
 int TTrackBar::StepByKey(int key)
 {
-    std::int64_t position = value();
+    std::int64_t position = FPosition;
     int code = -1;
     switch (key) {
     case Qt::Key_Left:
@@ -82,17 +98,17 @@ int TTrackBar::StepByKey(int key)
         code = TB_PAGEDOWN;
         break;
     case Qt::Key_Home:
-        position = minimum();
+        position = FMin;
         code = TB_TOP;
         break;
     case Qt::Key_End:
-        position = maximum();
+        position = FMax;
         code = TB_BOTTOM;
         break;
     default:
         return -1;
     }
-    setValue(static_cast<int>(std::clamp<std::int64_t>(position, minimum(), maximum())));
+    MoveTo(position);
     return code;
 }
 
@@ -167,5 +183,22 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent *event)
 
 void TTrackBar::wheelEvent(QWheelEvent *event)
 {
-    event->ignore();
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    Guarded(FControl, [&] { StepByWheel(event->angleDelta()); });
+    event->accept();
+}
+
+void TTrackBar::StepByWheel(QPoint angleDelta)
+{
+    constexpr int Notch = 120;
+    FWheelRemainder += angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
+    const int notches = FWheelRemainder / Notch;
+    if (notches == 0)
+        return;
+    FWheelRemainder -= notches * Notch;
+    MoveTo(std::int64_t{FPosition} - notches);
+    NotifyParent(notches > 0 ? TB_LINEUP : TB_LINEDOWN);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The native trackbar: a real QSlider that holds a position within a range,
-// moves it by keys, and tells its control after every key-driven move. It is
-// never seen (the control covers it) and never takes the mouse; screen readers
-// still find it as a slider with its value.
+// The native trackbar: a real QSlider that takes the focus, holds a position
+// within a range, moves it by keys, and tells its control after every
+// key-driven move. It is never seen (the control covers it) and never takes
+// the mouse. Its position lives here rather than in QSlider's value, so that
+// the mirror never repaints or announces itself: the control it belongs to is
+// what assistive technology sees.
 
 #include "NativeWindow.h"
 #include "WindowClass.h"
@@ -23,8 +25,15 @@ public:
     std::uint32_t Style() const { return FStyle; }
     std::uint32_t ExStyle() const { return FExStyle; }
     std::uint32_t ClassStyle() const { return FClassStyle; }
+    int Position() const { return FPosition; }
+    int RangeMin() const { return FMin; }
+    int RangeMax() const { return FMax; }
     int PageSize() const { return FPageSize; }
     int TicFrequency() const { return FTicFrequency; }
+    // Moves the position for a turn of the mouse wheel, the way the keys
+    // move it: one step towards the minimum for each notch turned away from
+    // the user, towards the maximum for each notch turned back.
+    void StepByWheel(QPoint angleDelta);
 
 protected:
     void WndProc(TMessage &message) override;
@@ -42,6 +51,9 @@ private:
     // Moves the position for a navigation key; returns the scroll code, or -1
     // when the key is not one of the trackbar's.
     int StepByKey(int key);
+    void KeepPositionInRange();
+    // Moves the position, kept within the range.
+    void MoveTo(std::int64_t position);
     // Sends the scroll notification to the parent, which reflects it to the control.
     void NotifyParent(int scrollCode);
 
@@ -49,6 +61,11 @@ private:
     std::uint32_t FStyle;
     std::uint32_t FExStyle;
     std::uint32_t FClassStyle;
+    // A new trackbar's range and position.
+    int FPosition = 0;
+    int FMin = 0;
+    int FMax = 100;
     int FPageSize = 20;
     int FTicFrequency = 1;
+    int FWheelRemainder = 0;
 };

@@ -1,6 +1,8 @@
 #include "SlideBar.h"
 
 #include "Application.h"
+#include "SlideBarAccessible.h"
+#include "TrackBar.h"
 #include "Bitmap.h"
 #include "Exceptions.h"
 #include "GlyphRotation.h"
@@ -9,7 +11,9 @@
 #include "ThumbGeometry.h"
 #include "WindowClass.h"
 
+#include <QAccessible>
 #include <QColor>
+#include <QWheelEvent>
 #include <QPointer>
 
 #include <functional>
@@ -26,6 +30,7 @@ constexpr int InitialHeight = 12;
 
 TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
 {
+    TSlideBarAccessible::Install();
     // The caption is never taken from the name, and a double click on the
     // slider's own window arrives as an ordinary press.
     SetControlStyle(ControlStyle() & ~static_cast<TControlStyle>(csSetCaption | csDoubleClicks));
@@ -74,6 +79,7 @@ void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int3
         position = minimum;
     if (position > maximum)
         position = maximum;
+    const bool rangeChanging = minimum != FMin || maximum != FMax;
     if (minimum != FMin) {
         FMin = minimum;
         if (HandleAllocated())
@@ -84,6 +90,8 @@ void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int3
         if (HandleAllocated())
             SendMessage(Handle(), TBM_SETRANGEMAX, 1, FMax);
     }
+    if (rangeChanging)
+        emit rangeChanged(FMin, FMax);
     if (position != FPosition)
         FPosition = position;
     UpdateThumb();
@@ -111,6 +119,7 @@ void TSlideBar::SetFrequency(std::int32_t value)
     FFrequency = value;
     if (HandleAllocated())
         SendMessage(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
+    emit frequencyChanged(FFrequency);
 }
 
 void TSlideBar::SetPageSize(std::int32_t value)
@@ -120,6 +129,7 @@ void TSlideBar::SetPageSize(std::int32_t value)
     FPageSize = value;
     if (HandleAllocated())
         SendMessage(Handle(), TBM_SETPAGESIZE, 0, FPageSize);
+    emit pageSizeChanged(FPageSize);
 }
 
 void TSlideBar::UpdateThumb()
@@ -139,8 +149,32 @@ void TSlideBar::UpdateThumb()
 
     if (HandleAllocated())
         SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
+    ReportChange(this);
+}
+
+void TSlideBar::ReportChange(QObject *sender)
+{
+    const QPointer<TSlideBar> alive(this);
     if (OnChange)
-        OnChange(FPosition, this);
+        OnChange(FPosition, sender);
+    if (!alive)
+        return;
+    emit positionChanged(FPosition, sender);
+    QAccessibleValueChangeEvent event(this, FPosition);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TSlideBar::wheelEvent(QWheelEvent *event)
+{
+    // The wheel moves a slider only while it has the keyboard focus;
+    // otherwise it goes on to whatever lies behind.
+    auto *native = HandleAllocated() ? dynamic_cast<TTrackBar *>(Handle()) : nullptr;
+    if (!native || !native->hasFocus()) {
+        event->ignore();
+        return;
+    }
+    Guarded(this, [&] { native->StepByWheel(event->angleDelta()); });
+    event->accept();
 }
 
 void TSlideBar::SetOrientation(TSlideBarOrientation value)
@@ -157,6 +191,7 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
             RotateGlyph(FButtonImage);
     }
     RecreateWnd();
+    emit orientationChanged(FOrientation);
 }
 
 void TSlideBar::BindMouse(TImage *image)
@@ -203,8 +238,7 @@ void TSlideBar::ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
     if (Shift & ssLeft) {
         if (Sender == FButtonImage)
             DragThumb(X, Y);
-        if (OnChange)
-            OnChange(FPosition, Sender);
+        ReportChange(Sender);
         SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
     }
     if (OnMouseMove)
@@ -242,6 +276,44 @@ void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState S
         OnMouseUp(Sender, Button, Shift, X, Y);
 }
 
+namespace {
+QPixmap PixmapOf(TImage *image)
+{
+    const TBitmap *bitmap = image->Picture()->Graphic();
+    return bitmap && !bitmap->Empty() ? QPixmap::fromImage(bitmap->Image()) : QPixmap();
+}
+
+TBitmap BitmapOf(const QPixmap &pixmap)
+{
+    TBitmap bitmap;
+    if (!pixmap.isNull())
+        bitmap.SetImage(pixmap.toImage().convertToFormat(QImage::Format_BGR888));
+    return bitmap;
+}
+} // namespace
+
+QPixmap TSlideBar::ButtonGlyphPixmap() const
+{
+    return PixmapOf(FButtonImage);
+}
+
+void TSlideBar::SetButtonGlyphPixmap(const QPixmap &value)
+{
+    const TBitmap bitmap = BitmapOf(value);
+    SetButtonGlyph(&bitmap);
+}
+
+QPixmap TSlideBar::BGroundGlyphPixmap() const
+{
+    return PixmapOf(FBGroundImage);
+}
+
+void TSlideBar::SetBGroundGlyphPixmap(const QPixmap &value)
+{
+    const TBitmap bitmap = BitmapOf(value);
+    SetBGroundGlyph(&bitmap);
+}
+
 TBitmap *TSlideBar::GetButtonGlyph()
 {
     TBitmap *bitmap = FButtonImage->Picture()->Bitmap();
@@ -253,6 +325,7 @@ void TSlideBar::SetButtonGlyph(const TBitmap *value)
 {
     FButtonImage->Picture()->SetBitmap(value);
     Resize();
+    emit glyphsChanged();
 }
 
 TBitmap *TSlideBar::GetBGroundGlyph()
@@ -266,6 +339,7 @@ void TSlideBar::SetBGroundGlyph(const TBitmap *value)
 {
     FBGroundImage->Picture()->SetBitmap(value);
     Resize();
+    emit glyphsChanged();
 }
 
 void TSlideBar::Resize()

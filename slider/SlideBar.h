@@ -15,7 +15,17 @@ class TBitmap;
 class TImage;
 class TPanel;
 
+#include <QPixmap>
+
+namespace Tessamar {
+Q_NAMESPACE
 enum TSlideBarOrientation : std::uint8_t { trHorizontal = 0, trVertical = 1 };
+Q_ENUM_NS(TSlideBarOrientation)
+} // namespace Tessamar
+
+using Tessamar::TSlideBarOrientation;
+using Tessamar::trHorizontal;
+using Tessamar::trVertical;
 
 // Position is the slider's position; Sender is what reported the change: the
 // slider itself, or the image under the pointer while the thumb is dragged.
@@ -24,6 +34,14 @@ using TChangeEvent = std::function<void(std::int32_t Position, QObject *Sender)>
 class TSlideBar : public TCustomPanel
 {
     Q_OBJECT
+    Q_PROPERTY(int Position READ Position WRITE SetPosition NOTIFY positionChanged)
+    Q_PROPERTY(int Min READ Min WRITE SetMin NOTIFY rangeChanged)
+    Q_PROPERTY(int Max READ Max WRITE SetMax NOTIFY rangeChanged)
+    Q_PROPERTY(int PageSize READ PageSize WRITE SetPageSize NOTIFY pageSizeChanged)
+    Q_PROPERTY(int Frequency READ Frequency WRITE SetFrequency NOTIFY frequencyChanged)
+    Q_PROPERTY(Tessamar::TSlideBarOrientation Orientation READ Orientation WRITE SetOrientation NOTIFY orientationChanged)
+    Q_PROPERTY(QPixmap ButtonGlyph READ ButtonGlyphPixmap WRITE SetButtonGlyphPixmap NOTIFY glyphsChanged)
+    Q_PROPERTY(QPixmap BGroundGlyph READ BGroundGlyphPixmap WRITE SetBGroundGlyphPixmap NOTIFY glyphsChanged)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
@@ -71,10 +89,28 @@ public:
     // trackbar and fires OnChange.
     void UpdateThumb();
 
+    // The pictures for Qt's property system: reading them has no effect (the
+    // Get accessors lay the thumb out), writing is SetButtonGlyph or
+    // SetBGroundGlyph with the picture as a 24-bit bitmap.
+    QPixmap ButtonGlyphPixmap() const;
+    void SetButtonGlyphPixmap(const QPixmap &value);
+    QPixmap BGroundGlyphPixmap() const;
+    void SetBGroundGlyphPixmap(const QPixmap &value);
+
     // The inner parts: the panel covering the face, the track and the thumb.
     TPanel *Panel() const { return FPanel; }
     TImage *BGroundImage() const { return FBGroundImage; }
     TImage *ButtonImage() const { return FButtonImage; }
+
+signals:
+    // Emitted exactly where OnChange fires, with the same arguments, whether
+    // or not OnChange is assigned.
+    void positionChanged(int position, QObject *sender);
+    void rangeChanged(int minimum, int maximum);
+    void pageSizeChanged(int pageSize);
+    void frequencyChanged(int frequency);
+    void orientationChanged(Tessamar::TSlideBarOrientation orientation);
+    void glyphsChanged();
 
 protected:
     void CreateParams(TCreateParams &params) override;
@@ -83,8 +119,11 @@ protected:
     void CNVScroll(TWMScroll &message) override;
     // Sizes the thumb from its picture and places it again.
     void Resize() override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Reports the position: OnChange, positionChanged and assistive technology.
+    void ReportChange(QObject *sender);
     // Whether the image holds a picture (an empty picture gets an empty bitmap).
     static bool HasGlyph(TImage *image);
     // Replaces the image's picture by the picture turned a quarter turn counter-clockwise.

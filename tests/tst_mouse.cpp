@@ -224,7 +224,7 @@ void TestMouse::dragPlacesEdgeAndPosition()
     fixture.Release(fixture.Track(), fixture.AlongPoint(edge + grab, 6));
     // The thumb stays where it was dragged; the native trackbar has the position.
     QCOMPARE(fixture.Along(fixture.Thumb()), placed);
-    QCOMPARE(dynamic_cast<TTrackBar *>(fixture.Slider->Handle())->value(), position);
+    QCOMPARE(dynamic_cast<TTrackBar *>(fixture.Slider->Handle())->Position(), position);
 }
 
 void TestMouse::clickOnTrackMakesOneStep_data()

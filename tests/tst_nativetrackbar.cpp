@@ -78,9 +78,9 @@ void TestNativeTrackBar::creationSendsFiveValuesInOrder()
     for (const QString &line : log.Lines().mid(5))
         QCOMPARE(line, QStringLiteral("TBM_SETPOS 1 50"));
     TTrackBar *native = NativeOf(slider);
-    QCOMPARE(native->minimum(), 0);
-    QCOMPARE(native->maximum(), 100);
-    QCOMPARE(native->value(), 50);
+    QCOMPARE(native->RangeMin(), 0);
+    QCOMPARE(native->RangeMax(), 100);
+    QCOMPARE(native->Position(), 50);
     QCOMPARE(native->PageSize(), 2);
 }
 
@@ -152,7 +152,7 @@ void TestNativeTrackBar::ownMessagesCauseNoNotification()
     slider->SetMin(10);
     slider->SetMax(90);
     QCOMPARE(changes.Positions(), (std::vector<std::int32_t>{70, 70, 70}));
-    QCOMPARE(NativeOf(slider)->value(), 70);
+    QCOMPARE(NativeOf(slider)->Position(), 70);
 }
 
 void TestNativeTrackBar::keyDownHandlerCanSwallowKey()

@@ -1,0 +1,37 @@
+#pragma once
+// What assistive technology sees of a slider: one Slider with its position,
+// minimum and maximum, named by its accessible name or else its hint. The
+// inner panel, pictures and native trackbar are not shown as children; the
+// native trackbar, which holds the focus, answers for its slider.
+
+#include <QAccessibleWidget>
+
+class TSlideBar;
+
+class TSlideBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    // The interface of the slider itself, or of its native window (object).
+    TSlideBarAccessible(QWidget *object, TSlideBar *slider);
+
+    // Makes the interface known to Qt's accessibility (once per process).
+    static void Install();
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    TSlideBar *Slider() const { return FSlider; }
+
+    TSlideBar *FSlider;
+};

@@ -1,0 +1,104 @@
+// What assistive technology sees of the demo's sliders: one Slider each, with
+// its value and range, named by its hint, and told of every change.
+// Runs on a real X display: the offscreen platform has no accessibility.
+
+#include "Label.h"
+#include "SlideBar.h"
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+std::vector<std::pair<QObject *, int>> ValueChanges;
+
+void RecordUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        ValueChanges.emplace_back(event->object(),
+                                  static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt());
+}
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sliderIsOneSlider();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+};
+
+void TestAccessibility::initTestCase()
+{
+    QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!accessibility)
+        QSKIP("this platform has no accessibility");
+    QAccessible::installUpdateHandler(RecordUpdate);
+    accessibility->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void TestAccessibility::sliderIsOneSlider()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(form.SlideBar1);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("SlideBar1"));
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 50);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    // The face's panel, pictures and native trackbar are not separate objects.
+    QCOMPARE(accessible->childCount(), 0);
+    // An accessible name set by the program wins over the hint.
+    form.SlideBar2->setAccessibleName(QStringLiteral("Volume"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.SlideBar2)->text(QAccessible::Name), QStringLiteral("Volume"));
+    value->setCurrentValue(60);
+    QCOMPARE(form.SlideBar1->Position(), 60);
+    QCOMPARE(form.Label1->text(), QStringLiteral("60"));
+}
+
+void TestAccessibility::changesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("key") << "key";
+    QTest::addRow("drag") << "drag";
+    QTest::addRow("program") << "program";
+}
+
+void TestAccessibility::changesAreAnnounced()
+{
+    QFETCH(QString, cause);
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ValueChanges.clear();
+    if (cause == QLatin1String("key")) {
+        form.SlideBar1->setFocus();
+        QVERIFY(QAccessible::queryAccessibleInterface(form.SlideBar1)->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    } else if (cause == QLatin1String("drag")) {
+        QWindow *window = form.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(32 + 31, 8 + 5));
+        QTest::mouseMove(window, QPoint(32 + 31, 8 + 7));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(32 + 31, 8 + 7));
+    } else {
+        form.SlideBar1->SetPosition(51);
+    }
+    QVERIFY(!ValueChanges.empty());
+    QCOMPARE(ValueChanges.back(), (std::pair<QObject *, int>(form.SlideBar1, 51)));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

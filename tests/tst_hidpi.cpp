@@ -1,0 +1,59 @@
+// The slider on a screen of device pixel ratio 2: pictures drawn crisp, with
+// every picture pixel a whole block of device pixels, and thumbs on whole
+// logical pixels.
+
+#include "TestPictures.h"
+
+#include "Image.h"
+#include "SlideBar.h"
+
+#include <QtTest>
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesStayCrisp();
+};
+
+void TestHiDpi::picturesStayCrisp()
+{
+    QWidget form;
+    auto *slider = new TSlideBar(&form);
+    slider->SetBounds(10, 10, 80, 12);
+    slider->SetMax(100);
+    slider->SetPosition(50);
+    // The thumb picture at exactly its drawn size (12 x 12), so that each of
+    // its pixels must become one 2 x 2 block.
+    const QImage thumb = DistinctPicture(12, 12);
+    const TBitmap knob = BitmapOf(thumb);
+    slider->SetButtonGlyph(&knob);
+    form.resize(100, 32);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.devicePixelRatioF(), 2.0);
+    QCOMPARE(slider->ButtonImage()->geometry(), QRect(34, 0, 12, 12));
+
+    const QImage shot = form.grab().toImage();
+    QCOMPARE(shot.size(), QSize(200, 64));
+    const QPoint origin = slider->ButtonImage()->mapTo(&form, QPoint(0, 0)) * 2;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const QColor expected = thumb.pixelColor(x, y);
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    QCOMPARE(shot.pixelColor(origin.x() + 2 * x + dx, origin.y() + 2 * y + dy), expected);
+        }
+    }
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"

@@ -1,0 +1,167 @@
+// The slider as a Qt widget: properties and signals alongside its events,
+// what assistive technology sees, and the mouse wheel.
+
+#include "TestPictures.h"
+#include "TestSupport.h"
+
+#include "Image.h"
+#include "SlideBar.h"
+#include "TrackBar.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+struct Fixture {
+    QWidget Form;
+    TSlideBar *Slider = new TSlideBar(&Form);
+    std::vector<ChangeCall> Signals;
+
+    Fixture()
+    {
+        Slider->SetBounds(32, 8, 80, 12);
+        Slider->SetMax(100);
+        Slider->SetPosition(50);
+        const TBitmap knob = BitmapOfSize(23, 13);
+        Slider->SetButtonGlyph(&knob);
+        QObject::connect(Slider, &TSlideBar::positionChanged,
+                         [this](int position, QObject *sender) { Signals.push_back({position, sender}); });
+        Form.resize(240, 120);
+        Form.show();
+        Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+    }
+    QPoint InWindow(QWidget *widget, QPoint local) const { return widget->mapTo(&Form, local); }
+};
+
+} // namespace
+
+class TestQtIntegration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalFollowsOnChange_data();
+    void signalFollowsOnChange();
+    void propertiesThroughQt();
+    void wheelMovesOnlyFocusedSlider();
+};
+
+void TestQtIntegration::signalFollowsOnChange_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addRow("set") << "set";
+    QTest::addRow("key") << "key";
+    QTest::addRow("paging") << "paging";
+    QTest::addRow("dragging") << "dragging";
+    QTest::addRow("orientation switch") << "orientation";
+}
+
+void TestQtIntegration::signalFollowsOnChange()
+{
+    QFETCH(QString, path);
+    Fixture fixture;
+    TSlideBar *slider = fixture.Slider;
+    ChangeRecorder changes(slider);
+    fixture.Signals.clear();
+    if (path == QLatin1String("set")) {
+        slider->SetPosition(70);
+        slider->SetMin(80);
+    } else if (path == QLatin1String("key")) {
+        slider->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    } else if (path == QLatin1String("paging")) {
+        int pauses = 0;
+        Application().SetSleepHandler([&](int) {
+            if (++pauses == 3)
+                QMetaObject::invokeMethod(
+                    &fixture.Form,
+                    [&] { QTest::mouseRelease(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(slider->BGroundImage(), QPoint(75, 6))); },
+                    Qt::QueuedConnection);
+        });
+        QTest::mousePress(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(slider->BGroundImage(), QPoint(75, 6)));
+        Application().SetSleepHandler(nullptr);
+    } else if (path == QLatin1String("dragging")) {
+        QWindow *window = fixture.Form.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, fixture.InWindow(slider->ButtonImage(), QPoint(5, 5)));
+        QTest::mouseMove(window, fixture.InWindow(slider->BGroundImage(), QPoint(20, 6)));
+        QTest::mouseMove(window, fixture.InWindow(slider->BGroundImage(), QPoint(40, 6)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, fixture.InWindow(slider->BGroundImage(), QPoint(40, 6)));
+    } else {
+        slider->SetOrientation(trVertical);
+    }
+    QVERIFY(!changes.Calls.empty());
+    QCOMPARE(fixture.Signals, changes.Calls);
+}
+
+void TestQtIntegration::propertiesThroughQt()
+{
+    Fixture fixture;
+    TSlideBar *slider = fixture.Slider;
+    QSignalSpy range(slider, &TSlideBar::rangeChanged);
+    QSignalSpy orientation(slider, &TSlideBar::orientationChanged);
+    QVERIFY(slider->setProperty("Position", 70));
+    QCOMPARE(slider->Position(), 70);
+    QVERIFY(slider->setProperty("Max", 80));
+    QCOMPARE(range.count(), 1);
+    QCOMPARE(range.first(), (QVariantList{0, 80}));
+    QCOMPARE(slider->property("PageSize").toInt(), 2);
+    QCOMPARE(slider->property("Orientation").value<TSlideBarOrientation>(), trHorizontal);
+    QVERIFY(slider->setProperty("Orientation", QVariant::fromValue(trVertical)));
+    QCOMPARE(slider->Orientation(), trVertical);
+    QCOMPARE(orientation.count(), 1);
+    // The pictures read without laying anything out, and write like SetButtonGlyph.
+    ChangeRecorder changes(slider);
+    const QPixmap thumb = slider->property("ButtonGlyph").value<QPixmap>();
+    QCOMPARE(thumb.size(), QSize(13, 23));
+    QVERIFY(changes.Calls.empty());
+    QVERIFY(slider->setProperty("BGroundGlyph", QPixmap::fromImage(DistinctPicture(11, 80))));
+    QCOMPARE(slider->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(11, 80));
+    QCOMPARE(changes.Calls.size(), 2u);
+}
+
+void TestQtIntegration::wheelMovesOnlyFocusedSlider()
+{
+    // A parent that sees the wheel events nobody took.
+    struct WheelWatcher : QObject {
+        int Seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Wheel)
+                ++Seen;
+            return false;
+        }
+    } watcher;
+    Fixture fixture;
+    fixture.Form.installEventFilter(&watcher);
+    TSlideBar *slider = fixture.Slider;
+    ChangeRecorder changes(slider);
+    const QPoint over = fixture.InWindow(slider->BGroundImage(), QPoint(10, 6));
+    auto turn = [&](int delta) {
+        QWidget *target = fixture.Form.childAt(over);
+        const QPointF local = target->mapFrom(&fixture.Form, over);
+        QWheelEvent wheel(local, fixture.Form.mapToGlobal(over), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As from the window system: unhandled wheel events go on to the parents.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
+    };
+    fixture.Form.setFocus();
+    turn(120);
+    QCOMPARE(slider->Position(), 50);
+    QVERIFY(changes.Calls.empty());
+    QCOMPARE(watcher.Seen, 1);
+
+    slider->setFocus();
+    turn(120);
+    QCOMPARE(slider->Position(), 49);
+    turn(-240);
+    QCOMPARE(slider->Position(), 51);
+    QCOMPARE(changes.Calls, (std::vector<ChangeCall>{{49, slider}, {51, slider}}));
+    QCOMPARE(watcher.Seen, 1);
+}
+
+QTEST_MAIN(TestQtIntegration)
+#include "tst_qtintegration.moc"
