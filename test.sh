@@ -5,13 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev xvfb xauth xdotool imagemagick
 
 export QT_QPA_PLATFORM=offscreen
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 
 echo "== Release build"
-configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON -DTESSAMAR_BENCH=ON
+configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON -DTESSAMAR_BENCH=ON -DTESSAMAR_DESIGNER=ON
 ctest --test-dir build/release --output-on-failure
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

@@ -1,0 +1,37 @@
+// The Qt Designer plugin loads as Designer loads it and makes real sliders.
+
+#include "SlideBar.h"
+
+#include <QPluginLoader>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+class TestDesignerPlugin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pluginMakesSliders();
+};
+
+void TestDesignerPlugin::pluginMakesSliders()
+{
+    QPluginLoader loader(QStringLiteral(TESSAMAR_DESIGNER_PLUGIN));
+    QObject *instance = loader.instance();
+    QVERIFY2(instance, qPrintable(loader.errorString()));
+    auto *plugin = qobject_cast<QDesignerCustomWidgetInterface *>(instance);
+    QVERIFY(plugin);
+    QCOMPARE(plugin->name(), QStringLiteral("TSlideBar"));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("SlideBar.h"));
+    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"TSlideBar\"")));
+    QWidget form;
+    QWidget *widget = plugin->createWidget(&form);
+    QCOMPARE(widget->parentWidget(), &form);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QStringLiteral("TSlideBar"));
+    // The property editor finds the slider's properties.
+    QVERIFY(widget->setProperty("Position", 40));
+    QCOMPARE(widget->property("Position").toInt(), 40);
+}
+
+QTEST_MAIN(TestDesignerPlugin)
+#include "tst_designerplugin.moc"
