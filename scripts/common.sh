@@ -19,7 +19,7 @@ ensure_packages() {
 }
 
 # What building the project needs.
-BUILD_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
 
 # Configures and builds one build folder: configure_and_build DIR [cmake options...]
 configure_and_build() {
