@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
+#include "Pixels24.h"
 
 #include <QPainter>
 
@@ -8,15 +9,6 @@
 
 namespace {
 constexpr int BytesPerPixel = 3;
-
-void FillRow24(std::uint8_t *row, int count, TColor color)
-{
-    for (int x = 0; x < count; ++x) {
-        row[BytesPerPixel * x] = static_cast<std::uint8_t>(GetBValue(color));
-        row[BytesPerPixel * x + 1] = static_cast<std::uint8_t>(GetGValue(color));
-        row[BytesPerPixel * x + 2] = static_cast<std::uint8_t>(GetRValue(color));
-    }
-}
 } // namespace
 
 QRect TCanvas::ClipRect() const
@@ -34,7 +26,7 @@ void TCanvas::FillRect(const QRect &rect)
         const int left = area.left() * BytesPerPixel;
         const std::size_t bytes = static_cast<std::size_t>(area.width()) * BytesPerPixel;
         std::uint8_t *first = image.scanLine(area.top()) + left;
-        FillRow24(first, area.width(), FBrush.Color);
+        FillPixels24(first, area.width(), FBrush.Color);
         for (int y = area.top() + 1; y <= area.bottom(); ++y)
             std::memcpy(image.scanLine(y) + left, first, bytes);
     } else {

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "ExtendedMath.h"
+#include "Pixels24.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,28 +60,6 @@ QImage NewWorkingImage(int width, int height)
     if (image.isNull())
         ThrowTooLarge(width, height);
     return image;
-}
-
-void Fill(QImage &image, TColor color)
-{
-    if (image.width() == 0)
-        return;
-    std::uint8_t *first = image.scanLine(0);
-    for (int x = 0; x < image.width(); ++x) {
-        first[BytesPerPixel * x] = static_cast<std::uint8_t>(GetBValue(color));
-        first[BytesPerPixel * x + 1] = static_cast<std::uint8_t>(GetGValue(color));
-        first[BytesPerPixel * x + 2] = static_cast<std::uint8_t>(GetRValue(color));
-    }
-    const std::size_t bytes = static_cast<std::size_t>(image.width()) * BytesPerPixel;
-    for (int y = 1; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), first, bytes);
-}
-
-void PutColor(std::uint8_t *pixel, TColor color)
-{
-    pixel[0] = static_cast<std::uint8_t>(GetBValue(color));
-    pixel[1] = static_cast<std::uint8_t>(GetGValue(color));
-    pixel[2] = static_cast<std::uint8_t>(GetRValue(color));
 }
 
 bool OutsidePicture(const SourcePoint &point, int width, int height)
@@ -186,13 +165,13 @@ QImage TurnLiteral(const QImage &picture, TColor background)
     const int height = picture.height();
 
     QImage source = NewWorkingImage(width + Margin, height + Margin);
-    Fill(source, background);
+    FillImage24(source, background);
     for (int row = 0; row < height; ++row)
         std::memcpy(source.scanLine(row), picture.constScanLine(row), static_cast<std::size_t>(width) * BytesPerPixel);
 
     const QSize size = DestinationSize(width, height);
     QImage result = NewWorkingImage(size.width(), size.height());
-    Fill(result, background);
+    FillImage24(result, background);
 
     const int cxS = width / 2;
     const int cyS = height / 2;
@@ -244,7 +223,7 @@ QImage Turn(const QImage &picture, TColor background)
     auto pixel = [&](int x, int y) { return target + y * targetStride + BytesPerPixel * x; };
     auto copy = [&](int x, int y, int column, int row) {
         if (column >= width)
-            PutColor(pixel(x, y), background); // the margin
+            FillPixels24(pixel(x, y), 1, background); // the margin
         else
             std::memcpy(pixel(x, y), source + row * sourceStride + BytesPerPixel * column, BytesPerPixel);
     };
@@ -257,7 +236,7 @@ QImage Turn(const QImage &picture, TColor background)
         if (y < firstOffLeft)
             copy(0, y, columnBase - y, 0);
         else
-            PutColor(pixel(0, y), background);
+            FillPixels24(pixel(0, y), 1, background);
     }
     // Top row: the picture's last column, or the margin for an even width. A
     // picture one pixel wide has only the bottom row.
@@ -275,7 +254,7 @@ QImage Turn(const QImage &picture, TColor background)
             if (x < firstOffBottom)
                 copy(x, y, columnBase - y, x);
             else
-                PutColor(pixel(x, y), background);
+                FillPixels24(pixel(x, y), 1, background);
         }
     }
     return result;
