@@ -52,6 +52,34 @@ bool CarriesAllRows(const QByteArray &data)
     const qint64 stride = ((width * bitCount + 31) / 32) * 4;
     return pixelOffset + stride * height <= data.size();
 }
+// The common case read directly: an uncompressed 24-bit file with the plain
+// 40-byte header, whose rows are the pixel memory of a BGR888 image stored
+// bottom-up. A null image for any other file.
+QImage Read24BitFile(const QByteArray &data)
+{
+    constexpr int fileHeaderSize = 14;
+    constexpr int infoHeaderSize = 40;
+    if (data.size() < fileHeaderSize + infoHeaderSize || !data.startsWith("BM"))
+        return {};
+    const char *info = data.constData() + fileHeaderSize;
+    const qint64 width = qFromLittleEndian<qint32>(info + 4);
+    const qint64 height = qFromLittleEndian<qint32>(info + 8);
+    if (qFromLittleEndian<quint32>(info) != infoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1
+        || qFromLittleEndian<quint16>(info + 14) != 24 || qFromLittleEndian<quint32>(info + 16) != 0
+        || width <= 0 || height <= 0 || width > 65535 || height > 65535)
+        return {};
+    const qint64 offset = qFromLittleEndian<quint32>(data.constData() + 10);
+    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    if (offset < fileHeaderSize + infoHeaderSize || offset + stride * height > data.size())
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_BGR888);
+    if (image.isNull())
+        return {};
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.scanLine(static_cast<int>(height) - 1 - row), data.constData() + offset + row * stride,
+                    static_cast<std::size_t>(width) * 3);
+    return image;
+}
 } // namespace
 
 TBitmap::TBitmap() : FCanvas(this) {}
@@ -182,12 +210,14 @@ void TBitmap::SetImage(const QImage &image)
 
 void TBitmap::LoadFromData(const QByteArray &data)
 {
-    QImage loaded;
-    if (!CarriesAllRows(data) || !loaded.loadFromData(data, "BMP") || loaded.isNull())
-        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
-    // Qt reads 24-bit files into 32-bit images; keep them three bytes a pixel.
-    if (DeclaredBitCount(data) == 24)
-        loaded = loaded.convertToFormat(QImage::Format_BGR888);
+    QImage loaded = Read24BitFile(data);
+    if (loaded.isNull()) {
+        // Any other kind of bitmap file goes through Qt's reader.
+        if (!CarriesAllRows(data) || !loaded.loadFromData(data, "BMP") || loaded.isNull())
+            throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+        if (DeclaredBitCount(data) == 24)
+            loaded = loaded.convertToFormat(QImage::Format_BGR888);
+    }
     SetImage(loaded);
 }
 
