@@ -8,7 +8,9 @@
 #include "SlideBar.h"
 #include "TrackBar.h"
 
+#include <QMenu>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +49,7 @@ private slots:
     void signalFollowsOnChange();
     void propertiesThroughQt();
     void wheelMovesOnlyFocusedSlider();
+    void hintAndPopupMenuOverTheFace();
 };
 
 void TestQtIntegration::signalFollowsOnChange_data()
@@ -161,6 +164,40 @@ void TestQtIntegration::wheelMovesOnlyFocusedSlider()
     QCOMPARE(slider->Position(), 51);
     QCOMPARE(changes.Calls, (std::vector<ChangeCall>{{49, slider}, {51, slider}}));
     QCOMPARE(watcher.Seen, 1);
+}
+
+void TestQtIntegration::hintAndPopupMenuOverTheFace()
+{
+    Fixture fixture;
+    TSlideBar *slider = fixture.Slider;
+    QWidget *track = slider->BGroundImage();
+    const QPoint local(10, 6);
+    auto sendSpontaneous = [&](QEvent &event) {
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(track, &event);
+    };
+
+    // The hint shows over the pictures only where hints are shown.
+    slider->SetHint(QStringLiteral("Volume"));
+    QHelpEvent hidden(QEvent::ToolTip, local, track->mapToGlobal(local));
+    sendSpontaneous(hidden);
+    QVERIFY(!QToolTip::isVisible());
+    slider->SetShowHint(true);
+    QVERIFY(!slider->ParentShowHint());
+    QHelpEvent shown(QEvent::ToolTip, local, track->mapToGlobal(local));
+    sendSpontaneous(shown);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Volume"));
+    QToolTip::hideText();
+
+    // A right click anywhere on the face opens the slider's popup menu.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Reset"));
+    slider->SetPopupMenu(&menu);
+    QContextMenuEvent context(QContextMenuEvent::Mouse, local, track->mapToGlobal(local));
+    sendSpontaneous(context);
+    QTRY_VERIFY(menu.isVisible());
+    menu.close();
 }
 
 QTEST_MAIN(TestQtIntegration)
