@@ -133,7 +133,7 @@ void TCustomPanel::SetParentShowHint(bool value)
 HWND TCustomPanel::Handle()
 {
     if (!FHandle)
-        CreateHandle();
+        CreateWnd();
     return FHandle;
 }
 
@@ -147,7 +147,7 @@ void TCustomPanel::RecreateWnd()
     DestroyHandle();
     if (!isVisible())
         return;
-    CreateHandle();
+    CreateWnd();
     WindowPosChanged();
     if (hadFocus && FHandle)
         FHandle->Widget()->setFocus(Qt::OtherFocusReason);
@@ -306,7 +306,7 @@ bool TCustomPanel::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         if (!FHandle)
-            Guarded(this, [this] { CreateHandle(); });
+            Guarded(this, [this] { CreateWnd(); });
         if (FHandle)
             WindowPosChanged();
         break;
@@ -337,11 +337,6 @@ void TCustomPanel::contextMenuEvent(QContextMenuEvent *event)
     }
     FPopupMenu->popup(event->globalPos());
     event->accept();
-}
-
-void TCustomPanel::CreateHandle()
-{
-    CreateWnd();
 }
 
 void TCustomPanel::DestroyHandle()

@@ -150,7 +150,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void CreateHandle();
     void DestroyHandle();
     // What follows each placement of the native window.
     void WindowPosChanged();

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <mutex>
+
 namespace {
 template<class Control>
 TPropertyInfo IntProperty(const QString &name, void (*apply)(Control *, int), int (*read)(Control *) = nullptr)
@@ -212,6 +214,10 @@ TClassInfo FormClass()
 
 void RegisterStandardClasses()
 {
-    RegisterClass(LabelClass());
-    RegisterClass(FormClass());
+    // Every window that reads a description asks for this; once is enough.
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        RegisterClass(LabelClass());
+        RegisterClass(FormClass());
+    });
 }

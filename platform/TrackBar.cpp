@@ -16,8 +16,6 @@ TTrackBar::TTrackBar(TCustomPanel *control, const TCreateParams &params)
     , FExStyle(params.ExStyle)
     , FClassStyle(params.WindowClass.Style)
 {
-    setPageStep(FPageSize);
-    setTickInterval(FTicFrequency);
     setFocusPolicy((FStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     setEnabled((FStyle & WS_DISABLED) == 0);
 }
@@ -46,14 +44,11 @@ void TTrackBar::WndProc(TMessage &message)
         break;
     case TBM_SETTICFREQ:
         FTicFrequency = static_cast<int>(message.WParam);
-        setTickInterval(std::max(FTicFrequency, 0));
         message.Result = 0;
         break;
     case TBM_SETPAGESIZE:
         message.Result = FPageSize;
         FPageSize = lParam;
-        // Qt keeps only the magnitude; the real page size stays in FPageSize.
-        setPageStep(FPageSize);
         break;
     default:
         message.Result = 0;

@@ -8,6 +8,8 @@
 #include <QMetaMethod>
 #include <QPointer>
 
+#include <mutex>
+
 namespace {
 TSlideBar *Slider(QObject *object)
 {
@@ -180,5 +182,9 @@ TClassInfo SlideBarClass()
 
 void RegisterSlideBarClass()
 {
-    RegisterClass(SlideBarClass());
+    // Every window that reads a description asks for this; once is enough.
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        RegisterClass(SlideBarClass());
+    });
 }
