@@ -1,10 +1,9 @@
 #include "Bitmap.h"
 
+#include "BitmapFile.h"
 #include "Exceptions.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -21,64 +20,6 @@ QImage::Format QtFormat(TPixelFormat format)
     case pf32bit: return QImage::Format_ARGB32;
     default: return QImage::Format_BGR888;
     }
-}
-
-// The bit depth a bitmap file declares, or 0 when the data is no such file.
-int DeclaredBitCount(const QByteArray &data)
-{
-    constexpr int fileHeaderSize = 14;
-    if (data.size() < fileHeaderSize + 16 || !data.startsWith("BM"))
-        return 0;
-    return qFromLittleEndian<quint16>(data.constData() + fileHeaderSize + 14);
-}
-
-// An uncompressed bitmap file must carry all of its rows: Qt's reader would
-// accept a truncated one and leave the missing rows undefined.
-bool CarriesAllRows(const QByteArray &data)
-{
-    constexpr int fileHeaderSize = 14;
-    constexpr int infoHeaderSize = 40;
-    if (data.size() < fileHeaderSize + infoHeaderSize)
-        return true; // too short for the check; Qt's reader rejects it
-    const char *info = data.constData() + fileHeaderSize;
-    const quint32 headerSize = qFromLittleEndian<quint32>(info);
-    const qint32 compression = qFromLittleEndian<qint32>(info + 16);
-    if (headerSize < infoHeaderSize || compression != 0)
-        return true;
-    const qint64 width = qFromLittleEndian<qint32>(info + 4);
-    const qint64 height = qAbs(static_cast<qint64>(qFromLittleEndian<qint32>(info + 8)));
-    const qint64 bitCount = qFromLittleEndian<quint16>(info + 14);
-    const qint64 pixelOffset = qFromLittleEndian<quint32>(data.constData() + 10);
-    const qint64 stride = ((width * bitCount + 31) / 32) * 4;
-    return pixelOffset + stride * height <= data.size();
-}
-// The common case read directly: an uncompressed 24-bit file with the plain
-// 40-byte header, whose rows are the pixel memory of a BGR888 image stored
-// bottom-up. A null image for any other file.
-QImage Read24BitFile(const QByteArray &data)
-{
-    constexpr int fileHeaderSize = 14;
-    constexpr int infoHeaderSize = 40;
-    if (data.size() < fileHeaderSize + infoHeaderSize || !data.startsWith("BM"))
-        return {};
-    const char *info = data.constData() + fileHeaderSize;
-    const qint64 width = qFromLittleEndian<qint32>(info + 4);
-    const qint64 height = qFromLittleEndian<qint32>(info + 8);
-    if (qFromLittleEndian<quint32>(info) != infoHeaderSize || qFromLittleEndian<quint16>(info + 12) != 1
-        || qFromLittleEndian<quint16>(info + 14) != 24 || qFromLittleEndian<quint32>(info + 16) != 0
-        || width <= 0 || height <= 0 || width > 65535 || height > 65535)
-        return {};
-    const qint64 offset = qFromLittleEndian<quint32>(data.constData() + 10);
-    const qint64 stride = (width * 3 + 3) / 4 * 4;
-    if (offset < fileHeaderSize + infoHeaderSize || offset + stride * height > data.size())
-        return {};
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_BGR888);
-    if (image.isNull())
-        return {};
-    for (int row = 0; row < height; ++row)
-        std::memcpy(image.scanLine(static_cast<int>(height) - 1 - row), data.constData() + offset + row * stride,
-                    static_cast<std::size_t>(width) * 3);
-    return image;
 }
 } // namespace
 
@@ -208,28 +149,14 @@ void TBitmap::SetImage(const QImage &image)
     Changed();
 }
 
-void TBitmap::LoadFromData(const QByteArray &data)
+void TBitmap::LoadFromData(const QByteArray &data, std::int64_t maxPixels)
 {
-    QImage loaded = Read24BitFile(data);
-    if (loaded.isNull()) {
-        // Any other kind of bitmap file goes through Qt's reader.
-        if (!CarriesAllRows(data) || !loaded.loadFromData(data, "BMP") || loaded.isNull())
-            throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
-        if (DeclaredBitCount(data) == 24)
-            loaded = loaded.convertToFormat(QImage::Format_BGR888);
-    }
-    SetImage(loaded);
+    SetImage(DecodeBitmapFile(data, maxPixels));
 }
 
 QByteArray TBitmap::SaveToData() const
 {
-    QByteArray data;
-    if (FImage.isNull())
-        return data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    FImage.save(&buffer, "BMP");
-    return data;
+    return EncodeBitmapFile(FImage);
 }
 
 std::uint64_t TBitmap::NextGeneration()

@@ -52,10 +52,13 @@ public:
     void SetImage(const QImage &image);
     const QImage &Image() const { return FImage; }
 
-    // Reads a complete bitmap file. Raises EInvalidGraphic when the data is not
-    // a bitmap file; the bitmap then keeps its old image.
-    void LoadFromData(const QByteArray &data);
-    // A complete bitmap file of the image.
+    // Reads a complete bitmap file (see BitmapFile.h for what is accepted).
+    // Raises EInvalidGraphic when the data is not a bitmap file or decodes to
+    // more than maxPixels pixels (when maxPixels >= 0); the bitmap then keeps
+    // its old image.
+    void LoadFromData(const QByteArray &data, std::int64_t maxPixels = -1);
+    // A complete bitmap file of the image: 24 bits per pixel, or 32 bits with
+    // alpha for a picture with alpha.
     QByteArray SaveToData() const;
 
     // Changes with every change, also with every write access to the rows, to

@@ -2,9 +2,9 @@
 
 #include "Color.h"
 #include "Cursor.h"
+#include "FolderFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QWidget>
 
 #include <limits>
 
@@ -55,12 +55,38 @@ QString TReadContext::Identifier(const TStoredValue &value) const
 qint64 TReadContext::Named(const TStoredValue &value, const QHash<QString, qint64> &names, bool allowNumber) const
 {
     if (allowNumber && value.Type == TStoredValue::Integer)
-        return value.Number;
+        return Int32(value);
     const QString name = Identifier(value);
     const auto found = names.constFind(name);
     if (found == names.constEnd())
         Fail(QStringLiteral("unknown value %1").arg(name));
     return *found;
+}
+
+std::uint32_t TReadContext::Color(const TStoredValue &value) const
+{
+    if (value.Type == TStoredValue::Integer)
+        return static_cast<std::uint32_t>(Bounded(value, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::uint32_t>::max()));
+    return static_cast<std::uint32_t>(Named(value, ColorNames(), false));
+}
+
+qint64 TReadContext::Bounded(const TStoredValue &value, qint64 minimum, qint64 maximum) const
+{
+    const qint64 number = Integer(value);
+    if (number < minimum || number > maximum)
+        Fail(QStringLiteral("%1 is out of range (%2 to %3)").arg(number).arg(minimum).arg(maximum));
+    return number;
+}
+
+int TReadContext::Coordinate(const TStoredValue &value) const
+{
+    return static_cast<int>(Bounded(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+int TReadContext::Extent(const TStoredValue &value) const
+{
+    return static_cast<int>(Bounded(value, 0, QWIDGETSIZE_MAX));
 }
 
 QByteArray TReadContext::Data(const TStoredValue &value) const
@@ -71,12 +97,14 @@ QByteArray TReadContext::Data(const TStoredValue &value) const
     // Only plain relative paths below the description's own folder.
     const QString cleaned = QDir::cleanPath(reference);
     if (reference.isEmpty() || QDir::isAbsolutePath(reference) || reference.contains(QLatin1Char('\\'))
-        || reference.contains(QLatin1Char(':')) || cleaned.startsWith(QLatin1String("..")) || cleaned.startsWith(QLatin1Char('/')))
+        || reference.contains(QLatin1Char(':')) || cleaned.startsWith(QLatin1String(".."))
+        || cleaned.startsWith(QLatin1Char('/')))
         Fail(QStringLiteral("%1 lies outside the description's folder").arg(reference));
-    QFile file(Folder.filePath(cleaned));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("cannot read %1").arg(reference));
-    return file.readAll();
+    try {
+        return ReadFileInFolder(Folder, cleaned, Limits.MaxFileBytes);
+    } catch (const Exception &error) {
+        Fail(error.Message());
+    }
 }
 
 const TPropertyInfo *TClassInfo::Find(const QString &name) const
@@ -134,6 +162,37 @@ TStoredValue IdentifierValue(const QString &name)
 TStoredValue BooleanValue(bool value)
 {
     return IdentifierValue(value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+TStoredValue ColorValue(std::uint32_t color)
+{
+    return NamedValue(color, ColorNames());
+}
+
+TStoredValue NamedValue(qint64 value, const QHash<QString, qint64> &names)
+{
+    for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
+        if (it.value() == value)
+            return IdentifierValue(it.key());
+    }
+    return IntegerValue(value);
+}
+
+TPropertyInfo KeptProperty(const QString &name)
+{
+    const QByteArray key = "TessamarStored." + name.toUtf8();
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [key](QObject *object, const TStoredValue &value, const TReadContext &) {
+        object->setProperty(key.constData(), FormatValue(value));
+    };
+    info.Write = [key](QObject *object) -> std::optional<TStoredValue> {
+        const QVariant kept = object->property(key.constData());
+        if (!kept.isValid())
+            return std::nullopt;
+        return ParseValue(kept.toString());
+    };
+    return info;
 }
 
 const QHash<QString, qint64> &CursorNames()

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -16,20 +18,45 @@
 class QObject;
 class QWidget;
 
+// How much a description may make its reader read and decode.
+struct TReadLimits {
+    // The largest picture file a description may reference.
+    qint64 MaxFileBytes = qint64{64} * 1024 * 1024;
+    // A picture may decode to this many pixels per byte of its bitmap data
+    // (a run-length stream can describe a huge picture in a few bytes) ...
+    qint64 PixelsPerDataByte = 256;
+    // ... and to this many pixels whatever its data.
+    qint64 MinPicturePixels = 65536;
+
+    // The most pixels a picture of that much data may have.
+    qint64 MaxPicturePixels(qint64 dataBytes) const
+    {
+        return std::max(MinPicturePixels, PixelsPerDataByte * dataBytes);
+    }
+};
+
 // What reading one property knows beyond the value.
 struct TReadContext {
     QObject *Owner = nullptr;  // whose published methods events bind to
     QDir Folder;               // where referenced files lie; nothing outside it is read
+    TReadLimits Limits;
     const TStoredProperty *Property = nullptr;
 
     [[noreturn]] void Fail(const QString &what) const;
     qint64 Integer(const TStoredValue &value) const;
     std::int32_t Int32(const TStoredValue &value) const;
+    // An integer within minimum..maximum.
+    qint64 Bounded(const TStoredValue &value, qint64 minimum, qint64 maximum) const;
+    // A position or a size of a widget: what Qt can place without overflow.
+    int Coordinate(const TStoredValue &value) const;
+    int Extent(const TStoredValue &value) const;
     bool Boolean(const TStoredValue &value) const;
     QString String(const TStoredValue &value) const;
     QString Identifier(const TStoredValue &value) const;
-    // An identifier of the table, or (with allowNumber) a plain integer.
+    // An identifier of the table, or (with allowNumber) an integer of 32 bits.
     qint64 Named(const TStoredValue &value, const QHash<QString, qint64> &names, bool allowNumber) const;
+    // A colour: a name of ColorNames(), or a number of 32 bits, signed or not.
+    std::uint32_t Color(const TStoredValue &value) const;
     // The bytes of picture data: inline, or the file a relative path names.
     QByteArray Data(const TStoredValue &value) const;
 };
@@ -46,6 +73,10 @@ struct TClassInfo {
     // Creates an instance with the owner as its parent; empty for classes
     // that are only ever read into (windows).
     std::function<QWidget *(QWidget *owner)> Create;
+    // For windows: a blank, unshown instance on which a window's stored
+    // properties are tried before they are applied, so that a description
+    // that fails leaves the window as it was.
+    std::function<QWidget *()> CreateTrial;
     // In the order the class stores them.
     std::vector<TPropertyInfo> Properties;
 
@@ -61,6 +92,14 @@ TStoredValue IntegerValue(qint64 number);
 TStoredValue StringValue(const QString &text);
 TStoredValue IdentifierValue(const QString &name);
 TStoredValue BooleanValue(bool value);
+// A colour by its name where it has one, otherwise as a number.
+TStoredValue ColorValue(std::uint32_t color);
+// The name of the value in the table, or the number itself.
+TStoredValue NamedValue(qint64 value, const QHash<QString, qint64> &names);
+
+// A stored property that changes nothing here: its value is kept on the
+// object, so that the object is written back as it was read.
+TPropertyInfo KeptProperty(const QString &name);
 
 // Identifier tables shared by several classes.
 const QHash<QString, qint64> &CursorNames();

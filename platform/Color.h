@@ -26,3 +26,9 @@ inline QColor ToQColor(TColor color)
     return QColor(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
                   static_cast<int>(GetBValue(color)));
 }
+
+inline TColor FromQColor(const QColor &color)
+{
+    return RGB(static_cast<unsigned>(color.red()), static_cast<unsigned>(color.green()),
+               static_cast<unsigned>(color.blue()));
+}

@@ -6,6 +6,7 @@
 #include "NativeWindow.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QScopedValueRollback>
 #include <QToolTip>
@@ -64,6 +65,11 @@ void TCustomPanel::SetUpdating(bool updating)
 
 void TCustomPanel::SetBounds(int left, int top, int width, int height)
 {
+    // Beyond what Qt can place, rectangles overflow.
+    left = std::clamp(left, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    top = std::clamp(top, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    width = std::clamp(width, 0, QWIDGETSIZE_MAX);
+    height = std::clamp(height, 0, QWIDGETSIZE_MAX);
     if (geometry() == QRect(left, top, width, height))
         return;
     {
@@ -148,8 +154,10 @@ void TCustomPanel::RecreateWnd()
     if (!isVisible())
         return;
     CreateWnd();
+    // The layout runs the control's handlers, which may destroy it.
+    const QPointer<TCustomPanel> alive(this);
     WindowPosChanged();
-    if (hadFocus && FHandle)
+    if (alive && hadFocus && FHandle)
         FHandle->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -302,26 +310,31 @@ bool TCustomPanel::event(QEvent *event)
         event->ignore();
         return true;
     }
+    if (event->type() == PlacedEventType()) {
+        if (FHandle)
+            WindowPosChanged();
+        return true;
+    }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Show:
         if (!FHandle)
             Guarded(this, [this] { CreateWnd(); });
         if (FHandle)
-            WindowPosChanged();
+            PlacedByQt();
         break;
     case QEvent::Move:
     case QEvent::Resize:
         if (FHandle && !FPlacing && isVisible())
-            WindowPosChanged();
+            PlacedByQt();
         break;
     case QEvent::Hide:
         if (FHandle && isHidden())
-            WindowPosChanged();
+            PlacedByQt();
         break;
     case QEvent::ZOrderChange:
         if (FHandle)
-            WindowPosChanged();
+            PlacedByQt();
         break;
     default:
         break;
@@ -343,10 +356,39 @@ void TCustomPanel::DestroyHandle()
 {
     if (!FHandle)
         return;
-    QWidget *widget = FHandle->Widget();
+    INativeWindow *window = FHandle;
+    QWidget *widget = window->Widget();
     FHandle = nullptr;
     setFocusProxy(nullptr);
-    delete widget;
+    window->Detach();
+    if (!window->Dispatching()) {
+        delete widget;
+        return;
+    }
+    // A handler of this control destroyed it while the window was handling
+    // an event (a key, the focus): Qt goes on using the window when the
+    // handler returns, so it is taken out of the control and deleted later.
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+QEvent::Type TCustomPanel::PlacedEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void TCustomPanel::PlacedByQt()
+{
+    // Qt goes on working on this widget after the event that told of the
+    // placement (a show, a hide, a geometry change made by Qt), so a handler
+    // must not destroy the control from inside it. When the layout would run
+    // the program's code it follows right after, from a posted event, where
+    // the control may be destroyed safely; otherwise it runs at once.
+    if (PlacementCallsOut())
+        QCoreApplication::postEvent(this, new QEvent(PlacedEventType()));
+    else
+        WindowPosChanged();
 }
 
 void TCustomPanel::WindowPosChanged()

@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "WindowClass.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -145,6 +146,9 @@ protected:
     // Called after every placement of the native window, once the
     // client-aligned children have been laid out.
     virtual void Resize();
+    // Whether a layout (Resize) may run the program's own code: event
+    // handlers or connected signals.
+    virtual bool PlacementCallsOut() const { return false; }
 
     bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -153,6 +157,9 @@ private:
     void DestroyHandle();
     // What follows each placement of the native window.
     void WindowPosChanged();
+    // A placement that Qt made and told through an event.
+    void PlacedByQt();
+    static QEvent::Type PlacedEventType();
     void UpdateToolTip();
     // Chains the Tab order of the parent's panels by their TabOrder.
     void ApplyTabOrder();

@@ -1,6 +1,6 @@
 #include "Description.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 [[noreturn]] void Fail(int line, const QString &what)
@@ -8,40 +8,165 @@ namespace {
     throw EReadError(QStringLiteral("Line %1: %2").arg(line).arg(what));
 }
 
-bool IsIdentifier(const QString &text)
+bool IsNameStart(QChar c)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return pattern.match(text).hasMatch();
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || c == QLatin1Char('_');
+}
+
+bool IsNamePart(QChar c)
+{
+    return IsNameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 bool IsPropertyPath(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
-    return pattern.match(text).hasMatch();
+    const QStringList parts = text.split(QLatin1Char('.'));
+    return std::all_of(parts.begin(), parts.end(), [](const QString &part) { return IsIdentifier(part); });
 }
 
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A string: quoted runs and #n character codes, one after the other.
 TStoredValue ParseString(const QString &text, int line, const QString &property)
 {
     TStoredValue value;
     value.Type = TStoredValue::String;
-    int i = 1;
-    for (; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\''))
-            value.Text += text[i];
-        else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\''))
-            value.Text += text[++i];
-        else
-            break;
+    auto malformed = [&] { Fail(line, QStringLiteral("property %1: malformed string %2").arg(property, text)); };
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == QLatin1Char('\'')) {
+            ++i;
+            for (;;) {
+                if (i >= text.size())
+                    malformed();
+                if (text[i] == QLatin1Char('\'')) {
+                    if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\'')) {
+                        value.Text += QLatin1Char('\'');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value.Text += text[i++];
+            }
+        } else if (text[i] == QLatin1Char('#')) {
+            ++i;
+            const qsizetype start = i;
+            while (i < text.size() && IsDigit(text[i]) && i - start < 6)
+                ++i;
+            bool isNumber = false;
+            const uint code = text.mid(start, i - start).toUInt(&isNumber);
+            if (!isNumber || code > 0xFFFF)
+                malformed();
+            value.Text += QChar(static_cast<char16_t>(code));
+        } else {
+            malformed();
+        }
     }
-    if (i != text.size() - 1)
-        Fail(line, QStringLiteral("property %1: malformed string %2").arg(property, text));
     return value;
+}
+
+// Characters that a line of a description cannot hold as they are.
+bool NeedsCode(QChar c)
+{
+    // Control characters, and surrogates, which UTF-8 cannot carry alone.
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSurrogate();
+}
+
+QString FormatString(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("''");
+    QString out;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (NeedsCode(c)) {
+            if (quoted)
+                out += QLatin1Char('\'');
+            quoted = false;
+            out += QLatin1Char('#') + QString::number(c.unicode());
+            continue;
+        }
+        if (!quoted)
+            out += QLatin1Char('\'');
+        quoted = true;
+        out += c;
+        if (c == QLatin1Char('\''))
+            out += c;
+    }
+    if (quoted)
+        out += QLatin1Char('\'');
+    return out;
+}
+
+TStoredValue ParseBytes(const QString &text, int line, const QString &property)
+{
+    if (!text.endsWith(QLatin1Char('}')))
+        Fail(line, QStringLiteral("property %1: malformed data").arg(property));
+    const QByteArray hex = text.mid(1, text.size() - 2).toLatin1();
+    if (hex.size() % 2 != 0 || !std::all_of(hex.begin(), hex.end(), IsHexDigit))
+        Fail(line, QStringLiteral("property %1: malformed data").arg(property));
+    TStoredValue value;
+    value.Type = TStoredValue::Bytes;
+    value.Data = QByteArray::fromHex(hex);
+    return value;
+}
+
+void FormatObject(const TStoredObject &object, int depth, QByteArray &out)
+{
+    const QByteArray indent(2 * depth, ' ');
+    out += indent + "object " + object.Name.toUtf8() + ": " + object.ClassName.toUtf8() + "\n";
+    for (const TStoredProperty &property : object.Properties)
+        out += indent + "  " + property.Name.toUtf8() + " = " + FormatValue(property.Value).toUtf8() + "\n";
+    for (const TStoredObject &child : object.Children)
+        FormatObject(child, depth + 1, out);
+    out += indent + "end\n";
+}
+
+// "object Name: Class", or false.
+bool SplitObjectLine(const QString &content, QString &name, QString &className)
+{
+    const QString rest = content.mid(6).trimmed();
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    name = rest.left(colon).trimmed();
+    className = rest.mid(colon + 1).trimmed();
+    return IsIdentifier(name) && IsIdentifier(className);
+}
+} // namespace
+
+bool IsIdentifier(const QString &text)
+{
+    return !text.isEmpty() && IsNameStart(text.front()) && std::all_of(text.begin(), text.end(), IsNamePart);
+}
+
+TStoredObject::~TStoredObject()
+{
+    std::vector<TStoredObject> pending = std::move(Children);
+    while (!pending.empty()) {
+        TStoredObject last = std::move(pending.back());
+        pending.pop_back();
+        for (TStoredObject &child : last.Children)
+            pending.push_back(std::move(child));
+        last.Children.clear();
+    }
 }
 
 TStoredValue ParseValue(const QString &text, int line, const QString &property)
 {
     TStoredValue value;
-    if (text.startsWith(QLatin1Char('\'')))
+    if (text.startsWith(QLatin1Char('\'')) || text.startsWith(QLatin1Char('#')))
         return ParseString(text, line, property);
     if (text.startsWith(QLatin1Char('['))) {
         if (!text.endsWith(QLatin1Char(']')))
@@ -58,17 +183,8 @@ TStoredValue ParseValue(const QString &text, int line, const QString &property)
         }
         return value;
     }
-    if (text.startsWith(QLatin1Char('{'))) {
-        if (!text.endsWith(QLatin1Char('}')))
-            Fail(line, QStringLiteral("property %1: malformed data").arg(property));
-        const QByteArray hex = text.mid(1, text.size() - 2).toLatin1();
-        static const QRegularExpression hexDigits(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
-        if (!hexDigits.match(QString::fromLatin1(hex)).hasMatch())
-            Fail(line, QStringLiteral("property %1: malformed data").arg(property));
-        value.Type = TStoredValue::Bytes;
-        value.Data = QByteArray::fromHex(hex);
-        return value;
-    }
+    if (text.startsWith(QLatin1Char('{')))
+        return ParseBytes(text, line, property);
     bool isNumber = false;
     const qint64 number = text.toLongLong(&isNumber, 10);
     if (isNumber) {
@@ -89,10 +205,8 @@ QString FormatValue(const TStoredValue &value)
     switch (value.Type) {
     case TStoredValue::Integer:
         return QString::number(value.Number);
-    case TStoredValue::String: {
-        QString text = value.Text;
-        return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-    }
+    case TStoredValue::String:
+        return FormatString(value.Text);
     case TStoredValue::Identifier:
         return value.Text;
     case TStoredValue::Set:
@@ -103,22 +217,8 @@ QString FormatValue(const TStoredValue &value)
     return {};
 }
 
-void FormatObject(const TStoredObject &object, int depth, QByteArray &out)
-{
-    const QByteArray indent(2 * depth, ' ');
-    out += indent + "object " + object.Name.toUtf8() + ": " + object.ClassName.toUtf8() + "\n";
-    for (const TStoredProperty &property : object.Properties)
-        out += indent + "  " + property.Name.toUtf8() + " = " + FormatValue(property.Value).toUtf8() + "\n";
-    for (const TStoredObject &child : object.Children)
-        FormatObject(child, depth + 1, out);
-    out += indent + "end\n";
-}
-} // namespace
-
 TStoredObject ParseDescription(const QByteArray &text)
 {
-    static const QRegularExpression objectLine(
-        QStringLiteral("^object\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*:\\s*([A-Za-z_][A-Za-z0-9_]*)$"));
     const QList<QByteArray> lines = text.split('\n');
     TStoredObject root;
     std::vector<TStoredObject *> open;
@@ -131,20 +231,19 @@ TStoredObject ParseDescription(const QByteArray &text)
         if (rootClosed)
             Fail(line, QStringLiteral("text after the end of the description"));
         if (content.startsWith(QLatin1String("object")) && (content.size() == 6 || content[6].isSpace())) {
-            const QRegularExpressionMatch match = objectLine.match(content);
-            if (!match.hasMatch())
-                Fail(line, QStringLiteral("malformed object line"));
             TStoredObject object;
-            object.Name = match.captured(1);
-            object.ClassName = match.captured(2);
+            if (!SplitObjectLine(content, object.Name, object.ClassName))
+                Fail(line, QStringLiteral("malformed object line"));
             object.Line = line;
+            if (open.size() >= static_cast<std::size_t>(MaxDescriptionDepth))
+                Fail(line, QStringLiteral("objects nested deeper than %1").arg(MaxDescriptionDepth));
             if (open.empty()) {
                 if (!root.ClassName.isEmpty())
                     Fail(line, QStringLiteral("a second top-level object"));
-                root = object;
+                root = std::move(object);
                 open.push_back(&root);
             } else {
-                open.back()->Children.push_back(object);
+                open.back()->Children.push_back(std::move(object));
                 open.push_back(&open.back()->Children.back());
             }
             continue;
@@ -170,7 +269,7 @@ TStoredObject ParseDescription(const QByteArray &text)
         if (value.isEmpty())
             Fail(line, QStringLiteral("property %1: no value").arg(property.Name));
         property.Value = ParseValue(value, line, property.Name);
-        open.back()->Properties.push_back(property);
+        open.back()->Properties.push_back(std::move(property));
     }
     if (root.ClassName.isEmpty())
         Fail(1, QStringLiteral("no object in the description"));

@@ -13,8 +13,9 @@
 //     end
 //   end
 //
-// Values are integers, 'strings' ('' for a quote), identifiers, sets of
-// identifiers in [ ], and {hexadecimal bytes}.
+// Values are integers, strings, identifiers, sets of identifiers in [ ], and
+// {hexadecimal bytes}. A string is a run of 'quoted text' ('' for a quote)
+// and #n character codes, as in 'first line'#13#10'second line'.
 
 #include "Exceptions.h"
 
@@ -34,6 +35,17 @@ public:
     using Exception::Exception;
 };
 
+// A window that cannot be written as a description that reads back the
+// same (a child without a name, two children of one name).
+class EWriteError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Objects may nest this deep in a description, the window being depth 1.
+constexpr int MaxDescriptionDepth = 32;
+
 struct TStoredValue {
     enum Kind { Integer, String, Identifier, Set, Bytes };
     Kind Type = Integer;
@@ -50,6 +62,14 @@ struct TStoredProperty {
 };
 
 struct TStoredObject {
+    TStoredObject() = default;
+    TStoredObject(const TStoredObject &) = default;
+    TStoredObject(TStoredObject &&) = default;
+    TStoredObject &operator=(const TStoredObject &) = default;
+    TStoredObject &operator=(TStoredObject &&) = default;
+    // Takes the tree apart without recursion, however deep it is.
+    ~TStoredObject();
+
     QString Name;
     QString ClassName;
     int Line = 0;
@@ -57,8 +77,18 @@ struct TStoredObject {
     std::vector<TStoredObject> Children;
 };
 
-// Parses a whole description; raises EReadError at the first malformed line.
+// Parses a whole description; raises EReadError at the first malformed line
+// and for objects nested deeper than MaxDescriptionDepth.
 TStoredObject ParseDescription(const QByteArray &text);
 
 // The description of an object tree as text, the inverse of ParseDescription.
 QByteArray FormatDescription(const TStoredObject &root);
+
+// One value as a description holds it, and back; ParseValue raises
+// EReadError naming the line and property given.
+QString FormatValue(const TStoredValue &value);
+TStoredValue ParseValue(const QString &text, int line = 0, const QString &property = QString());
+
+// Whether the text is a name a description can hold: a letter or _, then
+// letters, digits and _.
+bool IsIdentifier(const QString &text);

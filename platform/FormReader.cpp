@@ -3,6 +3,7 @@
 #include "CustomPanel.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ namespace {
     throw EReadError(QStringLiteral("Line %1: %2").arg(line).arg(what));
 }
 
+// Assigns the stored properties in stored order. Whatever a property's
+// assignment raises comes out as an EReadError naming the line and the
+// property, except the range error of a control's own validation ("Property
+// out of range."), which keeps its class and text.
 void AssignProperties(QObject *object, const TClassInfo &info, const std::vector<TStoredProperty> &properties,
                       TReadContext &context)
 {
@@ -31,27 +36,24 @@ void AssignProperties(QObject *object, const TClassInfo &info, const std::vector
         const TPropertyInfo *known = info.Find(property.Name);
         if (!known || !known->Read)
             context.Fail(QStringLiteral("%1 has no such property").arg(info.Name));
-        known->Read(object, property.Value, context);
+        try {
+            known->Read(object, property.Value, context);
+        } catch (const EReadError &) {
+            throw;
+        } catch (const EInvalidOperation &error) {
+            if (error.Message() == QLatin1String("Property out of range."))
+                throw;
+            context.Fail(error.Message());
+        } catch (const std::exception &error) {
+            context.Fail(QString::fromUtf8(error.what()));
+        }
     }
     context.Property = nullptr;
 }
-} // namespace
 
-void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder)
+// Checks every child's class and name before anything is created.
+void CheckChildren(const TStoredObject &root)
 {
-    const TStoredObject root = ParseDescription(text);
-    const QString windowClass = QString::fromLatin1(window->metaObject()->className());
-    if (root.ClassName != windowClass)
-        Fail(root.Line, QStringLiteral("the description is of %1, not of %2").arg(root.ClassName, windowClass));
-    const TClassInfo *rootInfo = ClassOf(window);
-    if (!rootInfo)
-        Fail(root.Line, QStringLiteral("unknown class %1").arg(windowClass));
-
-    TReadContext context;
-    context.Owner = window;
-    context.Folder = folder;
-
-    // Check every child's class and name before anything is created.
     QSet<QString> names;
     for (const TStoredObject &child : root.Children) {
         const TClassInfo *info = FindClass(child.ClassName);
@@ -63,11 +65,13 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder)
             Fail(child.Line, QStringLiteral("a second object named %1").arg(child.Name));
         names.insert(child.Name);
     }
+}
 
-    if (window->objectName().isEmpty())
-        window->setObjectName(root.Name);
-    AssignProperties(window, *rootInfo, root.Properties, context);
-    std::vector<QWidget *> created;
+// Creates the children and assigns their properties; on failure deletes
+// every child it created.
+std::vector<QWidget *> ReadChildren(QWidget *window, const TStoredObject &root, TReadContext &context)
+{
+    std::vector<QPointer<QWidget>> created;
     try {
         for (const TStoredObject &child : root.Children) {
             const TClassInfo *info = FindClass(child.ClassName);
@@ -79,24 +83,64 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder)
             AssignProperties(component, *info, child.Properties, context);
         }
     } catch (...) {
-        for (QWidget *component : created)
+        for (const QPointer<QWidget> &component : created)
+            delete component.data();
+        throw;
+    }
+    std::vector<QWidget *> children;
+    for (const QPointer<QWidget> &component : created) {
+        if (component)
+            children.push_back(component);
+    }
+    return children;
+}
+} // namespace
+
+void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder, const TReadLimits &limits)
+{
+    const TStoredObject root = ParseDescription(text);
+    const QString windowClass = QString::fromLatin1(window->metaObject()->className());
+    if (root.ClassName != windowClass)
+        Fail(root.Line, QStringLiteral("the description is of %1, not of %2").arg(root.ClassName, windowClass));
+    const TClassInfo *rootInfo = ClassOf(window);
+    if (!rootInfo)
+        Fail(root.Line, QStringLiteral("unknown class %1").arg(windowClass));
+    CheckChildren(root);
+
+    TReadContext context;
+    context.Owner = window;
+    context.Folder = folder;
+    context.Limits = limits;
+
+    // The window's own properties are tried on a blank window first, so
+    // that an error among them changes nothing; they are applied to the
+    // window once its children have been read.
+    if (rootInfo->CreateTrial) {
+        const std::unique_ptr<QWidget> trial(rootInfo->CreateTrial());
+        AssignProperties(trial.get(), *rootInfo, root.Properties, context);
+    }
+    const std::vector<QWidget *> children = ReadChildren(window, root, context);
+    try {
+        AssignProperties(window, *rootInfo, root.Properties, context);
+    } catch (...) {
+        for (QWidget *component : children)
             delete component;
         throw;
     }
-    for (QWidget *component : created) {
+    if (window->objectName().isEmpty())
+        window->setObjectName(root.Name);
+    for (QWidget *component : children) {
         if (auto *panel = qobject_cast<TCustomPanel *>(component))
             panel->Loaded();
     }
 }
 
 namespace {
-TStoredObject Store(QWidget *component, const TClassInfo &info)
+TStoredObject Store(QWidget *component, const TClassInfo &info, const QString &name)
 {
     TStoredObject object;
     object.ClassName = QString::fromLatin1(component->metaObject()->className());
-    object.Name = component->objectName();
-    if (object.Name.isEmpty())
-        object.Name = object.ClassName.mid(1);
+    object.Name = name;
     for (const TPropertyInfo &property : info.Properties) {
         if (!property.Write)
             continue;
@@ -105,19 +149,39 @@ TStoredObject Store(QWidget *component, const TClassInfo &info)
     }
     return object;
 }
+
+QString ClassNameOf(const QObject *object)
+{
+    return QString::fromLatin1(object->metaObject()->className());
+}
 } // namespace
 
 QByteArray WriteComponent(QWidget *window)
 {
     const TClassInfo *rootInfo = ClassOf(window);
     if (!rootInfo)
-        throw EReadError(QStringLiteral("%1 cannot be stored").arg(QString::fromLatin1(window->metaObject()->className())));
-    TStoredObject root = Store(window, *rootInfo);
+        throw EWriteError(QStringLiteral("%1 cannot be stored").arg(ClassNameOf(window)));
+    // A window without a name is stored under its class name without the T.
+    const QString rootName = window->objectName().isEmpty() ? ClassNameOf(window).mid(1) : window->objectName();
+    if (!IsIdentifier(rootName))
+        throw EWriteError(QStringLiteral("The window cannot be stored: '%1' is not a name").arg(rootName));
+    TStoredObject root = Store(window, *rootInfo, rootName);
+    QSet<QString> names{rootName};
     for (QObject *child : window->children()) {
         auto *component = qobject_cast<QWidget *>(child);
         const TClassInfo *info = component ? ClassOf(component) : nullptr;
-        if (info && info->Create && !component->objectName().isEmpty())
-            root.Children.push_back(Store(component, *info));
+        if (!info || !info->Create)
+            continue;
+        const QString name = component->objectName();
+        if (name.isEmpty())
+            throw EWriteError(QStringLiteral("A %1 of the window has no name").arg(ClassNameOf(component)));
+        if (!IsIdentifier(name))
+            throw EWriteError(
+                QStringLiteral("%1 cannot be stored: '%2' is not a name").arg(ClassNameOf(component), name));
+        if (names.contains(name))
+            throw EWriteError(QStringLiteral("Two objects of the window are named %1").arg(name));
+        names.insert(name);
+        root.Children.push_back(Store(component, *info, name));
     }
     return FormatDescription(root);
 }

@@ -18,6 +18,12 @@ public:
     // The control whose window this is.
     virtual TCustomPanel *Control() const = 0;
 
+    // Whether the window is in the middle of handling one of Qt's events.
+    virtual bool Dispatching() const { return false; }
+    // Cuts the window off from its control, which is going away: from now on
+    // it tells the control nothing.
+    virtual void Detach() {}
+
     // Hands a message to the window procedure after the owner's observer saw it.
     void Deliver(TMessage &message);
     // Hands a message straight to the window procedure, unobserved: for

@@ -10,44 +10,77 @@
 #include <mutex>
 
 namespace {
+// An integer property read through a checker of the context (Coordinate,
+// Extent) and written from the widget's current value.
 template<class Control>
-TPropertyInfo IntProperty(const QString &name, void (*apply)(Control *, int), int (*read)(Control *) = nullptr)
+TPropertyInfo IntProperty(const QString &name, int (TReadContext::*check)(const TStoredValue &) const,
+                          void (*apply)(Control *, int), int (*read)(Control *))
 {
     TPropertyInfo info;
     info.Name = name;
-    info.Read = [apply](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        apply(static_cast<Control *>(object), context.Int32(value));
+    info.Read = [check, apply](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        apply(static_cast<Control *>(object), (context.*check)(value));
     };
-    if (read)
-        info.Write = [read](QObject *object) -> std::optional<TStoredValue> {
-            return IntegerValue(read(static_cast<Control *>(object)));
-        };
+    info.Write = [read](QObject *object) -> std::optional<TStoredValue> {
+        return IntegerValue(read(static_cast<Control *>(object)));
+    };
     return info;
 }
 
-// A stored property that this toolkit accepts and has no use for.
-TPropertyInfo Accepted(const QString &name)
+// A property whose value is one of a table of names; written unless it is
+// the declared default.
+template<class Control, class Value>
+TPropertyInfo NamedProperty(const QString &name, const QHash<QString, qint64> &names, void (Control::*set)(Value),
+                            Value (Control::*get)() const, Value defaultValue)
 {
     TPropertyInfo info;
     info.Name = name;
-    info.Read = [](QObject *, const TStoredValue &, const TReadContext &) {};
+    info.Read = [&names, set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (static_cast<Control *>(object)->*set)(static_cast<Value>(context.Named(value, names, false)));
+    };
+    info.Write = [&names, get, defaultValue](QObject *object) -> std::optional<TStoredValue> {
+        const Value current = (static_cast<Control *>(object)->*get)();
+        if (current == defaultValue)
+            return std::nullopt;
+        return NamedValue(current, names);
+    };
     return info;
 }
+
+// Whether a widget's font is stored: always for a window, for a label only
+// when it has a font of its own.
+using FontStored = bool (*)(QWidget *);
 
 // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style of a widget.
-std::vector<TPropertyInfo> FontProperties()
+std::vector<TPropertyInfo> FontProperties(FontStored stored)
 {
     std::vector<TPropertyInfo> properties;
-    properties.push_back(Accepted(QStringLiteral("Font.Charset")));
+    // The character set means nothing to Qt's fonts; it is kept as it was read.
+    TPropertyInfo charset = KeptProperty(QStringLiteral("Font.Charset"));
+    charset.Write = [stored, kept = charset.Write](QObject *object) -> std::optional<TStoredValue> {
+        if (!stored(static_cast<QWidget *>(object)))
+            return std::nullopt;
+        std::optional<TStoredValue> value = kept(object);
+        return value ? value : IdentifierValue(QStringLiteral("DEFAULT_CHARSET"));
+    };
+    properties.push_back(charset);
+
     TPropertyInfo color;
     color.Name = QStringLiteral("Font.Color");
     color.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
         auto *widget = static_cast<QWidget *>(object);
         QPalette colours = widget->palette();
-        colours.setColor(QPalette::WindowText, ToQColor(static_cast<TColor>(context.Named(value, ColorNames(), true))));
+        colours.setColor(QPalette::WindowText, ToQColor(context.Color(value)));
         widget->setPalette(colours);
     };
+    color.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
+        auto *widget = static_cast<QWidget *>(object);
+        if (!stored(widget))
+            return std::nullopt;
+        return ColorValue(FromQColor(widget->palette().color(QPalette::WindowText)));
+    };
     properties.push_back(color);
+
     TPropertyInfo height;
     height.Name = QStringLiteral("Font.Height");
     height.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
@@ -59,7 +92,16 @@ std::vector<TPropertyInfo> FontProperties()
         font.setPixelSize(stored < 0 ? -stored : stored);
         widget->setFont(font);
     };
+    height.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
+        auto *widget = static_cast<QWidget *>(object);
+        if (!stored(widget))
+            return std::nullopt;
+        const QFont font = widget->font();
+        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72);
+        return IntegerValue(-pixels);
+    };
     properties.push_back(height);
+
     TPropertyInfo name;
     name.Name = QStringLiteral("Font.Name");
     name.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
@@ -70,7 +112,15 @@ std::vector<TPropertyInfo> FontProperties()
         font.setStyleHint(QFont::SansSerif);
         widget->setFont(font);
     };
+    name.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
+        auto *widget = static_cast<QWidget *>(object);
+        if (!stored(widget))
+            return std::nullopt;
+        const QFont font = widget->font();
+        return StringValue(font.families().isEmpty() ? font.family() : font.families().front());
+    };
     properties.push_back(name);
+
     TPropertyInfo style;
     style.Name = QStringLiteral("Font.Style");
     style.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
@@ -92,6 +142,23 @@ std::vector<TPropertyInfo> FontProperties()
         }
         widget->setFont(font);
     };
+    style.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
+        auto *widget = static_cast<QWidget *>(object);
+        if (!stored(widget))
+            return std::nullopt;
+        const QFont font = widget->font();
+        TStoredValue value;
+        value.Type = TStoredValue::Set;
+        if (font.bold())
+            value.Items << QStringLiteral("fsBold");
+        if (font.italic())
+            value.Items << QStringLiteral("fsItalic");
+        if (font.underline())
+            value.Items << QStringLiteral("fsUnderline");
+        if (font.strikeOut())
+            value.Items << QStringLiteral("fsStrikeOut");
+        return value;
+    };
     properties.push_back(style);
     return properties;
 }
@@ -101,34 +168,54 @@ void Append(std::vector<TPropertyInfo> &to, const std::vector<TPropertyInfo> &mo
     to.insert(to.end(), more.begin(), more.end());
 }
 
+const QHash<QString, qint64> &AlignmentNames()
+{
+    static const QHash<QString, qint64> names{{QStringLiteral("taLeftJustify"), taLeftJustify},
+                                              {QStringLiteral("taRightJustify"), taRightJustify},
+                                              {QStringLiteral("taCenter"), taCenter}};
+    return names;
+}
+
+const QHash<QString, qint64> &BorderStyleNames()
+{
+    static const QHash<QString, qint64> names{{QStringLiteral("bsNone"), bsNone},
+                                              {QStringLiteral("bsSingle"), bsSingle},
+                                              {QStringLiteral("bsSizeable"), bsSizeable}};
+    return names;
+}
+
+const QHash<QString, qint64> &PositionNames()
+{
+    static const QHash<QString, qint64> names{{QStringLiteral("poDesigned"), poDesigned},
+                                              {QStringLiteral("poScreenCenter"), poScreenCenter}};
+    return names;
+}
+
 TClassInfo LabelClass()
 {
     TClassInfo info;
     info.Name = QStringLiteral("TLabel");
     info.Create = [](QWidget *owner) -> QWidget * { return new TLabel(owner); };
     info.Properties = {
-        IntProperty<TLabel>(QStringLiteral("Left"), [](TLabel *l, int v) { l->move(v, l->y()); },
-                            [](TLabel *l) { return l->x(); }),
-        IntProperty<TLabel>(QStringLiteral("Top"), [](TLabel *l, int v) { l->move(l->x(), v); },
-                            [](TLabel *l) { return l->y(); }),
-        IntProperty<TLabel>(QStringLiteral("Width"), [](TLabel *l, int v) { l->resize(v, l->height()); },
-                            [](TLabel *l) { return l->width(); }),
-        IntProperty<TLabel>(QStringLiteral("Height"), [](TLabel *l, int v) { l->resize(l->width(), v); },
-                            [](TLabel *l) { return l->height(); }),
+        IntProperty<TLabel>(QStringLiteral("Left"), &TReadContext::Coordinate,
+                            [](TLabel *l, int v) { l->move(v, l->y()); }, [](TLabel *l) { return l->x(); }),
+        IntProperty<TLabel>(QStringLiteral("Top"), &TReadContext::Coordinate,
+                            [](TLabel *l, int v) { l->move(l->x(), v); }, [](TLabel *l) { return l->y(); }),
+        IntProperty<TLabel>(QStringLiteral("Width"), &TReadContext::Extent,
+                            [](TLabel *l, int v) { l->resize(v, l->height()); }, [](TLabel *l) { return l->width(); }),
+        IntProperty<TLabel>(QStringLiteral("Height"), &TReadContext::Extent,
+                            [](TLabel *l, int v) { l->resize(l->width(), v); }, [](TLabel *l) { return l->height(); }),
+        NamedProperty(QStringLiteral("Alignment"), AlignmentNames(), &TLabel::SetAlignment, &TLabel::Alignment,
+                      taLeftJustify),
     };
-    TPropertyInfo alignment;
-    alignment.Name = QStringLiteral("Alignment");
-    alignment.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static const QHash<QString, qint64> names{{QStringLiteral("taLeftJustify"), taLeftJustify},
-                                                  {QStringLiteral("taRightJustify"), taRightJustify},
-                                                  {QStringLiteral("taCenter"), taCenter}};
-        static_cast<TLabel *>(object)->SetAlignment(static_cast<TAlignment>(context.Named(value, names, false)));
-    };
-    info.Properties.push_back(alignment);
     TPropertyInfo autoSize;
     autoSize.Name = QStringLiteral("AutoSize");
     autoSize.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
         static_cast<TLabel *>(object)->SetAutoSize(context.Boolean(value));
+    };
+    autoSize.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const bool value = static_cast<TLabel *>(object)->AutoSize();
+        return value ? std::nullopt : std::optional<TStoredValue>(BooleanValue(value));
     };
     info.Properties.push_back(autoSize);
     TPropertyInfo caption;
@@ -140,12 +227,16 @@ TClassInfo LabelClass()
         return StringValue(static_cast<TLabel *>(object)->Caption());
     };
     info.Properties.push_back(caption);
-    Append(info.Properties, FontProperties());
+    Append(info.Properties, FontProperties([](QWidget *w) { return !static_cast<TLabel *>(w)->ParentFont(); }));
     TPropertyInfo parentFont;
     parentFont.Name = QStringLiteral("ParentFont");
     parentFont.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
         if (context.Boolean(value))
             static_cast<TLabel *>(object)->setFont(QFont());
+    };
+    parentFont.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const bool value = static_cast<TLabel *>(object)->ParentFont();
+        return value ? std::nullopt : std::optional<TStoredValue>(BooleanValue(value));
     };
     info.Properties.push_back(parentFont);
     return info;
@@ -155,29 +246,17 @@ TClassInfo FormClass()
 {
     TClassInfo info;
     info.Name = QStringLiteral("TForm");
+    info.CreateTrial = []() -> QWidget * { return new TForm; };
     info.Properties = {
-        IntProperty<TForm>(QStringLiteral("Left"), [](TForm *f, int v) { f->move(v, f->y()); },
-                           [](TForm *f) { return f->x(); }),
-        IntProperty<TForm>(QStringLiteral("Top"), [](TForm *f, int v) { f->move(f->x(), v); },
-                           [](TForm *f) { return f->y(); }),
-        IntProperty<TForm>(QStringLiteral("ClientHeight"), [](TForm *f, int v) { f->SetClientHeight(v); },
-                           [](TForm *f) { return f->height(); }),
-        IntProperty<TForm>(QStringLiteral("ClientWidth"), [](TForm *f, int v) { f->SetClientWidth(v); },
-                           [](TForm *f) { return f->width(); }),
-        Accepted(QStringLiteral("HorzScrollBar.Visible")),
-        Accepted(QStringLiteral("VertScrollBar.Tracking")),
-        Accepted(QStringLiteral("PixelsPerInch")),
-        Accepted(QStringLiteral("TextHeight")),
+        IntProperty<TForm>(QStringLiteral("Left"), &TReadContext::Coordinate,
+                           [](TForm *f, int v) { f->move(v, f->y()); }, [](TForm *f) { return f->x(); }),
+        IntProperty<TForm>(QStringLiteral("Top"), &TReadContext::Coordinate,
+                           [](TForm *f, int v) { f->move(f->x(), v); }, [](TForm *f) { return f->y(); }),
+        KeptProperty(QStringLiteral("HorzScrollBar.Visible")),
+        KeptProperty(QStringLiteral("VertScrollBar.Tracking")),
+        NamedProperty(QStringLiteral("BorderStyle"), BorderStyleNames(), &TForm::SetBorderStyle, &TForm::BorderStyle,
+                      bsSizeable),
     };
-    TPropertyInfo border;
-    border.Name = QStringLiteral("BorderStyle");
-    border.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static const QHash<QString, qint64> names{{QStringLiteral("bsNone"), bsNone},
-                                                  {QStringLiteral("bsSingle"), bsSingle},
-                                                  {QStringLiteral("bsSizeable"), bsSizeable}};
-        static_cast<TForm *>(object)->SetBorderStyle(static_cast<TFormBorderStyle>(context.Named(value, names, false)));
-    };
-    info.Properties.push_back(border);
     TPropertyInfo caption;
     caption.Name = QStringLiteral("Caption");
     caption.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
@@ -187,27 +266,39 @@ TClassInfo FormClass()
         return StringValue(static_cast<TForm *>(object)->Caption());
     };
     info.Properties.push_back(caption);
+    info.Properties.push_back(IntProperty<TForm>(QStringLiteral("ClientHeight"), &TReadContext::Extent,
+                                                 [](TForm *f, int v) { f->SetClientHeight(v); },
+                                                 [](TForm *f) { return f->height(); }));
+    info.Properties.push_back(IntProperty<TForm>(QStringLiteral("ClientWidth"), &TReadContext::Extent,
+                                                 [](TForm *f, int v) { f->SetClientWidth(v); },
+                                                 [](TForm *f) { return f->width(); }));
     TPropertyInfo color;
     color.Name = QStringLiteral("Color");
     color.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static_cast<TForm *>(object)->SetColor(ToQColor(static_cast<TColor>(context.Named(value, ColorNames(), true))));
+        static_cast<TForm *>(object)->SetColor(ToQColor(context.Color(value)));
+    };
+    color.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        auto *form = static_cast<TForm *>(object);
+        if (!form->autoFillBackground())
+            return std::nullopt;
+        return ColorValue(FromQColor(form->palette().color(QPalette::Window)));
     };
     info.Properties.push_back(color);
-    Append(info.Properties, FontProperties());
-    TPropertyInfo position;
-    position.Name = QStringLiteral("Position");
-    position.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static const QHash<QString, qint64> names{{QStringLiteral("poDesigned"), poDesigned},
-                                                  {QStringLiteral("poScreenCenter"), poScreenCenter}};
-        static_cast<TForm *>(object)->SetPosition(static_cast<TPosition>(context.Named(value, names, false)));
-    };
-    info.Properties.push_back(position);
+    Append(info.Properties, FontProperties([](QWidget *) { return true; }));
+    info.Properties.push_back(
+        NamedProperty(QStringLiteral("Position"), PositionNames(), &TForm::SetPosition, &TForm::Position, poDesigned));
     TPropertyInfo showHint;
     showHint.Name = QStringLiteral("ShowHint");
     showHint.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
         static_cast<TForm *>(object)->SetShowHint(context.Boolean(value));
     };
+    showHint.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const bool value = static_cast<TForm *>(object)->ShowHint();
+        return value ? std::optional<TStoredValue>(BooleanValue(value)) : std::nullopt;
+    };
     info.Properties.push_back(showHint);
+    info.Properties.push_back(KeptProperty(QStringLiteral("PixelsPerInch")));
+    info.Properties.push_back(KeptProperty(QStringLiteral("TextHeight")));
     return info;
 }
 } // namespace

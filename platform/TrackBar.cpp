@@ -20,6 +20,19 @@ TTrackBar::TTrackBar(TCustomPanel *control, const TCreateParams &params)
     setEnabled((FStyle & WS_DISABLED) == 0);
 }
 
+bool TTrackBar::event(QEvent *event)
+{
+    // While an event is handled here, the control's handlers may destroy the
+    // control; Qt still works on this widget afterwards, so the control then
+    // leaves it to be deleted later (see TCustomPanel::DestroyHandle).
+    if (event->type() == QEvent::DeferredDelete)
+        return QSlider::event(event);
+    ++FDispatching;
+    const bool handled = QSlider::event(event);
+    --FDispatching;
+    return handled;
+}
+
 void TTrackBar::WndProc(TMessage &message)
 {
     const auto lParam = static_cast<int>(message.LParam);
@@ -109,28 +122,31 @@ int TTrackBar::StepByKey(int key)
 
 void TTrackBar::NotifyParent(int scrollCode)
 {
+    if (!FControl)
+        return;
     const UINT notification = (FStyle & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
     FControl->Perform(CN_BASE + notification, static_cast<WPARAM>(scrollCode & 0xFFFF),
                       reinterpret_cast<LPARAM>(static_cast<HWND>(this)));
 }
 
+// The control's handlers run from here and may destroy the control: this
+// window then outlives it (detached), and every step checks that the control
+// is still there.
 void TTrackBar::keyPressEvent(QKeyEvent *event)
 {
+    if (!FControl)
+        return;
     Guarded(FControl, [&] {
         int key = event->key();
         FControl->DoKeyDown(key, ShiftStateOf(event->modifiers()));
-        if (key == 0) {
-            event->accept();
+        if (!FControl || key == 0)
             return;
-        }
         const int code = StepByKey(key);
-        if (code >= 0) {
-            event->accept();
+        if (code >= 0)
             NotifyParent(code);
-        } else {
+        else
             event->ignore();
-        }
-        if (!event->text().isEmpty()) {
+        if (FControl && !event->text().isEmpty()) {
             QChar character = event->text().front();
             FControl->DoKeyPress(character);
         }
@@ -139,24 +155,26 @@ void TTrackBar::keyPressEvent(QKeyEvent *event)
 
 void TTrackBar::keyReleaseEvent(QKeyEvent *event)
 {
+    event->ignore();
+    if (!FControl)
+        return;
     Guarded(FControl, [&] {
         int key = event->key();
         FControl->DoKeyUp(key, ShiftStateOf(event->modifiers()));
     });
-    event->ignore();
 }
 
 void TTrackBar::focusInEvent(QFocusEvent *event)
 {
     QSlider::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (FControl && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Guarded(FControl, [&] { FControl->DoEnter(); });
 }
 
 void TTrackBar::focusOutEvent(QFocusEvent *event)
 {
     QSlider::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (FControl && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Guarded(FControl, [&] { FControl->DoExit(); });
 }
 
@@ -182,8 +200,9 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    Guarded(FControl, [&] { StepByWheel(event->angleDelta()); });
     event->accept();
+    if (FControl)
+        Guarded(FControl, [&] { StepByWheel(event->angleDelta()); });
 }
 
 void TTrackBar::StepByWheel(QPoint angleDelta)

@@ -20,6 +20,8 @@ public:
 
     QWidget *Widget() override { return this; }
     TCustomPanel *Control() const override { return FControl; }
+    bool Dispatching() const override { return FDispatching > 0; }
+    void Detach() override { FControl = nullptr; }
 
     // The styles the window was created with.
     std::uint32_t Style() const { return FStyle; }
@@ -38,6 +40,7 @@ public:
 protected:
     void WndProc(TMessage &message) override;
 
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -68,4 +71,5 @@ private:
     int FPageSize = 20;
     int FTicFrequency = 1;
     int FWheelRemainder = 0;
+    int FDispatching = 0;
 };

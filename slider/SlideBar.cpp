@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QMetaMethod>
 #include <QWheelEvent>
 #include <QPointer>
 
@@ -90,10 +91,14 @@ void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int3
         if (HandleAllocated())
             SendMessage(Handle(), TBM_SETRANGEMAX, 1, FMax);
     }
-    if (rangeChanging)
-        emit rangeChanged(FMin, FMax);
     if (position != FPosition)
         FPosition = position;
+    if (rangeChanging) {
+        const QPointer<TSlideBar> alive(this);
+        emit rangeChanged(FMin, FMax);
+        if (!alive)
+            return;
+    }
     UpdateThumb();
 }
 
@@ -154,12 +159,15 @@ void TSlideBar::UpdateThumb()
 
 void TSlideBar::ReportChange(QObject *sender)
 {
+    // Each handler may destroy the slider: nothing of it is touched after that.
     const QPointer<TSlideBar> alive(this);
     if (OnChange)
         OnChange(FPosition, sender);
     if (!alive)
         return;
     emit positionChanged(FPosition, sender);
+    if (!alive)
+        return;
     QAccessibleValueChangeEvent event(this, FPosition);
     QAccessible::updateAccessibility(&event);
 }
@@ -173,24 +181,33 @@ void TSlideBar::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    Guarded(this, [&] { native->StepByWheel(event->angleDelta()); });
     event->accept();
+    Guarded(this, [&] { native->StepByWheel(event->angleDelta()); });
 }
 
 void TSlideBar::SetOrientation(TSlideBarOrientation value)
 {
     if (value == FOrientation)
         return;
-    FOrientation = value;
+    const QPointer<TSlideBar> alive(this);
     // A stored description holds sizes and pictures that already match.
-    if (!(ComponentState() & (csLoading | csUpdating))) {
+    const bool turning = !(ComponentState() & (csLoading | csUpdating));
+    // Both pictures are turned before anything changes, so that a picture
+    // too large to turn leaves the slider exactly as it was.
+    const TTurnedGlyph track = turning ? TurnedGlyph(FBGroundImage) : TTurnedGlyph();
+    const TTurnedGlyph thumb = turning ? TurnedGlyph(FButtonImage) : TTurnedGlyph();
+    FOrientation = value;
+    if (turning) {
+        // The layout that follows the size swap still measures the unturned thumb.
         SetBounds(Left(), Top(), Height(), Width());
-        if (HasGlyph(FBGroundImage))
-            RotateGlyph(FBGroundImage);
-        if (HasGlyph(FButtonImage))
-            RotateGlyph(FButtonImage);
+        if (!alive)
+            return;
+        PutTurnedGlyph(FBGroundImage, track);
+        PutTurnedGlyph(FButtonImage, thumb);
     }
     RecreateWnd();
+    if (!alive)
+        return;
     emit orientationChanged(FOrientation);
 }
 
@@ -204,7 +221,11 @@ void TSlideBar::BindMouse(TImage *image)
 
 void TSlideBar::ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    const QPointer<TSlideBar> alive(this);
+    // OnEnter runs here and may destroy the slider.
     SetFocus();
+    if (!alive)
+        return;
     if (Shift & ssLeft) {
         FMouseReleased = 0;
         FDownX = X;
@@ -238,7 +259,10 @@ void TSlideBar::ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
     if (Shift & ssLeft) {
         if (Sender == FButtonImage)
             DragThumb(X, Y);
+        const QPointer<TSlideBar> alive(this);
         ReportChange(Sender);
+        if (!alive)
+            return;
         SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
     }
     if (OnMouseMove)
@@ -317,29 +341,27 @@ void TSlideBar::SetBGroundGlyphPixmap(const QPixmap &value)
 TBitmap *TSlideBar::GetButtonGlyph()
 {
     TBitmap *bitmap = FButtonImage->Picture()->Bitmap();
-    Resize();
-    return bitmap;
+    return LaidOut() ? bitmap : nullptr;
 }
 
 void TSlideBar::SetButtonGlyph(const TBitmap *value)
 {
     FButtonImage->Picture()->SetBitmap(value);
-    Resize();
-    emit glyphsChanged();
+    if (LaidOut())
+        emit glyphsChanged();
 }
 
 TBitmap *TSlideBar::GetBGroundGlyph()
 {
     TBitmap *bitmap = FBGroundImage->Picture()->Bitmap();
-    Resize();
-    return bitmap;
+    return LaidOut() ? bitmap : nullptr;
 }
 
 void TSlideBar::SetBGroundGlyph(const TBitmap *value)
 {
     FBGroundImage->Picture()->SetBitmap(value);
-    Resize();
-    emit glyphsChanged();
+    if (LaidOut())
+        emit glyphsChanged();
 }
 
 void TSlideBar::Resize()
@@ -360,8 +382,24 @@ void TSlideBar::Resize()
             = HasGlyph(FButtonImage) ? ThumbGeometry::Proportion(thumb->Height(), thumb->Width()) : 1.0L;
         FButtonImage->SetHeight(ThumbGeometry::Length(FButtonImage->Width(), proportion));
     }
+    const QPointer<TSlideBar> alive(this);
     SetLimits(FPosition, FMin, FMax);
+    if (!alive)
+        return;
     UpdateThumb();
+}
+
+bool TSlideBar::PlacementCallsOut() const
+{
+    return OnChange || isSignalConnected(QMetaMethod::fromSignal(&TSlideBar::positionChanged))
+           || isSignalConnected(QMetaMethod::fromSignal(&TSlideBar::rangeChanged));
+}
+
+bool TSlideBar::LaidOut()
+{
+    const QPointer<TSlideBar> alive(this);
+    Resize();
+    return !alive.isNull();
 }
 
 bool TSlideBar::HasGlyph(TImage *image)
@@ -382,9 +420,8 @@ TColor TSlideBar::BackgroundColor(const TBitmap &picture)
     return probe.Canvas()->Pixel(0, 0);
 }
 
-void TSlideBar::RotateGlyph(TImage *image)
+QImage TSlideBar::Turned(const TBitmap &picture)
 {
-    const TBitmap &picture = *image->Picture()->Graphic();
     const int height = picture.Height();
 
     const TColor background = BackgroundColor(picture);
@@ -402,8 +439,35 @@ void TSlideBar::RotateGlyph(TImage *image)
         copy.Canvas()->Draw(0, 0, picture);
         source = copy.Image();
     }
+    return GlyphRotation::Turn(source, background);
+}
+
+void TSlideBar::RotateGlyph(TImage *image)
+{
     // The picture is replaced only once the turn has succeeded.
-    image->Picture()->AssignImage(GlyphRotation::Turn(source, background));
+    image->Picture()->AssignImage(Turned(*image->Picture()->Graphic()));
+}
+
+TSlideBar::TTurnedGlyph TSlideBar::TurnedGlyph(TImage *image)
+{
+    TTurnedGlyph turned;
+    if (!HasGlyph(image))
+        return turned;
+    const TBitmap &picture = *image->Picture()->Graphic();
+    turned.Source = picture.Generation();
+    turned.Image = Turned(picture);
+    return turned;
+}
+
+void TSlideBar::PutTurnedGlyph(TImage *image, const TTurnedGlyph &turned)
+{
+    const TBitmap *picture = image->Picture()->Graphic();
+    const bool unchanged = picture ? picture->Generation() == turned.Source : turned.Image.isNull();
+    if (unchanged && !turned.Image.isNull())
+        image->Picture()->AssignImage(turned.Image);
+    // A handler changed the picture during the layout: the new one is turned.
+    else if (!unchanged && HasGlyph(image))
+        RotateGlyph(image);
 }
 
 void TSlideBar::CreateParams(TCreateParams &params)
@@ -440,6 +504,8 @@ void TSlideBar::TakeNativePosition(TWMScroll &message)
 {
     DefaultHandler(message.Message);
     FPosition = static_cast<std::int32_t>(SendMessage(Handle(), TBM_GETPOS, 0, 0));
+    // The message lives with the caller, so it may be answered even when an
+    // OnChange handler destroyed the slider.
     UpdateThumb();
     message.SetResult(0);
 }

@@ -69,7 +69,8 @@ public:
 
     // The thumb and track pictures. A read returns the picture's own bitmap
     // (filling it changes the picture) and lays the thumb out again; a write
-    // takes a copy, null empties the picture. Both lay the thumb out.
+    // takes a copy, null empties the picture. Both lay the thumb out. A read
+    // returns null when an OnChange handler destroyed the slider meanwhile.
     TBitmap *GetButtonGlyph();
     void SetButtonGlyph(const TBitmap *value);
     TBitmap *GetBGroundGlyph();
@@ -119,15 +120,30 @@ protected:
     void CNVScroll(TWMScroll &message) override;
     // Sizes the thumb from its picture and places it again.
     void Resize() override;
+    bool PlacementCallsOut() const override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     // Reports the position: OnChange, positionChanged and assistive technology.
     void ReportChange(QObject *sender);
+    // Resize; false when a handler destroyed the slider meanwhile.
+    bool LaidOut();
     // Whether the image holds a picture (an empty picture gets an empty bitmap).
     static bool HasGlyph(TImage *image);
     // Replaces the image's picture by the picture turned a quarter turn counter-clockwise.
     static void RotateGlyph(TImage *image);
+    // The picture turned a quarter turn counter-clockwise.
+    static QImage Turned(const TBitmap &picture);
+    // An image's picture turned ahead of an orientation switch, with the
+    // generation of the picture it was turned from.
+    struct TTurnedGlyph {
+        QImage Image;
+        std::uint64_t Source = 0;
+    };
+    static TTurnedGlyph TurnedGlyph(TImage *image);
+    // Gives the image its turned picture; turns the image's picture anew
+    // when it changed since (a handler may change it during the switch).
+    static void PutTurnedGlyph(TImage *image, const TTurnedGlyph &turned);
     // Binds the image's mouse events to the slider's handlers.
     void BindMouse(TImage *image);
     // Steps by a page towards the press point until the button is released;

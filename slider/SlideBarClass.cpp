@@ -18,12 +18,13 @@ TSlideBar *Slider(QObject *object)
 
 // An integer property with its declared default (none: always written).
 TPropertyInfo Integer(const QString &name, void (TSlideBar::*set)(std::int32_t), std::int32_t (*get)(TSlideBar *),
-                      std::optional<std::int32_t> defaultValue)
+                      std::optional<std::int32_t> defaultValue,
+                      std::int32_t (TReadContext::*check)(const TStoredValue &) const = &TReadContext::Int32)
 {
     TPropertyInfo info;
     info.Name = name;
-    info.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        (Slider(object)->*set)(context.Int32(value));
+    info.Read = [set, check](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (Slider(object)->*set)((context.*check)(value));
     };
     info.Write = [get, defaultValue](QObject *object) -> std::optional<TStoredValue> {
         const std::int32_t value = get(Slider(object));
@@ -60,11 +61,9 @@ TPropertyInfo Picture(const QString &name, TBitmap *(TSlideBar::*get)(), TImage 
     info.Read = [get](QObject *object, const TStoredValue &value, const TReadContext &context) {
         const QByteArray data = context.Data(value);
         TBitmap *bitmap = (Slider(object)->*get)();
-        try {
-            bitmap->LoadFromData(data);
-        } catch (const Exception &error) {
-            context.Fail(error.Message());
-        }
+        if (!bitmap)
+            context.Fail(QStringLiteral("the slider was destroyed while it was read"));
+        bitmap->LoadFromData(data, context.Limits.MaxPicturePixels(data.size()));
     };
     info.Write = [image](QObject *object) -> std::optional<TStoredValue> {
         const TBitmap *bitmap = (Slider(object)->*image)()->Picture()->Graphic();
@@ -113,10 +112,14 @@ TClassInfo SlideBarClass()
     info.Name = QStringLiteral("TSlideBar");
     info.Create = [](QWidget *owner) -> QWidget * { return new TSlideBar(owner); };
     info.Properties.push_back(Integer(QStringLiteral("Tag"), &TSlideBar::SetTag, [](TSlideBar *s) { return s->Tag(); }, 0));
-    info.Properties.push_back(Integer(QStringLiteral("Left"), &TSlideBar::SetLeft, [](TSlideBar *s) { return s->Left(); }, std::nullopt));
-    info.Properties.push_back(Integer(QStringLiteral("Top"), &TSlideBar::SetTop, [](TSlideBar *s) { return s->Top(); }, std::nullopt));
-    info.Properties.push_back(Integer(QStringLiteral("Width"), &TSlideBar::SetWidth, [](TSlideBar *s) { return s->Width(); }, std::nullopt));
-    info.Properties.push_back(Integer(QStringLiteral("Height"), &TSlideBar::SetHeight, [](TSlideBar *s) { return s->Height(); }, std::nullopt));
+    info.Properties.push_back(Integer(QStringLiteral("Left"), &TSlideBar::SetLeft, [](TSlideBar *s) { return s->Left(); }, std::nullopt,
+                                      &TReadContext::Coordinate));
+    info.Properties.push_back(Integer(QStringLiteral("Top"), &TSlideBar::SetTop, [](TSlideBar *s) { return s->Top(); }, std::nullopt,
+                                      &TReadContext::Coordinate));
+    info.Properties.push_back(Integer(QStringLiteral("Width"), &TSlideBar::SetWidth, [](TSlideBar *s) { return s->Width(); }, std::nullopt,
+                                      &TReadContext::Extent));
+    info.Properties.push_back(Integer(QStringLiteral("Height"), &TSlideBar::SetHeight, [](TSlideBar *s) { return s->Height(); }, std::nullopt,
+                                      &TReadContext::Extent));
 
     TPropertyInfo cursor;
     cursor.Name = QStringLiteral("Cursor");
@@ -127,10 +130,7 @@ TClassInfo SlideBarClass()
         const TCursor current = Slider(object)->Cursor();
         if (current == crDefault)
             return std::nullopt;
-        for (auto it = CursorNames().constBegin(); it != CursorNames().constEnd(); ++it)
-            if (it.value() == current)
-                return IdentifierValue(it.key());
-        return IntegerValue(current);
+        return NamedValue(current, CursorNames());
     };
     info.Properties.push_back(cursor);
 

@@ -4,6 +4,8 @@
 #include "TestPictures.h"
 #include "TestSupport.h"
 
+#include "BitmapFile.h"
+#include "FormReader.h"
 #include "GlyphRotation.h"
 #include "Image.h"
 #include "Label.h"
@@ -69,6 +71,7 @@ private slots:
     void endMovesFirstSliderToMaximum();
     void tabWalksSlidersInOrder();
     void hintsShowSliderNames();
+    void roundTripsThroughItsDescription();
 };
 
 void TestDemoWindow::windowSettings()
@@ -208,6 +211,113 @@ void TestDemoWindow::hintsShowSliderNames()
     for (TSlideBar *slider : Sliders(*shown.Form)) {
         QVERIFY(slider->ShowHint());
         QCOMPARE(slider->Hint(), slider->objectName());
+    }
+}
+
+namespace {
+QByteArray StoredDemo()
+{
+    QFile file(QStringLiteral(":/demo/Unit1.dfm"));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The pixels a stored picture value stands for: inline, or a skin file.
+QImage PictureOf(const TStoredValue &value)
+{
+    if (value.Type == TStoredValue::Bytes)
+        return DecodeBitmapFile(value.Data);
+    QFile file(QStringLiteral(":/demo/") + value.Text);
+    file.open(QIODevice::ReadOnly);
+    return DecodeBitmapFile(file.readAll());
+}
+
+bool AutoSized(const TStoredObject &object)
+{
+    return object.ClassName == QLatin1String("TLabel")
+           && std::none_of(object.Properties.begin(), object.Properties.end(),
+                           [](const TStoredProperty &p) { return p.Name == QLatin1String("AutoSize"); });
+}
+
+// Every property of the stored object comes back written, in its order and
+// with its value: pictures as the same pixels, the sizes of labels that size
+// themselves to their text as measured with this system's font.
+void CompareObjects(const TStoredObject &stored, const TStoredObject &written)
+{
+    QCOMPARE(written.ClassName, stored.ClassName);
+    QStringList storedNames, writtenNames;
+    for (const TStoredProperty &property : stored.Properties)
+        storedNames << property.Name;
+    for (const TStoredProperty &property : written.Properties)
+        writtenNames << property.Name;
+    QCOMPARE(writtenNames, storedNames);
+    for (std::size_t i = 0; i < stored.Properties.size(); ++i) {
+        const TStoredProperty &expected = stored.Properties[i];
+        const TStoredProperty &actual = written.Properties[i];
+        const QString where = stored.Name + QLatin1Char('.') + expected.Name;
+        if (expected.Name.endsWith(QLatin1String("Glyph.Data"))) {
+            QVERIFY2(PictureOf(actual.Value) == PictureOf(expected.Value), qPrintable(where));
+            continue;
+        }
+        if (AutoSized(stored) && (expected.Name == QLatin1String("Width") || expected.Name == QLatin1String("Height")))
+            continue;
+        QVERIFY2(FormatValue(actual.Value) == FormatValue(expected.Value),
+                 qPrintable(where + QStringLiteral(": ") + FormatValue(actual.Value)));
+    }
+}
+} // namespace
+
+void TestDemoWindow::roundTripsThroughItsDescription()
+{
+    TForm1 first;
+    const QByteArray written = WriteComponent(&first);
+
+    const TStoredObject stored = ParseDescription(StoredDemo());
+    const TStoredObject rewritten = ParseDescription(written);
+    CompareObjects(stored, rewritten);
+    QCOMPARE(rewritten.Children.size(), stored.Children.size());
+    for (std::size_t i = 0; i < stored.Children.size(); ++i) {
+        QCOMPARE(rewritten.Children[i].Name, stored.Children[i].Name);
+        CompareObjects(stored.Children[i], rewritten.Children[i]);
+    }
+
+    // Read into a demo window stripped of its children, it comes back the
+    // same, widget for widget, and writes the same text again.
+    TForm1 second;
+    qDeleteAll(second.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    ReadComponent(&second, written, QDir());
+    QCOMPARE(WriteComponent(&second), written);
+    QCOMPARE(second.palette(), first.palette());
+    QCOMPARE(second.font(), first.font());
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = QStringLiteral("Label%1").arg(i);
+        auto *a = first.findChild<TLabel *>(name);
+        auto *b = second.findChild<TLabel *>(name);
+        QVERIFY(a && b);
+        QCOMPARE(b->geometry(), a->geometry());
+        QCOMPARE(b->text(), a->text());
+        QCOMPARE(b->font(), a->font());
+        QCOMPARE(b->palette().color(QPalette::WindowText), a->palette().color(QPalette::WindowText));
+        QCOMPARE(b->alignment(), a->alignment());
+        QCOMPARE(b->AutoSize(), a->AutoSize());
+        QCOMPARE(b->ParentFont(), a->ParentFont());
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const QString name = QStringLiteral("SlideBar%1").arg(i);
+        auto *a = first.findChild<TSlideBar *>(name);
+        auto *b = second.findChild<TSlideBar *>(name);
+        QVERIFY(a && b);
+        QCOMPARE(b->geometry(), a->geometry());
+        QCOMPARE(b->Orientation(), a->Orientation());
+        QCOMPARE(b->Position(), a->Position());
+        QCOMPARE(b->Max(), a->Max());
+        QCOMPARE(b->Hint(), a->Hint());
+        QCOMPARE(b->Cursor(), a->Cursor());
+        QCOMPARE(b->TabOrder(), a->TabOrder());
+        QCOMPARE(b->ParentCtl3D(), a->ParentCtl3D());
+        QCOMPARE(b->ShowHint(), a->ShowHint());
+        QCOMPARE(b->ButtonImage()->Picture()->Graphic()->Image(), a->ButtonImage()->Picture()->Graphic()->Image());
+        QCOMPARE(b->BGroundImage()->Picture()->Graphic()->Image(), a->BGroundImage()->Picture()->Graphic()->Image());
     }
 }
 

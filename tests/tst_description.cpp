@@ -13,7 +13,10 @@
 #include "StandardClasses.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TTestForm : public TForm
 {
@@ -56,6 +59,49 @@ QByteArray SliderDescription(const QByteArray &extra = {}, const QByteArray &thu
              "  end\n"
              "end\n";
 }
+// A run-length bitmap file of a few hundred bytes that claims a huge picture.
+QByteArray AmplifyingBitmap(int side)
+{
+    QByteArray pixels;
+    for (int i = 0; i < 200; ++i)
+        pixels += QByteArray::fromHex("FF01");
+    pixels += QByteArray::fromHex("0001");
+    QByteArray header = QByteArray::fromHex("28000000") + QByteArray(4, 0) + QByteArray(4, 0)
+                        + QByteArray::fromHex("01000800") + QByteArray::fromHex("01000000") + QByteArray(4, 0)
+                        + QByteArray(8, 0) + QByteArray::fromHex("02000000") + QByteArray(4, 0)
+                        + QByteArray::fromHex("00000000FFFFFF00");
+    qToLittleEndian<qint32>(side, header.data() + 4);
+    qToLittleEndian<qint32>(side, header.data() + 8);
+    QByteArray file = "BM" + QByteArray(12, 0) + header + pixels;
+    qToLittleEndian<quint32>(static_cast<quint32>(file.size()), file.data() + 2);
+    qToLittleEndian<quint32>(14 + static_cast<quint32>(header.size()), file.data() + 10);
+    return file;
+}
+
+// What a failed read must leave of a window exactly as it was.
+struct WindowState {
+    QString Name;
+    QString Title;
+    QRect Geometry;
+    QPalette Palette;
+    QFont Font;
+    int Children;
+
+    explicit WindowState(const QWidget &window)
+        : Name(window.objectName())
+        , Title(window.windowTitle())
+        , Geometry(window.geometry())
+        , Palette(window.palette())
+        , Font(window.font())
+        , Children(static_cast<int>(window.children().size()))
+    {
+    }
+    bool operator==(const WindowState &other) const
+    {
+        return Name == other.Name && Title == other.Title && Geometry == other.Geometry && Palette == other.Palette
+               && Font == other.Font && Children == other.Children;
+    }
+};
 } // namespace
 
 class TestDescription : public QObject
@@ -71,6 +117,11 @@ private slots:
     void pictureReferences();
     void negativeMaxFailsAsStored();
     void writtenSliderReadsBack();
+    void stringsAndPicturesOfAnySizeReadBack();
+    void unwritableWindowsAreRefused_data();
+    void unwritableWindowsAreRefused();
+    void picturesWithinLimits();
+    void deepNestingIsRefused();
 };
 
 void TestDescription::initTestCase()
@@ -137,6 +188,24 @@ void TestDescription::badDescriptions_data()
     QTest::addRow("two objects of one name") << QByteArray(good).replace("  end\nend\n", "  end\n  object SlideBar1: TLabel\n  end\nend\n")
                                              << "Line 22: a second object named SlideBar1";
     QTest::addRow("empty") << QByteArray() << "Line 1: no object in the description";
+    QTest::addRow("left beyond what Qt places") << QByteArray(good).replace("Left = 32", "Left = 2147483647")
+                                                << "Line 4: property Left: 2147483647 is out of range (-16777215 to 16777215)";
+    QTest::addRow("negative width") << QByteArray(good).replace("Width = 80", "Width = -1")
+                                    << "Line 6: property Width: -1 is out of range (0 to 16777215)";
+    QTest::addRow("cursor beyond 32 bits") << QByteArray(good).replace("crHandPoint", "4294967275")
+                                           << "Line 8: property Cursor: 4294967275 is out of range";
+    QTest::addRow("thumb too long to round") << SliderDescription({}, Hex(DistinctPicture(300, 1))).replace("Height = 12", "Height = 16777215")
+                                             << "Line 14: property BGroundGlyph.Data: Invalid floating point operation";
+    QTest::addRow("picture far larger than its data")
+        << SliderDescription({}, "{" + AmplifyingBitmap(5790).toHex() + "}")
+        << QStringLiteral("Line 13: property ButtonGlyph.Data: Bitmap image is too large: 5790 x 5790 pixels from %1 bytes of data")
+               .arg(AmplifyingBitmap(5790).size());
+    // The window's own properties go wrong after some were assigned, or are
+    // right and the children go wrong: either way the window stays as it was.
+    QTest::addRow("window property after others") << QByteArray(good).replace("  Caption = 'Test'\n", "  Caption = 'Test'\n  ClientWidth = 300\n  Color = clRed\n  Font.Height = 0\n")
+                                                  << "Line 5: property Font.Height: 0 is no font height";
+    QTest::addRow("colour beyond 32 bits") << QByteArray(good).replace("  Caption = 'Test'\n", "  Caption = 'Test'\n  Color = 4294967296\n")
+                                           << "Line 3: property Color: 4294967296 is out of range (-2147483648 to 4294967295)";
 }
 
 void TestDescription::badDescriptions()
@@ -144,14 +213,16 @@ void TestDescription::badDescriptions()
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
     TTestForm form;
+    const WindowState before(form);
     try {
         ReadComponent(&form, text, QDir());
         QFAIL("no error");
     } catch (const EReadError &error) {
         QCOMPARE(error.Message(), message);
     }
-    // Nothing half-made is left behind.
+    // Nothing half-made is left behind, and the window is as it was.
     QVERIFY(form.findChildren<QWidget *>().isEmpty());
+    QVERIFY(WindowState(form) == before);
 }
 
 void TestDescription::pictureReferences_data()
@@ -166,6 +237,13 @@ void TestDescription::pictureReferences_data()
     QTest::addRow("resource path") << ":/demo/skins/SlideBar1Button.bmp" << false;
     QTest::addRow("backslashes") << "skins\\knob.bmp" << false;
     QTest::addRow("missing file") << "skins/none.bmp" << false;
+    QTest::addRow("link to a file inside") << "skins/knob-link.bmp" << true;
+    QTest::addRow("link to a file outside") << "skins/outside-link.bmp" << false;
+    QTest::addRow("link to a system file") << "skins/passwd.bmp" << false;
+    QTest::addRow("through a folder link that leaves") << "up/outside.bmp" << false;
+    QTest::addRow("named pipe") << "skins/pipe.bmp" << false;
+    QTest::addRow("link to an endless device") << "skins/zero.bmp" << false;
+    QTest::addRow("a folder") << "skins" << false;
 }
 
 void TestDescription::pictureReferences()
@@ -180,6 +258,13 @@ void TestDescription::pictureReferences()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(picture);
     }
+    const QDir skins(QDir(top.path()).filePath(QStringLiteral("description/skins")));
+    QVERIFY(QFile::link(QStringLiteral("knob.bmp"), skins.filePath(QStringLiteral("knob-link.bmp"))));
+    QVERIFY(QFile::link(QStringLiteral("../../outside.bmp"), skins.filePath(QStringLiteral("outside-link.bmp"))));
+    QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), skins.filePath(QStringLiteral("passwd.bmp"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), skins.filePath(QStringLiteral("zero.bmp"))));
+    QVERIFY(QFile::link(QStringLiteral(".."), QDir(top.path()).filePath(QStringLiteral("description/up"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(skins.filePath(QStringLiteral("pipe.bmp"))).constData(), 0600), 0);
     TTestForm form;
     const QByteArray text = SliderDescription({}, "'" + reference.toUtf8() + "'");
     const QDir folder(QDir(top.path()).filePath(QStringLiteral("description")));
@@ -251,6 +336,114 @@ void TestDescription::writtenSliderReadsBack()
     QCOMPARE(read->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(122, 11));
     read->SetPosition(60);
     QCOMPARE(copy.Calls, (std::vector<ChangeCall>{{60, read}}));
+}
+
+void TestDescription::stringsAndPicturesOfAnySizeReadBack()
+{
+    TTestForm original;
+    ReadComponent(&original, SliderDescription(), QDir());
+    auto *slider = original.findChild<TSlideBar *>();
+    const QString hint = QStringLiteral("two\nlines, a tab\there, 'quotes', #hash, \r\n, \u00e9t\u00e9 \U0001F600");
+    slider->SetHint(hint);
+    original.SetCaption(QStringLiteral("''\n"));
+    // Pictures far beyond what a regular expression's stack takes.
+    const TBitmap thumb = BitmapOfSize(90, 90);
+    const TBitmap track = BitmapOfSize(700, 300);
+    slider->SetButtonGlyph(&thumb);
+    slider->SetBGroundGlyph(&track);
+    const QByteArray written = WriteComponent(&original);
+    // Line breaks are written as character codes, so every property keeps its line.
+    QVERIFY(written.contains("Hint = 'two'#10'lines, a tab'#9'here, ''quotes'', #hash, '#13#10', "));
+    QVERIFY(!written.contains('\r'));
+
+    TTestForm copy;
+    ReadComponent(&copy, written, QDir());
+    auto *read = copy.findChild<TSlideBar *>();
+    QCOMPARE(read->Hint(), hint);
+    QCOMPARE(copy.Caption(), original.Caption());
+    QCOMPARE(read->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(90, 90));
+    QCOMPARE(read->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(700, 300));
+    QCOMPARE(WriteComponent(&copy), written);
+}
+
+void TestDescription::unwritableWindowsAreRefused_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("a name with a space") << "Slide Bar" << "Other" << "TSlideBar cannot be stored: 'Slide Bar' is not a name";
+    QTest::addRow("two children of one name") << "Same" << "Same" << "Two objects of the window are named Same";
+    QTest::addRow("a child without a name") << "First" << "" << "A TLabel of the window has no name";
+}
+
+void TestDescription::unwritableWindowsAreRefused()
+{
+    QFETCH(QString, firstName);
+    QFETCH(QString, secondName);
+    QFETCH(QString, message);
+    TTestForm form;
+    (new TSlideBar(&form))->setObjectName(firstName);
+    (new TLabel(&form))->setObjectName(secondName);
+    try {
+        WriteComponent(&form);
+        QFAIL("written");
+    } catch (const EWriteError &error) {
+        QCOMPARE(error.Message(), message);
+    }
+}
+
+void TestDescription::picturesWithinLimits()
+{
+    QTemporaryDir folder;
+    const QByteArray picture = BitmapOf(DistinctPicture(23, 13)).SaveToData();
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("knob.bmp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(picture);
+    file.close();
+    const QByteArray text = SliderDescription({}, "'knob.bmp'");
+    TReadLimits limits;
+    limits.MaxFileBytes = picture.size() - 1;
+    TTestForm form;
+    try {
+        ReadComponent(&form, text, QDir(folder.path()), limits);
+        QFAIL("no error");
+    } catch (const EReadError &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Line 13: property ButtonGlyph.Data: knob.bmp is larger than %1 bytes")
+                                      .arg(picture.size() - 1));
+    }
+    // The amplification limit is a setting: raised, the huge picture reads.
+    const QByteArray amplifying = AmplifyingBitmap(2000);
+    limits = TReadLimits();
+    limits.PixelsPerDataByte = 2000 * 2000 / amplifying.size() + 1;
+    ReadComponent(&form, SliderDescription({}, "{" + amplifying.toHex() + "}"), QDir(), limits);
+    QCOMPARE(form.findChild<TSlideBar *>()->ButtonImage()->Picture()->Width(), 2000);
+}
+
+void TestDescription::deepNestingIsRefused()
+{
+    // 300,000 objects, each inside the one before: refused while parsing,
+    // and what was parsed is taken apart without deep recursion.
+    constexpr int depth = 300000;
+    QByteArray text;
+    text.reserve(depth * 30);
+    for (int i = 0; i < depth; ++i)
+        text += "object A: TSlideBar\n";
+    for (int i = 0; i < depth; ++i)
+        text += "end\n";
+    TTestForm form;
+    QVERIFY_THROWS_EXCEPTION(EReadError, ReadComponent(&form, text, QDir()));
+    try {
+        ParseDescription(text);
+    } catch (const EReadError &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Line %1: objects nested deeper than %2").arg(MaxDescriptionDepth + 1).arg(MaxDescriptionDepth));
+    }
+    // A deep tree built in memory goes as well.
+    TStoredObject root;
+    TStoredObject *last = &root;
+    for (int i = 0; i < depth; ++i) {
+        last->Children.emplace_back();
+        last = &last->Children.back();
+    }
 }
 
 QTEST_MAIN(TestDescription)

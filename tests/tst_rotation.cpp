@@ -378,24 +378,39 @@ void TestRotation::tooLargePictureKeepsOldOne()
     QImage picture(1, tall, QImage::Format_BGR888);
     QVERIFY(!picture.isNull());
     picture.fill(Qt::gray);
-    TSlideBar slider;
-    const TBitmap small = BitmapOfSize(23, 13);
-    slider.SetButtonGlyph(&small);
+    QWidget form;
+    auto *slider = new TSlideBar(&form);
+    slider->SetBounds(10, 10, 200, 20);
+    // The track is turned first and would turn; the thumb cannot.
+    const TBitmap track = BitmapOfSize(122, 11);
+    slider->SetBGroundGlyph(&track);
     const TBitmap huge = BitmapOf(picture);
-    slider.SetBGroundGlyph(&huge);
+    slider->SetButtonGlyph(&huge);
     picture = QImage();
-    const TBitmap *before = slider.BGroundImage()->Picture()->Graphic();
+    form.resize(240, 60);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const TBitmap *thumbBefore = slider->ButtonImage()->Picture()->Graphic();
+    const TBitmap *trackBefore = slider->BGroundImage()->Picture()->Graphic();
+    const QImage trackPixels = trackBefore->Image();
+    const INativeWindow *nativeBefore = slider->Handle();
+    QSignalSpy switched(slider, &TSlideBar::orientationChanged);
     try {
-        slider.SetOrientation(trVertical);
+        slider->SetOrientation(trVertical);
         QFAIL("no exception");
     } catch (const EOutOfResources &error) {
         QVERIFY(error.Message().contains(QStringLiteral("bitmap")));
     }
-    QCOMPARE(slider.BGroundImage()->Picture()->Graphic(), before);
-    QCOMPARE(before->Height(), tall);
-    // The switch got as far as the failure: orientation and size are the new ones.
-    QCOMPARE(slider.Orientation(), trVertical);
-    QCOMPARE(slider.Width(), 12);
+    // Nothing of the switch happened.
+    QCOMPARE(slider->Orientation(), trHorizontal);
+    QCOMPARE(slider->geometry(), QRect(10, 10, 200, 20));
+    QCOMPARE(slider->ButtonImage()->Picture()->Graphic(), thumbBefore);
+    QCOMPARE(thumbBefore->Height(), tall);
+    QCOMPARE(slider->BGroundImage()->Picture()->Graphic(), trackBefore);
+    QCOMPARE(trackBefore->Image(), trackPixels);
+    QCOMPARE(slider->Handle(), nativeBefore);
+    QCOMPARE(NativeOf(slider)->Style() & TBS_VERT, 0u);
+    QCOMPARE(switched.count(), 0);
 }
 
 QTEST_MAIN(TestRotation)

@@ -1,0 +1,90 @@
+#include "FolderFile.h"
+
+#include "Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+[[noreturn]] void Refuse(const QString &path, const QString &why)
+{
+    throw Exception(QStringLiteral("%1 %2").arg(path, why));
+}
+
+QString TooLarge(std::int64_t maxBytes)
+{
+    return QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+}
+
+// Built-in resources hold no links, pipes or devices.
+QByteArray ReadResource(const QString &path, const QString &shown, std::int64_t maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Refuse(shown, QStringLiteral("cannot be read"));
+    if (file.size() > maxBytes)
+        Refuse(shown, TooLarge(maxBytes));
+    return file.readAll();
+}
+
+// Closes the descriptor whatever happens.
+struct Descriptor {
+    int Fd;
+    ~Descriptor()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
+QByteArray ReadRegularFile(const QString &path, const QString &shown, std::int64_t maxBytes)
+{
+    // Not blocking: a pipe opens at once (and is then refused) instead of
+    // waiting for a writer; not following a link swapped in meanwhile.
+    const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+    if (file.Fd < 0)
+        Refuse(shown, QStringLiteral("cannot be read"));
+    struct stat status {};
+    if (::fstat(file.Fd, &status) != 0)
+        Refuse(shown, QStringLiteral("cannot be read"));
+    if (!S_ISREG(status.st_mode))
+        Refuse(shown, QStringLiteral("is not a regular file"));
+    if (status.st_size > maxBytes)
+        Refuse(shown, TooLarge(maxBytes));
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(status.st_size));
+    qsizetype read = 0;
+    while (read < data.size()) {
+        const ssize_t got = ::read(file.Fd, data.data() + read, static_cast<std::size_t>(data.size() - read));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Refuse(shown, QStringLiteral("cannot be read"));
+        if (got == 0)
+            break; // the file shrank meanwhile: what is there is all there is
+        read += got;
+    }
+    data.truncate(read);
+    return data;
+}
+} // namespace
+
+QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes)
+{
+    const QString root = folder.absolutePath();
+    if (root.startsWith(QLatin1Char(':')))
+        return ReadResource(folder.filePath(relativePath), relativePath, maxBytes);
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString realPath = QFileInfo(folder.filePath(relativePath)).canonicalFilePath();
+    if (realRoot.isEmpty() || realPath.isEmpty())
+        Refuse(relativePath, QStringLiteral("cannot be read"));
+    const QString inside = realRoot.endsWith(QLatin1Char('/')) ? realRoot : realRoot + QLatin1Char('/');
+    if (!realPath.startsWith(inside))
+        Refuse(relativePath, QStringLiteral("lies outside the description's folder"));
+    return ReadRegularFile(realPath, relativePath, maxBytes);
+}
