@@ -1,0 +1,38 @@
+// libFuzzer target: any bytes as a bitmap file, within the size a
+// description would allow for that much data. A picture that loads must
+// save and load again to the same pixels, and must turn a quarter turn.
+
+#include "FuzzSupport.h"
+
+#include "Bitmap.h"
+#include "ClassRegistry.h"
+#include "Exceptions.h"
+#include "Image.h"
+#include "SlideBar.h"
+
+#include <QImage>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    StartOnce();
+    const QByteArray file = Input(data, size);
+    TBitmap bitmap;
+    try {
+        bitmap.LoadFromData(file, TReadLimits().MaxPicturePixels(file.size()));
+    } catch (const EInvalidGraphic &) {
+        return 0;
+    }
+    const QImage loaded = bitmap.Image();
+    TBitmap again;
+    again.LoadFromData(bitmap.SaveToData());
+    if (again.Image().convertToFormat(QImage::Format_ARGB32) != loaded.convertToFormat(QImage::Format_ARGB32))
+        Finding("load, save and load changed the pixels");
+
+    TSlideBar slider;
+    slider.SetButtonGlyph(&bitmap);
+    slider.SetOrientation(trVertical);
+    const QImage turned = slider.ButtonImage()->Picture()->Graphic()->Image();
+    if (turned.size() != loaded.size().transposed() || turned.format() != QImage::Format_BGR888)
+        Finding("the quarter turn has the wrong size or format");
+    return 0;
+}
