@@ -27,6 +27,39 @@ TPropertyInfo IntProperty(const QString &name, int (TReadContext::*check)(const 
     return info;
 }
 
+// A Boolean property, written unless it is the declared default.
+template<class Control>
+TPropertyInfo BoolProperty(const QString &name, void (Control::*set)(bool), bool (Control::*get)() const,
+                           bool defaultValue)
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (static_cast<Control *>(object)->*set)(context.Boolean(value));
+    };
+    info.Write = [get, defaultValue](QObject *object) -> std::optional<TStoredValue> {
+        const bool value = (static_cast<Control *>(object)->*get)();
+        return value == defaultValue ? std::nullopt : std::optional<TStoredValue>(BooleanValue(value));
+    };
+    return info;
+}
+
+// A string property, always written.
+template<class Control>
+TPropertyInfo StringProperty(const QString &name, void (Control::*set)(const QString &),
+                             QString (Control::*get)() const)
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (static_cast<Control *>(object)->*set)(context.String(value));
+    };
+    info.Write = [get](QObject *object) -> std::optional<TStoredValue> {
+        return StringValue((static_cast<Control *>(object)->*get)());
+    };
+    return info;
+}
+
 // A property whose value is one of a table of names; written unless it is
 // the declared default.
 template<class Control, class Value>
@@ -208,25 +241,8 @@ TClassInfo LabelClass()
         NamedProperty(QStringLiteral("Alignment"), AlignmentNames(), &TLabel::SetAlignment, &TLabel::Alignment,
                       taLeftJustify),
     };
-    TPropertyInfo autoSize;
-    autoSize.Name = QStringLiteral("AutoSize");
-    autoSize.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static_cast<TLabel *>(object)->SetAutoSize(context.Boolean(value));
-    };
-    autoSize.Write = [](QObject *object) -> std::optional<TStoredValue> {
-        const bool value = static_cast<TLabel *>(object)->AutoSize();
-        return value ? std::nullopt : std::optional<TStoredValue>(BooleanValue(value));
-    };
-    info.Properties.push_back(autoSize);
-    TPropertyInfo caption;
-    caption.Name = QStringLiteral("Caption");
-    caption.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static_cast<TLabel *>(object)->SetCaption(context.String(value));
-    };
-    caption.Write = [](QObject *object) -> std::optional<TStoredValue> {
-        return StringValue(static_cast<TLabel *>(object)->Caption());
-    };
-    info.Properties.push_back(caption);
+    info.Properties.push_back(BoolProperty(QStringLiteral("AutoSize"), &TLabel::SetAutoSize, &TLabel::AutoSize, true));
+    info.Properties.push_back(StringProperty(QStringLiteral("Caption"), &TLabel::SetCaption, &TLabel::Caption));
     Append(info.Properties, FontProperties([](QWidget *w) { return !static_cast<TLabel *>(w)->ParentFont(); }));
     TPropertyInfo parentFont;
     parentFont.Name = QStringLiteral("ParentFont");
@@ -257,15 +273,7 @@ TClassInfo FormClass()
         NamedProperty(QStringLiteral("BorderStyle"), BorderStyleNames(), &TForm::SetBorderStyle, &TForm::BorderStyle,
                       bsSizeable),
     };
-    TPropertyInfo caption;
-    caption.Name = QStringLiteral("Caption");
-    caption.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static_cast<TForm *>(object)->SetCaption(context.String(value));
-    };
-    caption.Write = [](QObject *object) -> std::optional<TStoredValue> {
-        return StringValue(static_cast<TForm *>(object)->Caption());
-    };
-    info.Properties.push_back(caption);
+    info.Properties.push_back(StringProperty(QStringLiteral("Caption"), &TForm::SetCaption, &TForm::Caption));
     info.Properties.push_back(IntProperty<TForm>(QStringLiteral("ClientHeight"), &TReadContext::Extent,
                                                  [](TForm *f, int v) { f->SetClientHeight(v); },
                                                  [](TForm *f) { return f->height(); }));
@@ -287,16 +295,7 @@ TClassInfo FormClass()
     Append(info.Properties, FontProperties([](QWidget *) { return true; }));
     info.Properties.push_back(
         NamedProperty(QStringLiteral("Position"), PositionNames(), &TForm::SetPosition, &TForm::Position, poDesigned));
-    TPropertyInfo showHint;
-    showHint.Name = QStringLiteral("ShowHint");
-    showHint.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        static_cast<TForm *>(object)->SetShowHint(context.Boolean(value));
-    };
-    showHint.Write = [](QObject *object) -> std::optional<TStoredValue> {
-        const bool value = static_cast<TForm *>(object)->ShowHint();
-        return value ? std::optional<TStoredValue>(BooleanValue(value)) : std::nullopt;
-    };
-    info.Properties.push_back(showHint);
+    info.Properties.push_back(BoolProperty(QStringLiteral("ShowHint"), &TForm::SetShowHint, &TForm::ShowHint, false));
     info.Properties.push_back(KeptProperty(QStringLiteral("PixelsPerInch")));
     info.Properties.push_back(KeptProperty(QStringLiteral("TextHeight")));
     return info;
