@@ -1,0 +1,341 @@
+// Sliders by the thousand: a window of N skinned sliders (80 x 12, the
+// demo's first skin, in a grid, each with a label that follows it) against
+// the same window of QSliders, under the offscreen platform.
+//
+//   bench_scale                       wall time per operation (Google Benchmark)
+//   bench_scale --count KIND N        every operation once, each in its own
+//                                     function (Measure...), for callgrind;
+//                                     KIND is slidebar or qslider (scale.sh)
+//   bench_scale --footprint KIND N    heap bytes and widgets per slider
+
+#include "Bitmap.h"
+#include "Image.h"
+#include "SlideBar.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int Columns = 50;
+constexpr int CellWidth = 120;
+constexpr int CellHeight = 16;
+
+TBitmap Picture(QSize size, QColor fill, QColor mark)
+{
+    QImage image(size, QImage::Format_BGR888);
+    image.fill(fill);
+    QPainter painter(&image);
+    painter.setPen(mark);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.drawLine(size.width() / 2, 2, size.width() / 2, size.height() - 3);
+    painter.end();
+    TBitmap bitmap;
+    bitmap.SetImage(image);
+    return bitmap;
+}
+
+const TBitmap &Knob()
+{
+    static const TBitmap knob = Picture(QSize(23, 13), QColor(188, 195, 201), QColor(60, 70, 80));
+    return knob;
+}
+
+const TBitmap &Track()
+{
+    static const TBitmap track = Picture(QSize(122, 11), QColor(227, 226, 232), QColor(90, 90, 90));
+    return track;
+}
+
+QPoint Cell(int index)
+{
+    return QPoint((index % Columns) * CellWidth, (index / Columns) * CellHeight);
+}
+
+void Send(QWidget *target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void SendKey(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &release);
+}
+
+// The window, whichever kind of slider it holds.
+class Window
+{
+public:
+    virtual ~Window() = default;
+    virtual void Build(int count) = 0;
+    virtual void Focus() = 0;
+    virtual void SetPosition(int value) = 0;
+    virtual void PressThumb() = 0;
+    virtual void DragTo(int offset) = 0;
+    virtual void Release() = 0;
+    virtual void SwitchOrientation() = 0;
+
+    void Show()
+    {
+        Form.resize(Columns * CellWidth, 2 * CellHeight + (Count / Columns) * CellHeight);
+        Form.show();
+        QApplication::processEvents();
+        Form.repaint();
+    }
+    int Count = 0;
+    QWidget Form;
+    std::vector<QLabel *> Labels;
+};
+
+class SlideBarWindow : public Window
+{
+public:
+    void Build(int count) override
+    {
+        Count = count;
+        for (int i = 0; i < count; ++i) {
+            auto *label = new QLabel(QStringLiteral("50"), &Form);
+            label->setGeometry(QRect(Cell(i), QSize(30, 13)));
+            Labels.push_back(label);
+            auto *slider = new TSlideBar(&Form);
+            slider->SetBounds(Cell(i).x() + 32, Cell(i).y(), 80, 12);
+            slider->SetMax(100);
+            slider->SetPosition(50);
+            slider->SetButtonGlyph(&Knob());
+            slider->SetBGroundGlyph(&Track());
+            slider->OnChange = [label](int position, QObject *) { label->setText(QString::number(position)); };
+            Sliders.push_back(slider);
+        }
+    }
+    void Focus() override { Sliders.front()->SetFocus(); }
+    void SetPosition(int value) override { Sliders.front()->SetPosition(value); }
+    void PressThumb() override
+    {
+        TImage *thumb = Sliders.front()->ButtonImage();
+        Send(thumb, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    }
+    void DragTo(int offset) override
+    {
+        TImage *thumb = Sliders.front()->ButtonImage();
+        Send(thumb, QEvent::MouseMove, QPoint(5 + offset, 5), Qt::NoButton, Qt::LeftButton);
+    }
+    void Release() override
+    {
+        TImage *thumb = Sliders.front()->ButtonImage();
+        Send(thumb, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+    }
+    void SwitchOrientation() override
+    {
+        TSlideBar *slider = Sliders.front();
+        slider->SetOrientation(slider->Orientation() == trHorizontal ? trVertical : trHorizontal);
+    }
+    std::vector<TSlideBar *> Sliders;
+};
+
+class QSliderWindow : public Window
+{
+public:
+    void Build(int count) override
+    {
+        Count = count;
+        for (int i = 0; i < count; ++i) {
+            auto *label = new QLabel(QStringLiteral("50"), &Form);
+            label->setGeometry(QRect(Cell(i), QSize(30, 13)));
+            Labels.push_back(label);
+            auto *slider = new QSlider(Qt::Horizontal, &Form);
+            slider->setGeometry(Cell(i).x() + 32, Cell(i).y(), 80, 12);
+            slider->setMaximum(100);
+            slider->setValue(50);
+            QObject::connect(slider, &QSlider::valueChanged, label,
+                             [label](int position) { label->setText(QString::number(position)); });
+            Sliders.push_back(slider);
+        }
+    }
+    void Focus() override { Sliders.front()->setFocus(); }
+    void SetPosition(int value) override { Sliders.front()->setValue(value); }
+    void PressThumb() override
+    {
+        QSlider *slider = Sliders.front();
+        Send(slider, QEvent::MouseButtonPress, QPoint(40, 6), Qt::LeftButton, Qt::LeftButton);
+    }
+    void DragTo(int offset) override
+    {
+        Send(Sliders.front(), QEvent::MouseMove, QPoint(40 + offset, 6), Qt::NoButton, Qt::LeftButton);
+    }
+    void Release() override
+    {
+        Send(Sliders.front(), QEvent::MouseButtonRelease, QPoint(40, 6), Qt::LeftButton, Qt::NoButton);
+    }
+    void SwitchOrientation() override
+    {
+        QSlider *slider = Sliders.front();
+        slider->setOrientation(slider->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
+        slider->resize(slider->height(), slider->width());
+    }
+    std::vector<QSlider *> Sliders;
+};
+
+std::unique_ptr<Window> MakeWindow(const char *kind)
+{
+    if (std::strcmp(kind, "qslider") == 0)
+        return std::make_unique<QSliderWindow>();
+    return std::make_unique<SlideBarWindow>();
+}
+
+// Each operation in a function of its own, so that callgrind can count it.
+__attribute__((noinline)) void MeasureBuildAndShow(Window &window, int count)
+{
+    window.Build(count);
+    window.Show();
+}
+
+__attribute__((noinline)) void MeasureKeyEnd(Window &)
+{
+    SendKey(Qt::Key_End);
+    QApplication::processEvents();
+}
+
+__attribute__((noinline)) void MeasureKeyHome(Window &)
+{
+    SendKey(Qt::Key_Home);
+    QApplication::processEvents();
+}
+
+__attribute__((noinline)) void MeasureSetPosition(Window &window, int value)
+{
+    window.SetPosition(value);
+    QApplication::processEvents();
+}
+
+__attribute__((noinline)) void MeasureDragMove(Window &window, int offset)
+{
+    window.DragTo(offset);
+    QApplication::processEvents();
+}
+
+__attribute__((noinline)) void MeasureOrientationSwitch(Window &window)
+{
+    window.SwitchOrientation();
+    QApplication::processEvents();
+}
+
+int CountAll(const char *kind, int count)
+{
+    const std::unique_ptr<Window> window = MakeWindow(kind);
+    MeasureBuildAndShow(*window, count);
+    window->Focus();
+    QApplication::processEvents();
+    MeasureKeyEnd(*window);
+    MeasureKeyHome(*window);
+    MeasureSetPosition(*window, 30);
+    MeasureSetPosition(*window, 70);
+    window->PressThumb();
+    QApplication::processEvents();
+    MeasureDragMove(*window, 3);
+    MeasureDragMove(*window, 6);
+    window->Release();
+    QApplication::processEvents();
+    MeasureOrientationSwitch(*window);
+    MeasureOrientationSwitch(*window);
+    return 0;
+}
+
+int Footprint(const char *kind, int count)
+{
+    const std::size_t before = mallinfo2().uordblks;
+    const std::unique_ptr<Window> window = MakeWindow(kind);
+    window->Build(count);
+    window->Show();
+    const std::size_t after = mallinfo2().uordblks;
+    const qsizetype widgets = window->Form.findChildren<QWidget *>().size() - count; // less the labels
+    std::printf("%s %d heap_bytes_per_slider %.0f widgets_per_slider %.2f\n", kind, count,
+                static_cast<double>(after - before) / count, static_cast<double>(widgets) / count);
+    return 0;
+}
+
+void Operation(benchmark::State &state, const char *kind, int which)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::unique_ptr<Window> window = MakeWindow(kind);
+    window->Build(count);
+    window->Show();
+    window->Focus();
+    QApplication::processEvents();
+    if (which == 2) {
+        window->PressThumb();
+        QApplication::processEvents();
+    }
+    int step = 0;
+    for (auto _ : state) {
+        switch (which) {
+        case 0: SendKey(step % 2 ? Qt::Key_Home : Qt::Key_End); break;
+        case 1: window->SetPosition(step % 2 ? 30 : 70); break;
+        case 2: window->DragTo(step % 2 ? 3 : 6); break;
+        case 3: window->SwitchOrientation(); break;
+        }
+        QApplication::processEvents();
+        ++step;
+    }
+    if (which == 2)
+        window->Release();
+}
+
+void BuildAndShow(benchmark::State &state, const char *kind)
+{
+    for (auto _ : state) {
+        const std::unique_ptr<Window> window = MakeWindow(kind);
+        window->Build(static_cast<int>(state.range(0)));
+        window->Show();
+    }
+}
+
+void Sizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (int count : {10, 100, 1000})
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+} // namespace
+
+BENCHMARK_CAPTURE(BuildAndShow, slidebar, "slidebar")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildAndShow, qslider, "qslider")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Operation, key_slidebar, "slidebar", 0)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, key_qslider, "qslider", 0)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, setposition_slidebar, "slidebar", 1)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, setposition_qslider, "qslider", 1)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, drag_slidebar, "slidebar", 2)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, drag_qslider, "qslider", 2)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, orientation_slidebar, "slidebar", 3)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, orientation_qslider, "qslider", 3)->Apply(Sizes);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--count") == 0)
+        return CountAll(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--footprint") == 0)
+        return Footprint(argv[2], std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

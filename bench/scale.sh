@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Instructions per operation (callgrind) in a window of N sliders, the skinned
+# slider against QSlider, with heap and widgets per slider; writes a CSV and
+# draws the chart docs/scale.svg from it.
+# Usage: bench/scale.sh BUILD_DIR [N...]   (default N: 10 100 1000 3000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+ensure_packages valgrind
+binary="$1/bench/bench_scale"
+shift
+sizes=("$@")
+[ ${#sizes[@]} -eq 0 ] && sizes=(10 100 1000 3000)
+csv=docs/scale.csv
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# Inclusive instructions of the named Measure function.
+cost() {
+    callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+        awk -v name="::$2(" '!found && index($0, name) && $1 ~ /^[0-9,]+$/ { gsub(",", "", $1); print $1; found = 1 }'
+}
+
+echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
+for n in "${sizes[@]}"; do
+    for kind in slidebar qslider; do
+        file="$out/$kind-$n.out"
+        QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Measure*' \
+            --callgrind-out-file="$file" "$binary" --count "$kind" "$n" >/dev/null 2>&1
+        build=$(cost "$file" MeasureBuildAndShow)
+        key=$(( ($(cost "$file" MeasureKeyEnd) + $(cost "$file" MeasureKeyHome)) / 2 ))
+        position=$(( $(cost "$file" MeasureSetPosition) / 2 ))
+        drag=$(( $(cost "$file" MeasureDragMove) / 2 ))
+        switch=$(( $(cost "$file" MeasureOrientationSwitch) / 2 ))
+        read -r heap widgets < <(QT_QPA_PLATFORM=offscreen "$binary" --footprint "$kind" "$n" | awk '{ print $4, $6 }')
+        echo "$n,$kind,$build,$key,$position,$drag,$switch,$heap,$widgets" | tee -a "$csv"
+    done
+done
+python3 bench/plot_scale.py "$csv" docs/scale.svg
+echo "Chart: docs/scale.svg"
