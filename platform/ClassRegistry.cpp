@@ -178,9 +178,23 @@ TStoredValue NamedValue(qint64 value, const QHash<QString, qint64> &names)
     return IntegerValue(value);
 }
 
+namespace {
+constexpr char KeptPrefix[] = "TessamarStored.";
+} // namespace
+
+QHash<QByteArray, QVariant> KeptValues(const QObject *object)
+{
+    QHash<QByteArray, QVariant> values;
+    for (const QByteArray &name : object->dynamicPropertyNames()) {
+        if (name.startsWith(KeptPrefix))
+            values.insert(name, object->property(name.constData()));
+    }
+    return values;
+}
+
 TPropertyInfo KeptProperty(const QString &name)
 {
-    const QByteArray key = "TessamarStored." + name.toUtf8();
+    const QByteArray key = KeptPrefix + name.toUtf8();
     TPropertyInfo info;
     info.Name = name;
     info.Read = [key](QObject *object, const TStoredValue &value, const TReadContext &) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdint>
@@ -73,10 +74,12 @@ struct TClassInfo {
     // Creates an instance with the owner as its parent; empty for classes
     // that are only ever read into (windows).
     std::function<QWidget *(QWidget *owner)> Create;
-    // For windows: a blank, unshown instance on which a window's stored
-    // properties are tried before they are applied, so that a description
-    // that fails leaves the window as it was.
-    std::function<QWidget *()> CreateTrial;
+    // For windows: takes down what the window's stored properties can
+    // change and returns what puts it back, so that a description that fails
+    // leaves the window as it was.
+    std::function<std::function<void()>(QWidget *window)> Snapshot;
+    // Called on each created instance once the whole description is read.
+    std::function<void(QWidget *component)> Loaded;
     // In the order the class stores them.
     std::vector<TPropertyInfo> Properties;
 
@@ -100,6 +103,8 @@ TStoredValue NamedValue(qint64 value, const QHash<QString, qint64> &names);
 // A stored property that changes nothing here: its value is kept on the
 // object, so that the object is written back as it was read.
 TPropertyInfo KeptProperty(const QString &name);
+// The values an object keeps that way, by the names of their dynamic properties.
+QHash<QByteArray, QVariant> KeptValues(const QObject *object);
 
 // Identifier tables shared by several classes.
 const QHash<QString, qint64> &CursorNames();

@@ -185,8 +185,10 @@ TStoredValue ParseValue(const QString &text, int line, const QString &property)
     }
     if (text.startsWith(QLatin1Char('{')))
         return ParseBytes(text, line, property);
-    bool isNumber = false;
-    const qint64 number = text.toLongLong(&isNumber, 10);
+    // Digits only (after an optional sign): nothing of the line is dropped.
+    const qsizetype digits = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    bool isNumber = text.size() > digits && std::all_of(text.begin() + digits, text.end(), IsDigit);
+    const qint64 number = isNumber ? text.toLongLong(&isNumber, 10) : 0;
     if (isNumber) {
         value.Type = TStoredValue::Integer;
         value.Number = number;

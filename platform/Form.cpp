@@ -13,6 +13,37 @@ void TForm::SetColor(const QColor &value)
     setAutoFillBackground(true);
 }
 
+TForm::TState TForm::State() const
+{
+    TState state;
+    state.Caption = windowTitle();
+    state.Place = pos();
+    state.Size = size();
+    state.OwnPalette = testAttribute(Qt::WA_SetPalette);
+    state.Palette = palette();
+    state.FillsBackground = autoFillBackground();
+    state.OwnFont = testAttribute(Qt::WA_SetFont);
+    state.Font = font();
+    state.BorderStyle = FBorderStyle;
+    state.Position = FPosition;
+    state.ShowHint = FShowHint;
+    return state;
+}
+
+void TForm::SetState(const TState &state)
+{
+    setWindowTitle(state.Caption);
+    move(state.Place);
+    resize(state.Size);
+    // A default palette or font follows the application's again.
+    setPalette(state.OwnPalette ? state.Palette : QPalette());
+    setAutoFillBackground(state.FillsBackground);
+    setFont(state.OwnFont ? state.Font : QFont());
+    FBorderStyle = state.BorderStyle;
+    FPosition = state.Position;
+    FShowHint = state.ShowHint;
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

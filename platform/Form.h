@@ -27,6 +27,24 @@ public:
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool value) { FShowHint = value; }
 
+    // Everything a stored description can set on a window, to put back
+    // after a description that failed.
+    struct TState {
+        QString Caption;
+        QPoint Place;
+        QSize Size;
+        bool OwnPalette = false;
+        QPalette Palette;
+        bool FillsBackground = false;
+        bool OwnFont = false;
+        QFont Font;
+        TFormBorderStyle BorderStyle = bsSizeable;
+        TPosition Position = poDesigned;
+        bool ShowHint = false;
+    };
+    TState State() const;
+    void SetState(const TState &state);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -112,19 +112,19 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder, 
     context.Folder = folder;
     context.Limits = limits;
 
-    // The window's own properties are tried on a blank window first, so
-    // that an error among them changes nothing; they are applied to the
-    // window once its children have been read.
-    if (rootInfo->CreateTrial) {
-        const std::unique_ptr<QWidget> trial(rootInfo->CreateTrial());
-        AssignProperties(trial.get(), *rootInfo, root.Properties, context);
-    }
-    const std::vector<QWidget *> children = ReadChildren(window, root, context);
+    // A read that fails leaves the window as it was.
+    const std::function<void()> restore = rootInfo->Snapshot ? rootInfo->Snapshot(window) : [] {};
     try {
         AssignProperties(window, *rootInfo, root.Properties, context);
     } catch (...) {
-        for (QWidget *component : children)
-            delete component;
+        restore();
+        throw;
+    }
+    std::vector<QWidget *> children;
+    try {
+        children = ReadChildren(window, root, context);
+    } catch (...) {
+        restore();
         throw;
     }
     if (window->objectName().isEmpty())
@@ -132,6 +132,8 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder, 
     for (QWidget *component : children) {
         if (auto *panel = qobject_cast<TCustomPanel *>(component))
             panel->Loaded();
+        if (const TClassInfo *info = ClassOf(component); info && info->Loaded)
+            info->Loaded(component);
     }
 }
 

@@ -22,11 +22,13 @@ public:
     // False once the label has a font of its own.
     bool ParentFont() const { return !testAttribute(Qt::WA_SetFont); }
 
+    // With AutoSize, fits the label to its text.
+    void AdjustSize();
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void AdjustSize();
 
     bool FAutoSize = true;
     TAlignment FAlignment = taLeftJustify;

@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "Label.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <mutex>
@@ -229,6 +230,9 @@ TClassInfo LabelClass()
     TClassInfo info;
     info.Name = QStringLiteral("TLabel");
     info.Create = [](QWidget *owner) -> QWidget * { return new TLabel(owner); };
+    // A label that sizes itself fits its text once it is read, whatever
+    // size was stored.
+    info.Loaded = [](QWidget *component) { static_cast<TLabel *>(component)->AdjustSize(); };
     info.Properties = {
         IntProperty<TLabel>(QStringLiteral("Left"), &TReadContext::Coordinate,
                             [](TLabel *l, int v) { l->move(v, l->y()); }, [](TLabel *l) { return l->x(); }),
@@ -262,7 +266,20 @@ TClassInfo FormClass()
 {
     TClassInfo info;
     info.Name = QStringLiteral("TForm");
-    info.CreateTrial = []() -> QWidget * { return new TForm; };
+    info.Snapshot = [](QWidget *window) -> std::function<void()> {
+        const QPointer<TForm> form(static_cast<TForm *>(window));
+        const TForm::TState state = form->State();
+        const QHash<QByteArray, QVariant> kept = KeptValues(form);
+        return [form, state, kept] {
+            if (!form)
+                return;
+            for (const QByteArray &name : KeptValues(form).keys())
+                form->setProperty(name.constData(), QVariant());
+            for (auto value = kept.constBegin(); value != kept.constEnd(); ++value)
+                form->setProperty(value.key().constData(), value.value());
+            form->SetState(state);
+        };
+    };
     info.Properties = {
         IntProperty<TForm>(QStringLiteral("Left"), &TReadContext::Coordinate,
                            [](TForm *f, int v) { f->move(v, f->y()); }, [](TForm *f) { return f->x(); }),

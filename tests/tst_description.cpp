@@ -122,6 +122,9 @@ private slots:
     void unwritableWindowsAreRefused();
     void picturesWithinLimits();
     void deepNestingIsRefused();
+    void numbersAreWholeValues();
+    void secondWriteEqualsFirst_data();
+    void secondWriteEqualsFirst();
 };
 
 void TestDescription::initTestCase()
@@ -444,6 +447,46 @@ void TestDescription::deepNestingIsRefused()
         last->Children.emplace_back();
         last = &last->Children.back();
     }
+}
+
+void TestDescription::numbersAreWholeValues()
+{
+    // A zero byte inside a number must not end it quietly.
+    QByteArray text = SliderDescription();
+    text.replace("Height = 12", QByteArray("Height = 12\0ignored", 19));
+    TTestForm form;
+    try {
+        ReadComponent(&form, text, QDir());
+        QFAIL("no error");
+    } catch (const EReadError &error) {
+        QVERIFY2(error.Message().startsWith(QStringLiteral("Line 7: property Height: malformed value 12")),
+                 qPrintable(error.Message()));
+    }
+}
+
+void TestDescription::secondWriteEqualsFirst_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addRow("slider") << SliderDescription();
+    // A label that sizes itself but was stored with another size and no
+    // caption, in a window whose font comes back written.
+    QTest::addRow("label stored larger than its text") << QByteArray("object Form: TTestForm\n"
+                                                                    "  object Label9: TLabel\n"
+                                                                    "    Width = 81\n"
+                                                                    "    Height = 13\n"
+                                                                    "  end\n"
+                                                                    "end\n");
+}
+
+void TestDescription::secondWriteEqualsFirst()
+{
+    QFETCH(QByteArray, text);
+    TTestForm first;
+    ReadComponent(&first, text, QDir());
+    const QByteArray written = WriteComponent(&first);
+    TTestForm second;
+    ReadComponent(&second, written, QDir());
+    QCOMPARE(WriteComponent(&second), written);
 }
 
 QTEST_MAIN(TestDescription)

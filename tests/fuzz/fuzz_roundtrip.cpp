@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const std::exception &error) {
         Finding("a written description does not read back:", error.what());
     }
-    if (WriteComponent(&copy) != first)
+    const QByteArray second = WriteComponent(&copy);
+    if (second != first) {
+        std::fprintf(stderr, "first write:\n%s\nsecond write:\n%s\n", first.constData(), second.constData());
         Finding("a second write differs from the first");
+    }
     return 0;
 }
