@@ -8,6 +8,7 @@
 
 #include "Bitmap.h"
 #include "Image.h"
+#include "Panel.h"
 #include "SlideBar.h"
 
 #include <QApplication>
@@ -69,13 +70,13 @@ struct SlideBarDrag {
         Form.resize(100, 32);
         Form.show();
         QApplication::processEvents();
-        SendPress(Slider->ButtonImage(), QPoint(5, 5));
+        SendPress(Slider->Panel(), Slider->ButtonImage()->geometry().topLeft() + QPoint(5, 5));
     }
     // Moves the pointer one pixel right or left of where it was, on the thumb.
     void Move()
     {
         const int offset = (Step++ % 2 == 0) ? 1 : -1;
-        SendMove(Slider->ButtonImage(), QPoint(5 + offset, 5));
+        SendMove(Slider->Panel(), Slider->ButtonImage()->geometry().topLeft() + QPoint(5 + offset, 5));
         QApplication::processEvents();
     }
 };

@@ -10,6 +10,7 @@
 
 #include "Bitmap.h"
 #include "Image.h"
+#include "Panel.h"
 #include "SlideBar.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -129,18 +131,18 @@ public:
     void SetPosition(int value) override { Sliders.front()->SetPosition(value); }
     void PressThumb() override
     {
-        TImage *thumb = Sliders.front()->ButtonImage();
-        Send(thumb, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        Send(Sliders.front()->Panel(), QEvent::MouseButtonPress, OnThumb(QPoint(5, 5)), Qt::LeftButton,
+             Qt::LeftButton);
     }
     void DragTo(int offset) override
     {
-        TImage *thumb = Sliders.front()->ButtonImage();
-        Send(thumb, QEvent::MouseMove, QPoint(5 + offset, 5), Qt::NoButton, Qt::LeftButton);
+        Send(Sliders.front()->Panel(), QEvent::MouseMove, OnThumb(QPoint(5 + offset, 5)), Qt::NoButton,
+             Qt::LeftButton);
     }
     void Release() override
     {
-        TImage *thumb = Sliders.front()->ButtonImage();
-        Send(thumb, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+        Send(Sliders.front()->Panel(), QEvent::MouseButtonRelease, OnThumb(QPoint(5, 5)), Qt::LeftButton,
+             Qt::NoButton);
     }
     void SwitchOrientation() override
     {
@@ -148,6 +150,16 @@ public:
         slider->SetOrientation(slider->Orientation() == trHorizontal ? trVertical : trHorizontal);
     }
     std::vector<TSlideBar *> Sliders;
+
+private:
+    // A point of the first slider's thumb, where the thumb was pressed.
+    QPoint OnThumb(QPoint local)
+    {
+        if (!FPressedAt)
+            FPressedAt = Sliders.front()->ButtonImage()->geometry().topLeft();
+        return *FPressedAt + local;
+    }
+    std::optional<QPoint> FPressedAt;
 };
 
 class QSliderWindow : public Window

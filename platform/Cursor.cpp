@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-namespace {
-Qt::CursorShape QtShape(TCursor cursor)
+Qt::CursorShape CursorShapeOf(TCursor cursor)
 {
     switch (cursor) {
     case crNone: return Qt::BlankCursor;
@@ -29,9 +28,8 @@ Qt::CursorShape QtShape(TCursor cursor)
     default: return Qt::ArrowCursor;
     }
 }
-} // namespace
 
 void ApplyCursor(QWidget *widget, TCursor cursor)
 {
-    widget->setCursor(QtShape(cursor));
+    widget->setCursor(CursorShapeOf(cursor));
 }

@@ -31,6 +31,8 @@ enum TCursor : int {
     crSizeAll = -22,
 };
 
+// The shape Qt shows for the pointer: crDefault is the ordinary arrow.
+Qt::CursorShape CursorShapeOf(TCursor cursor);
 // Shows the shape over the widget. Shapes are never inherited from a parent:
 // crDefault is the ordinary arrow.
 void ApplyCursor(QWidget *widget, TCursor cursor);

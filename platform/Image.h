@@ -1,77 +1,105 @@
 #pragma once
-// An image control: draws its picture, stretched over its bounds when Stretch
-// is set, pixel for pixel (no smoothing), and reports the mouse.
+// An image control: a windowless control that draws its picture, stretched
+// over its bounds when Stretch is set, pixel for pixel (no smoothing), and
+// reports the mouse. It has no window of its own: the panel that holds it
+// paints it and hands it the mouse (see TPanel).
 //
-// Mouse events carry coordinates relative to the image. A press holds the
-// mouse for the image until the button is released, so moves and the release
-// arrive here even when the pointer has left it (coordinates then lie outside
-// the image). When the hold is lost while the left button is down (the window
-// is deactivated, a popup opens, the image is hidden), the image receives a
-// left release at X = Y = -1, so that whatever waits for the release ends.
+// Mouse events carry coordinates relative to the image. A left press holds
+// the mouse for the image until the left button is released, so moves and the
+// release arrive here even when the pointer has left it (coordinates then lie
+// outside the image). When the hold is lost while the left button is down
+// (the window is deactivated, a popup opens, the image is hidden), the image
+// receives a left release at X = Y = -1, so that whatever waits for the
+// release ends.
 
 #include "Align.h"
 #include "Cursor.h"
 #include "Events.h"
 #include "Picture.h"
 
+#include <QCursor>
+#include <QObject>
 #include <QPixmap>
-#include <QWidget>
+#include <QRect>
 
-class TImage : public QWidget
+class TPanel;
+class QWidget;
+
+class TImage : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TImage(QWidget *owner = nullptr);
+    // The image belongs to the panel, which paints it above the images
+    // made before it.
+    explicit TImage(TPanel *owner);
     ~TImage() override;
 
-    TAlign Align() const { return AlignOf(this); }
+    TAlign Align() const { return FAlign; }
     void SetAlign(TAlign value);
     bool Stretch() const { return FStretch; }
     void SetStretch(bool value);
     TPicture *Picture() { return &FPicture; }
+    const TPicture *Picture() const { return &FPicture; }
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value);
+    // The pointer shape shown over the image.
+    QCursor cursor() const;
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    void setVisible(bool value) { SetVisible(value); }
 
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetLeft(int value) { move(value, y()); }
-    void SetTop(int value) { move(x(), value); }
-    void SetWidth(int value) { resize(value, height()); }
-    void SetHeight(int value) { resize(width(), value); }
+    int Left() const { return FBounds.x(); }
+    int Top() const { return FBounds.y(); }
+    int Width() const { return FBounds.width(); }
+    int Height() const { return FBounds.height(); }
+    void SetLeft(int value) { SetBounds(QRect(value, Top(), Width(), Height())); }
+    void SetTop(int value) { SetBounds(QRect(Left(), value, Width(), Height())); }
+    void SetWidth(int value) { SetBounds(QRect(Left(), Top(), value, Height())); }
+    void SetHeight(int value) { SetBounds(QRect(Left(), Top(), Width(), value)); }
+    // Places the image in its panel; repaints what it covered and covers.
+    void SetBounds(const QRect &bounds);
+
+    // Its place, in the panel's coordinates, and the same in the terms
+    // widgets use.
+    QRect geometry() const { return FBounds; }
+    QSize size() const { return FBounds.size(); }
+    QRect rect() const { return QRect(QPoint(0, 0), FBounds.size()); }
+    void move(int x, int y) { SetBounds(QRect(QPoint(x, y), FBounds.size())); }
+    // A point of the image in the coordinates of one of its panel's ancestors.
+    QPoint mapTo(const QWidget *ancestor, QPoint point) const;
+    QPoint mapToGlobal(QPoint point) const;
+
+    TPanel *Panel() const { return FPanel; }
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Entry points for the panel: the mouse at (x, y), relative to the image.
+    void MouseDown(TMouseButton button, TShiftState shift, QPoint point);
+    void MouseMove(TShiftState shift, QPoint point);
+    void MouseUp(TMouseButton button, TShiftState shift, QPoint point);
+
+    // The picture as a pixmap of the size it is drawn at, on a device of the
+    // given pixel ratio; null when there is nothing to draw. Shared with
+    // every image showing the same picture at the same size and ratio.
+    QPixmap PicturePixmap(qreal pixelRatio);
+    // Whether the image hides whatever lies under it.
+    bool Opaque() const;
 
 private:
-    // The picture as a pixmap of the size it is drawn at, made again only
-    // after the picture or the image's size changed.
-    const QPixmap &PicturePixmap(const TBitmap &graphic, qreal pixelRatio);
-    void Press(QMouseEvent *event, TShiftState extra);
+    friend class TPanel;
     // Called when the picture or the stretching changed.
     void PictureChanged();
-    // Watches, while the left button is held here, for what takes the hold away.
-    void HoldLeft(bool held);
-    // Delivers the left release that a lost hold never brings.
-    void CancelHold();
 
+    TPanel *FPanel;
+    QRect FBounds;
+    TAlign FAlign = alNone;
+    bool FVisible = true;
     bool FStretch = false;
     TPicture FPicture;
     TCursor FCursor = crDefault;
     QPixmap FPixmap;
-    std::uint64_t FPixmapGeneration = 0;
-    QSize FPixmapSize;
-    bool FLeftHeld = false;
+    QString FPixmapKey;
 };

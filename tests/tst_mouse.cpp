@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "Image.h"
+#include "Panel.h"
 #include "SlideBar.h"
 #include "TrackBar.h"
 
@@ -83,14 +84,14 @@ struct Fixture {
     TImage *Thumb() const { return Slider->ButtonImage(); }
     TImage *Track() const { return Slider->BGroundImage(); }
     QWindow *Window() { return Form.windowHandle(); }
-    QPoint InWindow(QWidget *widget, QPoint local) const { return widget->mapTo(&Form, local); }
+    QPoint InWindow(const TImage *image, QPoint local) const { return image->mapTo(&Form, local); }
 
-    void Press(QWidget *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+    void Press(const TImage *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(Window(), button, {}, InWindow(widget, local));
     }
-    void Move(QWidget *widget, QPoint local) { QTest::mouseMove(Window(), InWindow(widget, local)); }
-    void Release(QWidget *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+    void Move(const TImage *widget, QPoint local) { QTest::mouseMove(Window(), InWindow(widget, local)); }
+    void Release(const TImage *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseRelease(Window(), button, {}, InWindow(widget, local));
     }
@@ -332,9 +333,10 @@ void TestMouse::rightPressOnlyFocuses()
     fixture.Release(fixture.Thumb(), QPoint(15, 5), Qt::RightButton);
     // A move with the left button held that no press preceded still drags
     // from the grab point of the last left press (2, not 15).
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 5), fixture.Thumb()->mapToGlobal(QPointF(2, 5)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(fixture.Thumb(), &move);
+    const QPoint onThumb = fixture.Thumb()->geometry().topLeft() + QPoint(2, 5);
+    QMouseEvent move(QEvent::MouseMove, QPointF(onThumb), QPointF(fixture.Thumb()->mapToGlobal(QPoint(2, 5))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.Slider->Panel(), &move);
     QCOMPARE(fixture.Thumb()->Left(), 30);
     QCOMPARE(fixture.Slider->Position(), 51);
 }

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "Image.h"
+#include "Panel.h"
 #include "SlideBar.h"
 #include "TrackBar.h"
 
@@ -35,7 +36,7 @@ struct Fixture {
         Form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
     }
-    QPoint InWindow(QWidget *widget, QPoint local) const { return widget->mapTo(&Form, local); }
+    QPoint InWindow(const TImage *image, QPoint local) const { return image->mapTo(&Form, local); }
 };
 
 } // namespace
@@ -170,7 +171,10 @@ void TestQtIntegration::hintAndPopupMenuOverTheFace()
 {
     Fixture fixture;
     TSlideBar *slider = fixture.Slider;
-    QWidget *track = slider->BGroundImage();
+    // The widget under the pointer is the panel that carries the pictures;
+    // the track covers it from its origin.
+    QWidget *track = slider->Panel();
+    QCOMPARE(slider->BGroundImage()->geometry().topLeft(), QPoint(0, 0));
     const QPoint local(10, 6);
     auto sendSpontaneous = [&](QEvent &event) {
         QSpontaneKeyEvent::setSpontaneous(&event);
