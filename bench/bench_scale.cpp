@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <benchmark/benchmark.h>
 
@@ -186,15 +188,22 @@ public:
     void PressThumb() override
     {
         QSlider *slider = Sliders.front();
-        Send(slider, QEvent::MouseButtonPress, QPoint(40, 6), Qt::LeftButton, Qt::LeftButton);
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        FHandle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        Send(slider, QEvent::MouseButtonPress, FHandle, Qt::LeftButton, Qt::LeftButton);
     }
     void DragTo(int offset) override
     {
-        Send(Sliders.front(), QEvent::MouseMove, QPoint(40 + offset, 6), Qt::NoButton, Qt::LeftButton);
+        Send(Sliders.front(), QEvent::MouseMove, FHandle + QPoint(offset, 0), Qt::NoButton, Qt::LeftButton);
     }
     void Release() override
     {
-        Send(Sliders.front(), QEvent::MouseButtonRelease, QPoint(40, 6), Qt::LeftButton, Qt::NoButton);
+        Send(Sliders.front(), QEvent::MouseButtonRelease, FHandle, Qt::LeftButton, Qt::NoButton);
     }
     void SwitchOrientation() override
     {
@@ -203,6 +212,9 @@ public:
         slider->resize(slider->height(), slider->width());
     }
     std::vector<QSlider *> Sliders;
+
+private:
+    QPoint FHandle;
 };
 
 std::unique_ptr<Window> MakeWindow(const char *kind)
@@ -254,6 +266,11 @@ int CountAll(const char *kind, int count)
     const std::unique_ptr<Window> window = MakeWindow(kind);
     MeasureBuildAndShow(*window, count);
     window->Focus();
+    // Every digit drawn once, so that no measured label draws a glyph for
+    // the first time.
+    window->Labels.front()->setText(QStringLiteral("-0123456789"));
+    QApplication::processEvents();
+    window->Labels.front()->setText(QStringLiteral("50"));
     QApplication::processEvents();
     MeasureKeyEnd(*window);
     MeasureKeyHome(*window);

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "NativeWindow.h"
+#include "TabChain.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -13,33 +14,30 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 // A new panel's size before anything places it.
 constexpr int InitialWidth = 185;
 constexpr int InitialHeight = 41;
 
-std::vector<TCustomPanel *> SiblingPanels(QWidget *parent)
+// Numbers the panels in the order they are made.
+std::uint64_t NextSerial()
 {
-    std::vector<TCustomPanel *> panels;
-    if (!parent)
-        return panels;
-    for (QObject *child : parent->children()) {
-        if (auto *panel = qobject_cast<TCustomPanel *>(child))
-            panels.push_back(panel);
-    }
-    return panels;
+    static std::uint64_t serial = 0;
+    return ++serial;
 }
 } // namespace
 
-TCustomPanel::TCustomPanel(QWidget *owner) : QWidget(owner)
+TCustomPanel::TCustomPanel(QWidget *owner) : QWidget(owner), FSerial(NextSerial())
 {
     setGeometry(0, 0, InitialWidth, InitialHeight);
     setFocusPolicy(Qt::NoFocus);
     ApplyCursor(this, FCursor);
     // A new control goes to the end of its parent's Tab order.
-    FTabOrder = static_cast<int>(SiblingPanels(owner).size()) - 1;
+    if (owner) {
+        FTabChain = TTabChain::Of(owner);
+        FTabOrder = FTabChain->NextTabOrder();
+    }
 }
 
 TCustomPanel::~TCustomPanel()
@@ -48,6 +46,7 @@ TCustomPanel::~TCustomPanel()
     OnEnter = nullptr;
     OnExit = nullptr;
     DestroyHandle();
+    FTabChain.reset();
 }
 
 void TCustomPanel::Loaded()
@@ -96,8 +95,10 @@ void TCustomPanel::SetTabStop(bool value)
 
 void TCustomPanel::SetTabOrder(int value)
 {
+    const int old = FTabOrder;
     FTabOrder = value;
-    ApplyTabOrder();
+    if (FTabChain)
+        FTabChain->Reorder(this, old);
 }
 
 void TCustomPanel::SetCursor(TCursor value)
@@ -258,7 +259,10 @@ void TCustomPanel::CreateWnd()
     setFocusProxy(widget);
     if (isVisible())
         widget->show();
-    ApplyTabOrder();
+    else
+        AlignControls(this);
+    if (FTabChain)
+        FTabChain->Link(this);
 }
 
 void TCustomPanel::WndProc(TMessage &message)
@@ -317,6 +321,14 @@ bool TCustomPanel::event(QEvent *event)
     }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
+    case QEvent::Polish:
+        // Qt polishes a control (and its parent its children) just before
+        // it first becomes showing: the window made here, under a parent
+        // that is not showing yet, is laid out and shown along with it,
+        // without a layout request or a repaint of its own.
+        if (!FHandle && !isHidden() && !isVisible())
+            Guarded(this, [this] { CreateWnd(); });
+        break;
     case QEvent::Show:
         if (!FHandle)
             Guarded(this, [this] { CreateWnd(); });
@@ -356,6 +368,8 @@ void TCustomPanel::DestroyHandle()
 {
     if (!FHandle)
         return;
+    if (FTabChain)
+        FTabChain->Unlink(this);
     INativeWindow *window = FHandle;
     QWidget *widget = window->Widget();
     FHandle = nullptr;
@@ -400,16 +414,4 @@ void TCustomPanel::WindowPosChanged()
         if (!(FComponentState & csLoading))
             Resize();
     });
-}
-
-void TCustomPanel::ApplyTabOrder()
-{
-    std::vector<TCustomPanel *> panels = SiblingPanels(parentWidget());
-    panels.erase(std::remove_if(panels.begin(), panels.end(), [](const TCustomPanel *p) { return !p->FHandle; }),
-                 panels.end());
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const TCustomPanel *a, const TCustomPanel *b) { return a->TabOrder() < b->TabOrder(); });
-    // The native windows are what take the focus: chain them directly.
-    for (std::size_t i = 1; i < panels.size(); ++i)
-        QWidget::setTabOrder(panels[i - 1]->FHandle->Widget(), panels[i]->FHandle->Widget());
 }

@@ -18,6 +18,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
+
 enum TComponentStateFlag : unsigned {
     csLoading = 0x01,
     csUpdating = 0x02,
@@ -35,6 +38,8 @@ enum TControlStyleFlag : unsigned {
 using TControlStyle = unsigned;
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TTabChain;
 
 class TCustomPanel : public QWidget
 {
@@ -76,6 +81,8 @@ public:
     // Position in the parent's Tab order, 0 first.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value);
+    // Numbers the controls in the order they were made.
+    std::uint64_t Serial() const { return FSerial; }
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value);
     QString Hint() const { return FHint; }
@@ -161,8 +168,6 @@ private:
     void PlacedByQt();
     static QEvent::Type PlacedEventType();
     void UpdateToolTip();
-    // Chains the Tab order of the parent's panels by their TabOrder.
-    void ApplyTabOrder();
 
     TComponentState FComponentState = 0;
     TControlStyle FControlStyle = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque
@@ -173,6 +178,8 @@ private:
     bool FRecreating = false;
     bool FTabStop = false;
     int FTabOrder = -1;
+    std::uint64_t FSerial;
+    std::shared_ptr<TTabChain> FTabChain;
     TCursor FCursor = crDefault;
     QString FHint;
     bool FShowHint = false;

@@ -102,13 +102,14 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
     // Device pixels: on a high-density screen the picture is scaled to them
     // here, once, so that painting never scales (or blurs) it.
     const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();
+    const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio};
+    if (source == FPixmapSource && !FPixmap.isNull())
+        return FPixmap;
     const QString key = QStringLiteral("TessamarImage:%1:%2x%3@%4")
-                            .arg(image.cacheKey())
+                            .arg(source.CacheKey)
                             .arg(drawnSize.width())
                             .arg(drawnSize.height())
                             .arg(pixelRatio);
-    if (key == FPixmapKey)
-        return FPixmap;
     if (!QPixmapCache::find(key, &FPixmap)) {
         // Nearest-neighbour scaling keeps pixel art crisp.
         FPixmap = QPixmap::fromImage(drawnSize == image.size()
@@ -117,7 +118,7 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
         FPixmap.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(key, FPixmap);
     }
-    FPixmapKey = key;
+    FPixmapSource = source;
     return FPixmap;
 }
 

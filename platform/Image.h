@@ -100,6 +100,16 @@ private:
     bool FStretch = false;
     TPicture FPicture;
     TCursor FCursor = crDefault;
+    // What the pixmap was made from: picture, drawn size, pixel ratio.
+    struct TPixmapSource {
+        qint64 CacheKey = 0;
+        QSize Size;
+        qreal Ratio = 0;
+        bool operator==(const TPixmapSource &other) const
+        {
+            return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio;
+        }
+    };
     QPixmap FPixmap;
-    QString FPixmapKey;
+    TPixmapSource FPixmapSource;
 };

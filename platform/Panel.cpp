@@ -34,8 +34,11 @@ QPoint PointOf(const QMouseEvent *event)
 TPanel::TPanel(QWidget *owner) : QWidget(owner)
 {
     setGeometry(0, 0, InitialWidth, InitialHeight);
-    setAutoFillBackground(true);
-    SetColor(palette().color(QPalette::Window));
+    // The panel fills itself in its paint event rather than through Qt's
+    // automatic background: Qt weighs every opaque child against all its
+    // siblings at each repaint of the window, which a window of many panels
+    // would pay for at every change.
+    FColor = palette().color(QPalette::Window);
     // Moves without a button held reach the images too.
     setMouseTracking(true);
 }
@@ -57,10 +60,10 @@ void TPanel::SetAlign(TAlign value)
 
 void TPanel::SetColor(const QColor &value)
 {
+    if (value == FColor)
+        return;
     FColor = value;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, value);
-    setPalette(colours);
+    update();
 }
 
 TImage *TPanel::ImageAt(QPoint point) const
@@ -117,6 +120,8 @@ void TPanel::resizeEvent(QResizeEvent *event)
 void TPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    for (const QRect &area : event->region())
+        painter.fillRect(area, FColor);
     const qreal ratio = devicePixelRatioF();
     for (TImage *image : FImages) {
         if (!image->Visible() || !event->region().intersects(image->geometry()))

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 TTrackBar::TTrackBar(TCustomPanel *control, const TCreateParams &params)
-    : QSlider((params.Style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal, control)
+    : QWidget(control)
     , FControl(control)
     , FStyle(params.Style)
     , FExStyle(params.ExStyle)
@@ -26,9 +26,9 @@ bool TTrackBar::event(QEvent *event)
     // control; Qt still works on this widget afterwards, so the control then
     // leaves it to be deleted later (see TCustomPanel::DestroyHandle).
     if (event->type() == QEvent::DeferredDelete)
-        return QSlider::event(event);
+        return QWidget::event(event);
     ++FDispatching;
-    const bool handled = QSlider::event(event);
+    const bool handled = QWidget::event(event);
     --FDispatching;
     return handled;
 }
@@ -166,17 +166,20 @@ void TTrackBar::keyReleaseEvent(QKeyEvent *event)
 
 void TTrackBar::focusInEvent(QFocusEvent *event)
 {
-    QSlider::focusInEvent(event);
+    QWidget::focusInEvent(event);
     if (FControl && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Guarded(FControl, [&] { FControl->DoEnter(); });
 }
 
 void TTrackBar::focusOutEvent(QFocusEvent *event)
 {
-    QSlider::focusOutEvent(event);
+    QWidget::focusOutEvent(event);
     if (FControl && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Guarded(FControl, [&] { FControl->DoExit(); });
 }
+
+// The trackbar lies under the control's face: it draws nothing.
+void TTrackBar::paintEvent(QPaintEvent *) {}
 
 // The trackbar lies under the control's face and takes no pointer input.
 void TTrackBar::mousePressEvent(QMouseEvent *event)

@@ -1,17 +1,16 @@
 #pragma once
-// The native trackbar: a real QSlider that takes the focus, holds a position
-// within a range, moves it by keys, and tells its control after every
-// key-driven move. It is never seen (the control covers it) and never takes
-// the mouse. Its position lives here rather than in QSlider's value, so that
-// the mirror never repaints or announces itself: the control it belongs to is
-// what assistive technology sees.
+// The native trackbar: the smallest widget that takes the focus, holds a
+// position within a range, moves it by keys, and tells its control after
+// every key-driven move. It is never seen (the control covers it, and it
+// draws nothing) and never takes the mouse. The control it belongs to is what
+// assistive technology sees.
 
 #include "NativeWindow.h"
 #include "WindowClass.h"
 
-#include <QSlider>
+#include <QWidget>
 
-class TTrackBar : public QSlider, public INativeWindow
+class TTrackBar : public QWidget, public INativeWindow
 {
     Q_OBJECT
 
@@ -27,6 +26,8 @@ public:
     std::uint32_t Style() const { return FStyle; }
     std::uint32_t ExStyle() const { return FExStyle; }
     std::uint32_t ClassStyle() const { return FClassStyle; }
+    // The axis its keys move along, from its style.
+    Qt::Orientation Orientation() const { return (FStyle & TBS_VERT) ? Qt::Vertical : Qt::Horizontal; }
     int Position() const { return FPosition; }
     int RangeMin() const { return FMin; }
     int RangeMax() const { return FMax; }
@@ -45,6 +46,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

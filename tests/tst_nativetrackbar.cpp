@@ -93,7 +93,7 @@ void TestNativeTrackBar::creationStyle()
     QCOMPARE(native->Style(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP);
     QCOMPARE(native->ExStyle(), WS_EX_CONTROLPARENT);
     QCOMPARE(native->ClassStyle(), CS_HREDRAW | CS_VREDRAW);
-    QCOMPARE(native->orientation(), Qt::Horizontal);
+    QCOMPARE(native->Orientation(), Qt::Horizontal);
     // The native window lies under the face, covering the whole slider.
     QCOMPARE(native->geometry(), slider->rect());
     QVERIFY(slider->children().indexOf(native) < slider->children().indexOf(slider->Panel()));

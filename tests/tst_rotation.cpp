@@ -270,7 +270,7 @@ void TestRotation::switchOnVisibleSlider()
     CompareImages(fixture.ThumbPicture(), GlyphRotation::Turn(fixture.Thumb, BottomLeft(fixture.Thumb)), "thumb");
     CompareImages(fixture.TrackPicture(), GlyphRotation::Turn(fixture.Track, BottomLeft(fixture.Track)), "track");
     QCOMPARE(NativeOf(slider)->Style() & TBS_VERT, TBS_VERT);
-    QCOMPARE(NativeOf(slider)->orientation(), Qt::Vertical);
+    QCOMPARE(NativeOf(slider)->Orientation(), Qt::Vertical);
     QVERIFY(log.Lines().contains("TBM_SETPAGESIZE 0 2"));
     const qsizetype created = log.Lines().indexOf("TBM_SETPAGESIZE 0 2");
     QCOMPARE(log.Lines().mid(created, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
