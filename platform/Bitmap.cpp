@@ -63,7 +63,7 @@ void TBitmap::SetSize(int width, int height)
     if (width > 0 && height > 0) {
         resized = QImage(width, height, WorkingFormat());
         if (resized.isNull())
-            throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
+            throw EOutOfResources::ForBitmap(width, height);
         resized.fill(0);
         if (!FImage.isNull()) {
             if (FImage.format() == QImage::Format_Indexed8)
@@ -104,7 +104,7 @@ void TBitmap::SetPixelFormat(TPixelFormat value)
         return;
     QImage converted = FImage.convertToFormat(QtFormat(value));
     if (converted.isNull())
-        throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(Width()).arg(Height()));
+        throw EOutOfResources::ForBitmap(Width(), Height());
     FImage = converted;
     Changed();
 }

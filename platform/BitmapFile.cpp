@@ -201,8 +201,7 @@ QImage Allocate(const Header &header, std::int64_t maxPixels, std::int64_t dataS
                                   .arg(dataSize));
     QImage image(static_cast<int>(header.Width), static_cast<int>(header.Height), FormatOf(header));
     if (image.isNull())
-        throw EOutOfResources(
-            QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(header.Width).arg(header.Height));
+        throw EOutOfResources::ForBitmap(header.Width, header.Height);
     return image;
 }
 
@@ -361,7 +360,7 @@ QByteArray EncodeBitmapFile(const QImage &image)
     const std::int64_t offset = FileHeaderSize + infoSize;
     const std::int64_t fileSize = offset + stride * height;
     if (fileSize > std::int64_t{0x7FFFFFFF})
-        throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
+        throw EOutOfResources::ForBitmap(width, height);
     out.reserve(static_cast<qsizetype>(fileSize));
     out.append("BM", 2);
     PutU32(out, static_cast<std::uint32_t>(fileSize));

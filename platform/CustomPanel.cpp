@@ -54,14 +54,6 @@ void TCustomPanel::Loaded()
     FComponentState &= ~static_cast<TComponentState>(csLoading);
 }
 
-void TCustomPanel::SetUpdating(bool updating)
-{
-    if (updating)
-        FComponentState |= csUpdating;
-    else
-        FComponentState &= ~static_cast<TComponentState>(csUpdating);
-}
-
 void TCustomPanel::SetBounds(int left, int top, int width, int height)
 {
     // Beyond what Qt can place, rectangles overflow.

@@ -23,7 +23,6 @@
 
 enum TComponentStateFlag : unsigned {
     csLoading = 0x01,
-    csUpdating = 0x02,
 };
 using TComponentState = unsigned;
 
@@ -55,7 +54,6 @@ public:
     void BeginLoading() { FComponentState |= csLoading; }
     // Ends loading; the reader calls it once the whole description is read.
     virtual void Loaded();
-    void SetUpdating(bool updating);
 
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle style) { FControlStyle = style; }
@@ -167,7 +165,6 @@ private:
     // A placement that Qt made and told through an event.
     void PlacedByQt();
     static QEvent::Type PlacedEventType();
-    void UpdateToolTip();
 
     TComponentState FComponentState = 0;
     TControlStyle FControlStyle = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque

@@ -7,3 +7,8 @@ EZeroDivide::EZeroDivide() : EMathError(QStringLiteral("Floating point division 
 EInvalidOp::EInvalidOp() : EMathError(QStringLiteral("Invalid floating point operation")) {}
 
 EOverflow::EOverflow() : EMathError(QStringLiteral("Floating point overflow")) {}
+
+EOutOfResources EOutOfResources::ForBitmap(long long width, long long height)
+{
+    return EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
+}

@@ -52,6 +52,8 @@ class EOutOfResources : public Exception
 {
 public:
     using Exception::Exception;
+    // "Not enough memory for a W x H bitmap".
+    static EOutOfResources ForBitmap(long long width, long long height);
 };
 
 // A graphic operation on a bitmap that cannot be carried out (a row outside

@@ -23,7 +23,7 @@ constexpr long double TurnDegrees = 90.0L;
 
 [[noreturn]] void ThrowTooLarge(int width, int height)
 {
-    throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
+    throw EOutOfResources::ForBitmap(width, height);
 }
 
 #ifdef __linux__

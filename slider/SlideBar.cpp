@@ -191,7 +191,7 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
         return;
     const QPointer<TSlideBar> alive(this);
     // A stored description holds sizes and pictures that already match.
-    const bool turning = !(ComponentState() & (csLoading | csUpdating));
+    const bool turning = !(ComponentState() & csLoading);
     // Both pictures are turned before anything changes, so that a picture
     // too large to turn leaves the slider exactly as it was.
     const TTurnedGlyph track = turning ? TurnedGlyph(FBGroundImage) : TTurnedGlyph();
