@@ -1,5 +1,7 @@
 #include "GlyphRotation.h"
 
+#include "Bitmap.h"
+
 #include "Exceptions.h"
 #include "ExtendedMath.h"
 #include "Pixels24.h"
@@ -258,6 +260,41 @@ QImage Turn(const QImage &picture, TColor background)
         }
     }
     return result;
+}
+
+TColor BackgroundColor(const TBitmap &picture)
+{
+    const int bottom = picture.Height() - 1;
+    if (picture.PixelFormat() == pf24bit)
+        return picture.Canvas()->Pixel(0, bottom);
+    // Any other picture: its bottom-left pixel as it draws onto a 24-bit bitmap.
+    TBitmap probe;
+    probe.SetPixelFormat(pf24bit);
+    probe.SetSize(1, 1);
+    probe.Canvas()->Draw(0, -bottom, picture);
+    return probe.Canvas()->Pixel(0, 0);
+}
+
+QImage TurnPicture(const TBitmap &picture)
+{
+    const int height = picture.Height();
+
+    const TColor background = BackgroundColor(picture);
+
+    // The turn copies 24-bit pixels only: any other picture is first drawn
+    // over the background colour.
+    QImage source = picture.Image();
+    if (picture.PixelFormat() != pf24bit) {
+        TBitmap copy;
+        copy.SetPixelFormat(pf24bit);
+        copy.SetSize(picture.Width(), height);
+        copy.Canvas()->Brush().Color = background;
+        copy.Canvas()->Brush().Style = bsSolid;
+        copy.Canvas()->FillRect(copy.Canvas()->ClipRect());
+        copy.Canvas()->Draw(0, 0, picture);
+        source = copy.Image();
+    }
+    return Turn(source, background);
 }
 
 } // namespace GlyphRotation

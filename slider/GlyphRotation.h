@@ -11,6 +11,8 @@
 #include "Color.h"
 
 #include <QImage>
+
+class TBitmap;
 #include <QSize>
 
 namespace GlyphRotation {
@@ -47,5 +49,13 @@ QImage TurnLiteral(const QImage &picture, TColor background);
 // picture; there the mapped points are evaluated, and since the push only
 // grows along the border, bisection finds where it starts.
 QImage Turn(const QImage &picture, TColor background);
+
+// The colour of the picture's bottom-left pixel as it draws on a 24-bit
+// bitmap: what fills around the turned picture.
+TColor BackgroundColor(const TBitmap &picture);
+
+// A bitmap's picture turned: a 24-bit picture as it is, any other first
+// drawn over its background colour, as the turn copies 24-bit pixels only.
+QImage TurnPicture(const TBitmap &picture);
 
 } // namespace GlyphRotation

@@ -272,15 +272,10 @@ void TSlideBar::ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
 void TSlideBar::DragThumb(int x, int y)
 {
     const bool horizontal = FOrientation == trHorizontal;
-    // The grab point stays under the pointer; the edge is kept on the track.
     const std::int64_t room = horizontal ? std::int64_t{Width()} - FButtonImage->Width()
                                          : std::int64_t{Height()} - FButtonImage->Height();
-    std::int64_t edge = horizontal ? std::int64_t{FButtonImage->Left()} - FDownX + x
-                                   : std::int64_t{FButtonImage->Top()} - FDownY + y;
-    if (edge < 0)
-        edge = 0;
-    if (edge > room)
-        edge = room;
+    const std::int64_t edge = horizontal ? ThumbGeometry::DragEdge(FButtonImage->Left(), FDownX, x, room)
+                                         : ThumbGeometry::DragEdge(FButtonImage->Top(), FDownY, y, room);
     if (horizontal)
         FButtonImage->SetLeft(static_cast<int>(edge));
     else
@@ -407,45 +402,10 @@ bool TSlideBar::HasGlyph(TImage *image)
     return image->Picture()->Bitmap()->HandleAllocated();
 }
 
-TColor TSlideBar::BackgroundColor(const TBitmap &picture)
-{
-    const int bottom = picture.Height() - 1;
-    if (picture.PixelFormat() == pf24bit)
-        return picture.Canvas()->Pixel(0, bottom);
-    // Any other picture: its bottom-left pixel as it draws onto a 24-bit bitmap.
-    TBitmap probe;
-    probe.SetPixelFormat(pf24bit);
-    probe.SetSize(1, 1);
-    probe.Canvas()->Draw(0, -bottom, picture);
-    return probe.Canvas()->Pixel(0, 0);
-}
-
-QImage TSlideBar::Turned(const TBitmap &picture)
-{
-    const int height = picture.Height();
-
-    const TColor background = BackgroundColor(picture);
-
-    // The turn copies 24-bit pixels only: any other picture is first drawn
-    // over the background colour.
-    QImage source = picture.Image();
-    if (picture.PixelFormat() != pf24bit) {
-        TBitmap copy;
-        copy.SetPixelFormat(pf24bit);
-        copy.SetSize(picture.Width(), height);
-        copy.Canvas()->Brush().Color = background;
-        copy.Canvas()->Brush().Style = bsSolid;
-        copy.Canvas()->FillRect(copy.Canvas()->ClipRect());
-        copy.Canvas()->Draw(0, 0, picture);
-        source = copy.Image();
-    }
-    return GlyphRotation::Turn(source, background);
-}
-
 void TSlideBar::RotateGlyph(TImage *image)
 {
     // The picture is replaced only once the turn has succeeded.
-    image->Picture()->AssignImage(Turned(*image->Picture()->Graphic()));
+    image->Picture()->AssignImage(GlyphRotation::TurnPicture(*image->Picture()->Graphic()));
 }
 
 TSlideBar::TTurnedGlyph TSlideBar::TurnedGlyph(TImage *image)
@@ -455,7 +415,7 @@ TSlideBar::TTurnedGlyph TSlideBar::TurnedGlyph(TImage *image)
         return turned;
     const TBitmap &picture = *image->Picture()->Graphic();
     turned.Source = picture.Generation();
-    turned.Image = Turned(picture);
+    turned.Image = GlyphRotation::TurnPicture(picture);
     return turned;
 }
 

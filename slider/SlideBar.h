@@ -132,8 +132,6 @@ private:
     static bool HasGlyph(TImage *image);
     // Replaces the image's picture by the picture turned a quarter turn counter-clockwise.
     static void RotateGlyph(TImage *image);
-    // The picture turned a quarter turn counter-clockwise.
-    static QImage Turned(const TBitmap &picture);
     // An image's picture turned ahead of an orientation switch, with the
     // generation of the picture it was turned from.
     struct TTurnedGlyph {
@@ -151,9 +149,6 @@ private:
     bool PageUntilReleased(int x, int y);
     // Moves the thumb by a drag to (x, y) and takes the position from its place.
     void DragThumb(int x, int y);
-    // The colour of the picture's bottom-left pixel on a 24-bit bitmap: what
-    // fills around a turned picture.
-    static TColor BackgroundColor(const TBitmap &picture);
 
     // Takes over the native trackbar's position after a key moved it.
     void TakeNativePosition(TWMScroll &message);

@@ -52,4 +52,15 @@ std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward
                                                                std::numeric_limits<std::int32_t>::max()));
 }
 
+std::int64_t DragEdge(std::int64_t edge, std::int64_t grab, std::int64_t pointer, std::int64_t room)
+{
+    // The grab point stays under the pointer; the edge is kept on the track.
+    std::int64_t moved = edge - grab + pointer;
+    if (moved < 0)
+        moved = 0;
+    if (moved > room)
+        moved = room;
+    return moved;
+}
+
 } // namespace ThumbGeometry

@@ -33,6 +33,11 @@ namespace ThumbGeometry {
 // the room or the range is empty.
 std::int32_t DragPosition(std::int64_t edge, std::int64_t room, std::int64_t rangeWidth, std::int32_t minimum);
 
+// The thumb's leading edge after a drag to the pointer: where it stood, less
+// where in the thumb it was grabbed, plus the pointer, kept within 0..room
+// (a negative room leaves it at the room).
+std::int64_t DragEdge(std::int64_t edge, std::int64_t grab, std::int64_t pointer, std::int64_t room);
+
 // A page step from the position, held within 32 bits instead of wrapping.
 std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward);
 
