@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -57,12 +58,15 @@ void SlideBarTurn(benchmark::State &state, int width, int height)
     PerPixel(state, width, height);
 }
 
+// Qt turning the picture the same way, each turn from the last result, as
+// the slider's switches do (so that both turn a w x h and an h x w picture
+// in turn).
 void QtQuarterTurn(benchmark::State &state, int width, int height)
 {
-    const QImage picture = TestPicture(width, height);
+    QImage current = TestPicture(width, height);
     for (auto _ : state) {
-        QImage turned = picture.transformed(QTransform().rotate(-90));
-        benchmark::DoNotOptimize(turned.constBits());
+        current = current.transformed(QTransform().rotate(-90));
+        benchmark::DoNotOptimize(current.constBits());
     }
     PerPixel(state, width, height);
 }
@@ -108,6 +112,20 @@ void PointByPoint(benchmark::State &state, int width, int height)
     PerPixel(state, width, height);
 }
 
+// The bandwidth floor: copying the same bytes into a buffer already touched.
+void CopyIntoTouched(benchmark::State &state, int width, int height)
+{
+    const QImage picture = TestPicture(width, height);
+    QImage copy(width, height, QImage::Format_BGR888);
+    copy.fill(0);
+    for (auto _ : state) {
+        std::memcpy(copy.bits(), picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+    PerPixel(state, width, height);
+}
+
+// Copying into a fresh image: at large sizes mostly page faults.
 void CopyBytes(benchmark::State &state, int width, int height)
 {
     const QImage picture = TestPicture(width, height);
@@ -121,14 +139,16 @@ void CopyBytes(benchmark::State &state, int width, int height)
 
 const std::vector<std::pair<std::string, void (*)(benchmark::State &, int, int)>> Methods{
     {"SlideBarTurn", SlideBarTurn}, {"QtQuarterTurn", QtQuarterTurn}, {"TiledTranspose", TiledTranspose},
-    {"PointByPoint", PointByPoint}, {"CopyBytes", CopyBytes}};
+    {"PointByPoint", PointByPoint}, {"CopyBytes", CopyBytes}, {"CopyIntoTouched", CopyIntoTouched}};
 
 std::string SizeName(int width, int height)
 {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-// Keeps each run's time per iteration for the ratio table.
+// Keeps each repetition's time per iteration for the ratio table, which
+// takes their median (the aggregate rows of --benchmark_repetitions are not
+// runs of their own).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -136,20 +156,27 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            Seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                Seconds[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
     }
     double Time(const std::string &method, const std::string &size) const
     {
         const auto found = Seconds.find(method + "/" + size);
-        return found == Seconds.end() ? 0.0 : found->second;
+        if (found == Seconds.end() || found->second.empty())
+            return 0.0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
     }
-    std::map<std::string, double> Seconds;
+    std::map<std::string, std::vector<double>> Seconds;
 };
 
 void PrintRatios(const RatioReporter &reporter)
 {
-    std::printf("\n%-12s %14s %16s %18s %16s\n", "size", "turn/Qt", "turn/tiled", "pointwise/turn", "turn/memcpy");
+    std::printf("\n%-12s %10s %12s %16s %14s %18s\n", "size", "turn/Qt", "turn/tiled", "pointwise/turn",
+                "turn/memcpy", "turn/touched copy");
     for (const auto &[width, height] : Sizes) {
         const std::string size = SizeName(width, height);
         const double turn = reporter.Time("SlideBarTurn", size);
@@ -157,10 +184,11 @@ void PrintRatios(const RatioReporter &reporter)
         const double tiled = reporter.Time("TiledTranspose", size);
         const double literal = reporter.Time("PointByPoint", size);
         const double copy = reporter.Time("CopyBytes", size);
-        if (turn <= 0 || qt <= 0 || tiled <= 0 || literal <= 0 || copy <= 0)
+        const double touched = reporter.Time("CopyIntoTouched", size);
+        if (turn <= 0 || qt <= 0 || tiled <= 0 || literal <= 0 || copy <= 0 || touched <= 0)
             continue;
-        std::printf("%-12s %14.2f %16.2f %18.1f %16.2f\n", size.c_str(), turn / qt, turn / tiled, literal / turn,
-                    turn / copy);
+        std::printf("%-12s %10.2f %12.2f %16.1f %14.2f %18.2f\n", size.c_str(), turn / qt, turn / tiled,
+                    literal / turn, turn / copy, turn / touched);
     }
 }
 } // namespace
