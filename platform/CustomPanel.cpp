@@ -31,12 +31,15 @@ std::uint64_t NextSerial()
 TCustomPanel::TCustomPanel(QWidget *owner) : QWidget(owner), FSerial(NextSerial())
 {
     setGeometry(0, 0, InitialWidth, InitialHeight);
+    // A control that is a Tab stop stands in Qt's focus chain as one, so that
+    // Tab and QWidget::setTabOrder take it; the focus itself goes on to its
+    // native window, its focus proxy.
     setFocusPolicy(Qt::NoFocus);
     ApplyCursor(this, FCursor);
     // A new control goes to the end of its parent's Tab order.
     if (owner) {
         FTabChain = TTabChain::Of(owner);
-        FTabOrder = FTabChain->NextTabOrder();
+        FTabOrder = FTabChain->Join(this);
     }
 }
 
@@ -46,7 +49,8 @@ TCustomPanel::~TCustomPanel()
     OnEnter = nullptr;
     OnExit = nullptr;
     DestroyHandle();
-    FTabChain.reset();
+    if (FTabChain)
+        FTabChain->Leave(this);
 }
 
 void TCustomPanel::Loaded()
@@ -81,6 +85,7 @@ void TCustomPanel::SetEnabled(bool value)
 void TCustomPanel::SetTabStop(bool value)
 {
     FTabStop = value;
+    setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
     if (FHandle)
         FHandle->Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -248,13 +253,14 @@ void TCustomPanel::CreateWnd()
     widget->setGeometry(rect());
     // The native window lies under every other child: the control's face covers it.
     widget->lower();
+    // In the focus chain it stands where the control stands.
+    QWidget::setTabOrder(this, widget);
     setFocusProxy(widget);
     if (isVisible())
         widget->show();
     else
         AlignControls(this);
-    if (FTabChain)
-        FTabChain->Link(this);
+
 }
 
 void TCustomPanel::WndProc(TMessage &message)
@@ -360,8 +366,6 @@ void TCustomPanel::DestroyHandle()
 {
     if (!FHandle)
         return;
-    if (FTabChain)
-        FTabChain->Unlink(this);
     INativeWindow *window = FHandle;
     QWidget *widget = window->Widget();
     FHandle = nullptr;

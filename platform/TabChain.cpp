@@ -1,10 +1,8 @@
 #include "TabChain.h"
 
 #include "CustomPanel.h"
-#include "NativeWindow.h"
 
 #include <QVariant>
-#include <QWidget>
 
 namespace {
 constexpr const char *ChainProperty = "TessamarTabChain";
@@ -32,29 +30,53 @@ TTabChain::Key TTabChain::KeyOf(const TCustomPanel *panel, int tabOrder)
     return {tabOrder, panel->Serial()};
 }
 
-void TTabChain::Link(TCustomPanel *panel)
+int TTabChain::Join(TCustomPanel *panel)
 {
-    const auto [placed, inserted] = FLinked.emplace(KeyOf(panel, panel->TabOrder()), panel);
-    if (!inserted)
-        return;
-    if (placed != FLinked.begin()) {
-        // Right after the panel that comes before it: one link.
-        QWidget::setTabOrder(std::prev(placed)->second->Handle()->Widget(), panel->Handle()->Widget());
-        return;
-    }
-    // First of all: the ones after it follow it again, in order. (Qt links a
-    // window after another, never before.)
-    for (auto link = placed; std::next(link) != FLinked.end(); ++link)
-        QWidget::setTabOrder(link->second->Handle()->Widget(), std::next(link)->second->Handle()->Widget());
+    const int tabOrder = FMade++;
+    const auto placed = FPanels.emplace(KeyOf(panel, tabOrder), panel).first;
+    // Qt puts a new widget last in the chain; chained panels follow the last one.
+    if (!FInCreationOrder && placed != FPanels.begin())
+        QWidget::setTabOrder(std::prev(placed)->second, panel);
+    return tabOrder;
 }
 
-void TTabChain::Unlink(const TCustomPanel *panel)
+void TTabChain::Leave(const TCustomPanel *panel)
 {
-    FLinked.erase(KeyOf(panel, panel->TabOrder()));
+    FPanels.erase(KeyOf(panel, panel->TabOrder()));
 }
 
 void TTabChain::Reorder(TCustomPanel *panel, int oldTabOrder)
 {
-    if (FLinked.erase(KeyOf(panel, oldTabOrder)) > 0)
-        Link(panel);
+    if (FPanels.erase(KeyOf(panel, oldTabOrder)) == 0)
+        return;
+    Link(FPanels.emplace(KeyOf(panel, panel->TabOrder()), panel).first);
+}
+
+void TTabChain::Link(Panels::iterator placed)
+{
+    if (FInCreationOrder) {
+        // Still in the order they were made: each stands where Qt put it.
+        const std::uint64_t serial = placed->first.second;
+        const bool afterPrevious = placed == FPanels.begin() || std::prev(placed)->first.second < serial;
+        const bool beforeNext = std::next(placed) == FPanels.end() || serial < std::next(placed)->first.second;
+        if (afterPrevious && beforeNext)
+            return;
+        FInCreationOrder = false;
+        ChainFrom(FPanels.begin());
+        return;
+    }
+    if (placed != FPanels.begin()) {
+        // Right after the panel before it (Qt moves a panel with its window).
+        QWidget::setTabOrder(std::prev(placed)->second, placed->second);
+        return;
+    }
+    // First of all: Qt links a widget after another, never before, so the
+    // ones after it follow it again.
+    ChainFrom(placed);
+}
+
+void TTabChain::ChainFrom(Panels::iterator first)
+{
+    for (auto link = first; std::next(link) != FPanels.end(); ++link)
+        QWidget::setTabOrder(link->second, std::next(link)->second);
 }

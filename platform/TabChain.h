@@ -1,11 +1,14 @@
 #pragma once
-// The Tab order of the panels of one parent: gives each new panel its
-// TabOrder (the number of panels made in that parent before it) and keeps
-// the focus chain of their native windows in TabOrder, ties in creation
-// order. A change links one window after the one before it: no panel is
-// scanned and no chain is rebuilt (a window that comes before every other
-// one relinks those after it). The panels share the chain; it goes with the
-// last of them and leaves nothing behind on the parent.
+// The Tab order of the panels of one parent. Each new panel gets its
+// TabOrder (the number of panels made in that parent before it); Tab walks
+// the panels in TabOrder, ties in creation order. The panels stand in Qt's
+// focus chain themselves (each panel's native window, its focus proxy,
+// stands right after it), so while TabOrder follows creation order Tab walks
+// the panels and the parent's other widgets in Qt's own order and nothing is
+// linked. Once TabOrder departs from it, the panels are chained among
+// themselves in TabOrder, one link per change (a panel that comes before
+// every other one relinks those after it). The panels share the chain; it
+// goes with the last of them and leaves nothing behind on the parent.
 
 #include <QPointer>
 #include <QWidget>
@@ -26,21 +29,24 @@ public:
     TTabChain(const TTabChain &) = delete;
     TTabChain &operator=(const TTabChain &) = delete;
 
-    // The TabOrder of a panel made now.
-    int NextTabOrder() { return FMade++; }
-    // The panel's native window exists: it is linked in its place.
-    void Link(TCustomPanel *panel);
-    // The panel's native window is going.
-    void Unlink(const TCustomPanel *panel);
+    // A panel made now: its TabOrder.
+    int Join(TCustomPanel *panel);
+    // The panel is going.
+    void Leave(const TCustomPanel *panel);
     // The panel's TabOrder changed from the old value.
     void Reorder(TCustomPanel *panel, int oldTabOrder);
 
 private:
     explicit TTabChain(QWidget *parent) : FParent(parent) {}
     using Key = std::pair<int, std::uint64_t>; // TabOrder, creation serial
+    using Panels = std::map<Key, TCustomPanel *>;
     static Key KeyOf(const TCustomPanel *panel, int tabOrder);
+    // Links the panel in its place after it moved in the order.
+    void Link(Panels::iterator placed);
+    void ChainFrom(Panels::iterator first);
 
     QPointer<QWidget> FParent;
-    std::map<Key, TCustomPanel *> FLinked;
+    Panels FPanels;
     int FMade = 0;
+    bool FInCreationOrder = true;
 };

@@ -9,6 +9,8 @@
 #include "SlideBar.h"
 #include "TrackBar.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +60,8 @@ private slots:
     void recreationRefillsAndKeepsFocus();
     void errorInKeyHandlerReachesApplication();
     void disabledSliderIsCreatedDisabled();
+    void tabInMixedWindow_data();
+    void tabInMixedWindow();
 };
 
 void TestNativeTrackBar::creationSendsFiveValuesInOrder()
@@ -245,6 +249,70 @@ void TestNativeTrackBar::disabledSliderIsCreatedDisabled()
     TTrackBar *native = NativeOf(slider);
     QCOMPARE(native->Style(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_DISABLED);
     QVERIFY(!native->isEnabled());
+}
+
+void TestNativeTrackBar::tabInMixedWindow_data()
+{
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("editBeforeSecond");
+    QTest::addColumn<QStringList>("walk");
+    // Sliders among other widgets: in the order they were made, as Qt walks them.
+    QTest::addRow("in creation order") << false << false << QStringList{"edit", "first", "button", "second", "edit"};
+    // Among the sliders Tab follows TabOrder; the other widgets keep Qt's order.
+    QTest::addRow("TabOrder reversed") << true << false << QStringList{"edit", "button", "second", "first", "edit"};
+    // The program orders a slider the way it orders any widget.
+    QTest::addRow("setTabOrder on a slider") << false << true << QStringList{"edit", "second", "first", "button", "edit"};
+}
+
+void TestNativeTrackBar::tabInMixedWindow()
+{
+    QFETCH(bool, reversed);
+    QFETCH(bool, editBeforeSecond);
+    QFETCH(QStringList, walk);
+    QWidget form;
+    auto *edit = new QLineEdit(&form);
+    edit->setGeometry(10, 10, 80, 20);
+    auto *first = new TSlideBar(&form);
+    first->SetBounds(10, 40, 80, 12);
+    auto *button = new QPushButton(QStringLiteral("OK"), &form);
+    button->setGeometry(10, 60, 80, 20);
+    auto *second = new TSlideBar(&form);
+    second->SetBounds(10, 90, 80, 12);
+    if (reversed) {
+        first->SetTabOrder(1);
+        second->SetTabOrder(0);
+    }
+    form.resize(120, 120);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (editBeforeSecond)
+        QWidget::setTabOrder(edit, second);
+    auto name = [&](QWidget *widget) {
+        if (widget == edit)
+            return QStringLiteral("edit");
+        if (widget == button)
+            return QStringLiteral("button");
+        if (widget == first->Handle()->Widget())
+            return QStringLiteral("first");
+        if (widget == second->Handle()->Widget())
+            return QStringLiteral("second");
+        return QStringLiteral("other");
+    };
+    edit->setFocus(Qt::TabFocusReason);
+    QStringList walked{name(QApplication::focusWidget())};
+    for (int i = 1; i < walk.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << name(QApplication::focusWidget());
+    }
+    QCOMPARE(walked, walk);
+    // Shift+Tab walks the same way back.
+    QStringList back{name(QApplication::focusWidget())};
+    for (int i = 1; i < walk.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back << name(QApplication::focusWidget());
+    }
+    std::reverse(walk.begin(), walk.end());
+    QCOMPARE(back, walk);
 }
 
 QTEST_MAIN(TestNativeTrackBar)
