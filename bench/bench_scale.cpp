@@ -104,6 +104,14 @@ public:
         QApplication::processEvents();
         Form.repaint();
     }
+    // The label of cell i, at its left.
+    QLabel *AddLabel(int i)
+    {
+        auto *label = new QLabel(QStringLiteral("50"), &Form);
+        label->setGeometry(QRect(Cell(i), QSize(30, 13)));
+        Labels.push_back(label);
+        return label;
+    }
     int Count = 0;
     QWidget Form;
     std::vector<QLabel *> Labels;
@@ -116,9 +124,7 @@ public:
     {
         Count = count;
         for (int i = 0; i < count; ++i) {
-            auto *label = new QLabel(QStringLiteral("50"), &Form);
-            label->setGeometry(QRect(Cell(i), QSize(30, 13)));
-            Labels.push_back(label);
+            QLabel *label = AddLabel(i);
             auto *slider = new TSlideBar(&Form);
             slider->SetBounds(Cell(i).x() + 32, Cell(i).y(), 80, 12);
             slider->SetMax(100);
@@ -171,9 +177,7 @@ public:
     {
         Count = count;
         for (int i = 0; i < count; ++i) {
-            auto *label = new QLabel(QStringLiteral("50"), &Form);
-            label->setGeometry(QRect(Cell(i), QSize(30, 13)));
-            Labels.push_back(label);
+            QLabel *label = AddLabel(i);
             auto *slider = new QSlider(Qt::Horizontal, &Form);
             slider->setGeometry(Cell(i).x() + 32, Cell(i).y(), 80, 12);
             slider->setMaximum(100);

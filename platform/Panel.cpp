@@ -145,15 +145,23 @@ void TPanel::ShowCursorOf(TImage *image)
     ApplyCursor(this, image ? image->Cursor() : crDefault);
 }
 
-void TPanel::Press(QMouseEvent *event, TShiftState extra)
+TImage *TPanel::ButtonTarget(QMouseEvent *event, TMouseButton &button) const
 {
-    TMouseButton button;
     TImage *image = TargetAt(PointOf(event));
     if (!image || !ButtonOf(event->button(), button)) {
         event->ignore();
-        return;
+        return nullptr;
     }
     event->accept();
+    return image;
+}
+
+void TPanel::Press(QMouseEvent *event, TShiftState extra)
+{
+    TMouseButton button;
+    TImage *image = ButtonTarget(event, button);
+    if (!image)
+        return;
     // A left press holds the mouse for the image before its handler runs.
     if (button == mbLeft && !FHolder)
         Hold(image);
@@ -188,12 +196,9 @@ void TPanel::mouseMoveEvent(QMouseEvent *event)
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     TMouseButton button;
-    TImage *image = TargetAt(PointOf(event));
-    if (!image || !ButtonOf(event->button(), button)) {
-        event->ignore();
+    TImage *image = ButtonTarget(event, button);
+    if (!image)
         return;
-    }
-    event->accept();
     // The hold ends before the image hears of the left release.
     if (button == mbLeft)
         Hold(nullptr);

@@ -66,6 +66,9 @@ private:
     void Press(QMouseEvent *event, TShiftState extra);
     // The image an event at the point goes to: the holding one, or the one under it.
     TImage *TargetAt(QPoint point) const;
+    // The image a button event goes to, with its button; null (and the event
+    // ignored) when there is none or the button is none of the three.
+    TImage *ButtonTarget(QMouseEvent *event, TMouseButton &button) const;
     // Shows the pointer shape of the image that the pointer is over (or
     // that holds the mouse).
     void ShowCursorOf(TImage *image);
