@@ -156,6 +156,7 @@ private slots:
     void lostHoldEndsPaging();
     void doubleClickOnTrackStepsTwice();
     void realPauseAndRelease();
+    void thumbMoveRepaintsWhereItWasAndIs();
 };
 
 void TestMouse::exampleSliderStartsAtThirty()
@@ -357,6 +358,10 @@ void TestMouse::moveWithoutLeftButtonOnlyCopiesCursor()
     QCOMPARE(fixture.Thumb()->Cursor(), crHandPoint);
     QCOMPARE(fixture.Thumb()->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(fixture.Track()->cursor().shape(), Qt::ArrowCursor);
+    // The face shows the shape of the picture under the pointer.
+    QCOMPARE(fixture.Slider->Panel()->cursor().shape(), Qt::PointingHandCursor);
+    fixture.Move(fixture.Track(), QPoint(70, 5));
+    QCOMPARE(fixture.Slider->Panel()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMouse::emptyRoomOrRangeDragsToMinimum_data()
@@ -458,6 +463,29 @@ void TestMouse::realPauseAndRelease()
     QVERIFY(clock.elapsed() >= 500);
     QCOMPARE(fixture.SliderPositions(), (std::vector<std::int32_t>{52}));
     QCOMPARE(fixture.Events.last(), QStringLiteral("down track"));
+}
+
+void TestMouse::thumbMoveRepaintsWhereItWasAndIs()
+{
+    // What the face repaints, seen from outside.
+    struct PaintRecorder : QObject {
+        QRegion Painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                Painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } recorder;
+    Fixture fixture;
+    QCoreApplication::processEvents();
+    fixture.Slider->Panel()->installEventFilter(&recorder);
+    const QRect before = fixture.Thumb()->geometry();
+    fixture.Slider->SetPosition(90);
+    const QRect after = fixture.Thumb()->geometry();
+    QVERIFY(after != before);
+    QTRY_VERIFY(!recorder.Painted.isEmpty());
+    QCOMPARE(recorder.Painted, QRegion(before) + QRegion(after));
 }
 
 QTEST_MAIN(TestMouse)
