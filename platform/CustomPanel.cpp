@@ -260,7 +260,6 @@ void TCustomPanel::CreateWnd()
         widget->show();
     else
         AlignControls(this);
-
 }
 
 void TCustomPanel::WndProc(TMessage &message)
