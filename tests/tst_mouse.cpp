@@ -153,6 +153,7 @@ private slots:
     void emptyRoomOrRangeDragsToMinimum();
     void pagingSaturatesAtRangeEnds();
     void sliderDestroyedWhilePaging();
+    void lostHoldEndsPaging_data();
     void lostHoldEndsPaging();
     void doubleClickOnTrackStepsTwice();
     void realPauseAndRelease();
@@ -426,18 +427,41 @@ void TestMouse::sliderDestroyedWhilePaging()
     QTest::mouseRelease(fixture.Window(), Qt::LeftButton, {}, QPoint(42, 14));
 }
 
+void TestMouse::lostHoldEndsPaging_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::addRow("a popup opens") << "popup";
+    QTest::addRow("the track picture is hidden") << "image";
+    QTest::addRow("the slider is hidden") << "slider";
+}
+
 void TestMouse::lostHoldEndsPaging()
 {
+    QFETCH(QString, loss);
     Fixture fixture;
     QMenu menu;
     menu.addAction(QStringLiteral("Popup"));
     fixture.AtPause = [&](int step) {
-        if (step == 2)
-            QMetaObject::invokeMethod(&fixture.Form, [&] { menu.popup(QPoint(0, 0)); }, Qt::QueuedConnection);
+        if (step != 2)
+            return;
+        QMetaObject::invokeMethod(
+            &fixture.Form,
+            [&] {
+                if (loss == QLatin1String("popup"))
+                    menu.popup(QPoint(0, 0));
+                else if (loss == QLatin1String("image"))
+                    fixture.Track()->SetVisible(false);
+                else
+                    fixture.Slider->hide();
+            },
+            Qt::QueuedConnection);
     };
     fixture.Press(fixture.Track(), QPoint(10, 6));
     QCOMPARE(fixture.Steps, 2);
-    QCOMPARE(fixture.Events.mid(fixture.Events.size() - 2), (QStringList{"up track -1,-1", "down track"}));
+    // The release at -1, -1 ends the loop after the two steps; hiding the
+    // slider also lays it out (two reports) before the loop ends.
+    QCOMPARE(fixture.Events.mid(0, 3), (QStringList{"change 48 slider", "change 46 slider", "up track -1,-1"}));
+    QCOMPARE(fixture.Events.last(), QStringLiteral("down track"));
     menu.close();
 }
 
