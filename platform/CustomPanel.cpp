@@ -173,37 +173,42 @@ LRESULT TCustomPanel::Perform(UINT msg, WPARAM wParam, LPARAM lParam)
     return message.Result;
 }
 
-void TCustomPanel::ObserveMessage(const TMessage &message)
+void TCustomPanel::MessageReceived(const TMessage &message)
 {
     if (FMessageObserver)
         FMessageObserver(message);
 }
 
-void TCustomPanel::DoKeyDown(int &key, TShiftState shift)
+void TCustomPanel::ScrollNotified(UINT notification, int scrollCode)
+{
+    Perform(CN_BASE + notification, static_cast<WPARAM>(scrollCode & 0xFFFF), reinterpret_cast<LPARAM>(FHandle));
+}
+
+void TCustomPanel::KeyDown(int &key, TShiftState shift)
 {
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
 }
 
-void TCustomPanel::DoKeyPress(QChar &key)
+void TCustomPanel::KeyPress(QChar &key)
 {
     if (OnKeyPress)
         OnKeyPress(this, key);
 }
 
-void TCustomPanel::DoKeyUp(int &key, TShiftState shift)
+void TCustomPanel::KeyUp(int &key, TShiftState shift)
 {
     if (OnKeyUp)
         OnKeyUp(this, key, shift);
 }
 
-void TCustomPanel::DoEnter()
+void TCustomPanel::Entered()
 {
     if (!FRecreating && OnEnter)
         OnEnter(this);
 }
 
-void TCustomPanel::DoExit()
+void TCustomPanel::Exited()
 {
     if (!FRecreating && OnExit)
         OnExit(this);
@@ -244,8 +249,9 @@ void TCustomPanel::CreateWnd()
 {
     TCreateParams params;
     CreateParams(params);
-    INativeWindow *window = params.WindowClass.Create ? params.WindowClass.Create(this, params)
-                                                      : new TPlainWindow(this);
+    INativeWindowOwner *owner = this;
+    INativeWindow *window = params.WindowClass.Create ? params.WindowClass.Create(this, owner, params)
+                                                      : new TPlainWindow(this, owner);
     if (!window)
         throw EOutOfResources(QStringLiteral("Error creating window class %1").arg(params.WinClassName));
     FHandle = window;

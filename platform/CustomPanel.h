@@ -11,6 +11,7 @@
 #include "Cursor.h"
 #include "Events.h"
 #include "Messages.h"
+#include "NativeWindow.h"
 #include "WindowClass.h"
 
 #include <QEvent>
@@ -40,7 +41,7 @@ enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TTabChain;
 
-class TCustomPanel : public QWidget
+class TCustomPanel : public QWidget, private INativeWindowOwner
 {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
@@ -126,14 +127,6 @@ public:
     // Sees every message delivered to the control's native window, in order.
     using TMessageObserver = std::function<void(const TMessage &message)>;
     void SetMessageObserver(TMessageObserver observer) { FMessageObserver = std::move(observer); }
-    void ObserveMessage(const TMessage &message);
-
-    // Entry points for the native window: keys and focus reach the control's events.
-    void DoKeyDown(int &key, TShiftState shift);
-    void DoKeyPress(QChar &key);
-    void DoKeyUp(int &key, TShiftState shift);
-    void DoEnter();
-    void DoExit();
 
 protected:
     // Fills the parameters of the native window; overrides add to them.
@@ -159,6 +152,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // What the native window tells: keys and focus reach the control's
+    // events, scroll notifications its handlers.
+    void ScrollNotified(UINT notification, int scrollCode) override;
+    void KeyDown(int &key, TShiftState shift) override;
+    void KeyPress(QChar &key) override;
+    void KeyUp(int &key, TShiftState shift) override;
+    void Entered() override;
+    void Exited() override;
+    void MessageReceived(const TMessage &message) override;
+    QObject *Sender() override { return this; }
+
     void DestroyHandle();
     // What follows each placement of the native window.
     void WindowPosChanged();

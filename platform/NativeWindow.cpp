@@ -1,15 +1,13 @@
 #include "NativeWindow.h"
 
-#include "CustomPanel.h"
-
 void INativeWindow::Deliver(TMessage &message)
 {
-    if (TCustomPanel *control = Control())
-        control->ObserveMessage(message);
+    if (INativeWindowOwner *owner = Owner())
+        owner->MessageReceived(message);
     WndProc(message);
 }
 
-TPlainWindow::TPlainWindow(TCustomPanel *control) : QWidget(control), FControl(control) {}
+TPlainWindow::TPlainWindow(QWidget *parent, INativeWindowOwner *owner) : QWidget(parent), FOwner(owner) {}
 
 void TPlainWindow::WndProc(TMessage &message)
 {

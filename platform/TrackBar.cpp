@@ -1,7 +1,6 @@
 #include "TrackBar.h"
 
 #include "Application.h"
-#include "CustomPanel.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -9,9 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 
-TTrackBar::TTrackBar(TCustomPanel *control, const TCreateParams &params)
-    : QWidget(control)
-    , FControl(control)
+TTrackBar::TTrackBar(QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params)
+    : QWidget(parent)
+    , FOwner(owner)
     , FStyle(params.Style)
     , FExStyle(params.ExStyle)
     , FClassStyle(params.WindowClass.Style)
@@ -122,11 +121,8 @@ int TTrackBar::StepByKey(int key)
 
 void TTrackBar::NotifyParent(int scrollCode)
 {
-    if (!FControl)
-        return;
-    const UINT notification = (FStyle & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-    FControl->Perform(CN_BASE + notification, static_cast<WPARAM>(scrollCode & 0xFFFF),
-                      reinterpret_cast<LPARAM>(static_cast<HWND>(this)));
+    if (FOwner)
+        FOwner->ScrollNotified((FStyle & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL, scrollCode);
 }
 
 // The control's handlers run from here and may destroy the control: this
@@ -134,21 +130,21 @@ void TTrackBar::NotifyParent(int scrollCode)
 // is still there.
 void TTrackBar::keyPressEvent(QKeyEvent *event)
 {
-    if (!FControl)
+    if (!FOwner)
         return;
-    Guarded(FControl, [&] {
+    Guarded(FOwner->Sender(), [&] {
         int key = event->key();
-        FControl->DoKeyDown(key, ShiftStateOf(event->modifiers()));
-        if (!FControl || key == 0)
+        FOwner->KeyDown(key, ShiftStateOf(event->modifiers()));
+        if (!FOwner || key == 0)
             return;
         const int code = StepByKey(key);
         if (code >= 0)
             NotifyParent(code);
         else
             event->ignore();
-        if (FControl && !event->text().isEmpty()) {
+        if (FOwner && !event->text().isEmpty()) {
             QChar character = event->text().front();
-            FControl->DoKeyPress(character);
+            FOwner->KeyPress(character);
         }
     });
 }
@@ -156,26 +152,26 @@ void TTrackBar::keyPressEvent(QKeyEvent *event)
 void TTrackBar::keyReleaseEvent(QKeyEvent *event)
 {
     event->ignore();
-    if (!FControl)
+    if (!FOwner)
         return;
-    Guarded(FControl, [&] {
+    Guarded(FOwner->Sender(), [&] {
         int key = event->key();
-        FControl->DoKeyUp(key, ShiftStateOf(event->modifiers()));
+        FOwner->KeyUp(key, ShiftStateOf(event->modifiers()));
     });
 }
 
 void TTrackBar::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (FControl && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        Guarded(FControl, [&] { FControl->DoEnter(); });
+    if (FOwner && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Guarded(FOwner->Sender(), [&] { FOwner->Entered(); });
 }
 
 void TTrackBar::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    if (FControl && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        Guarded(FControl, [&] { FControl->DoExit(); });
+    if (FOwner && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Guarded(FOwner->Sender(), [&] { FOwner->Exited(); });
 }
 
 // The trackbar lies under the control's face: it draws nothing.
@@ -204,8 +200,8 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
         return;
     }
     event->accept();
-    if (FControl)
-        Guarded(FControl, [&] { StepByWheel(event->angleDelta()); });
+    if (FOwner)
+        Guarded(FOwner->Sender(), [&] { StepByWheel(event->angleDelta()); });
 }
 
 void TTrackBar::StepByWheel(QPoint angleDelta)

@@ -15,12 +15,12 @@ class TTrackBar : public QWidget, public INativeWindow
     Q_OBJECT
 
 public:
-    TTrackBar(TCustomPanel *control, const TCreateParams &params);
+    TTrackBar(QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params);
 
     QWidget *Widget() override { return this; }
-    TCustomPanel *Control() const override { return FControl; }
+    INativeWindowOwner *Owner() const override { return FOwner; }
     bool Dispatching() const override { return FDispatching > 0; }
-    void Detach() override { FControl = nullptr; }
+    void Detach() override { FOwner = nullptr; }
 
     // The styles the window was created with.
     std::uint32_t Style() const { return FStyle; }
@@ -33,10 +33,6 @@ public:
     int RangeMax() const { return FMax; }
     int PageSize() const { return FPageSize; }
     int TicFrequency() const { return FTicFrequency; }
-    // Moves the position for a turn of the mouse wheel, the way the keys
-    // move it: one step towards the minimum for each notch turned away from
-    // the user, towards the maximum for each notch turned back.
-    void StepByWheel(QPoint angleDelta);
 
 protected:
     void WndProc(TMessage &message) override;
@@ -59,10 +55,14 @@ private:
     void KeepPositionInRange();
     // Moves the position, kept within the range.
     void MoveTo(std::int64_t position);
+    // Moves the position for a turn of the mouse wheel, the way the keys
+    // move it: one step towards the minimum for each notch turned away from
+    // the user, towards the maximum for each notch turned back.
+    void StepByWheel(QPoint angleDelta);
     // Sends the scroll notification to the parent, which reflects it to the control.
     void NotifyParent(int scrollCode);
 
-    TCustomPanel *FControl;
+    INativeWindowOwner *FOwner;
     std::uint32_t FStyle;
     std::uint32_t FExStyle;
     std::uint32_t FClassStyle;

@@ -35,8 +35,8 @@ void InitCommonControl(std::uint32_t classes)
     TWindowClass trackBar;
     trackBar.ClassName = QString::fromLatin1(TRACKBAR_CLASS);
     trackBar.Style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-    trackBar.Create = [](TCustomPanel *control, const TCreateParams &params) -> INativeWindow * {
-        return new TTrackBar(control, params);
+    trackBar.Create = [](QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params) -> INativeWindow * {
+        return new TTrackBar(parent, owner, params);
     };
     RegisterWindowClass(trackBar);
 }

@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <functional>
 
-class TCustomPanel;
+class INativeWindowOwner;
+class QWidget;
 struct TCreateParams;
 
-using TWindowFactory = std::function<INativeWindow *(TCustomPanel *control, const TCreateParams &params)>;
+// Builds a window as a child of the control's widget, telling the owner.
+using TWindowFactory
+    = std::function<INativeWindow *(QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params)>;
 
 struct TWindowClass {
     QString ClassName;

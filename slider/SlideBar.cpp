@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "SlideBarAccessible.h"
-#include "TrackBar.h"
+#include "NativeWindow.h"
 #include "Bitmap.h"
 #include "Exceptions.h"
 #include "GlyphRotation.h"
@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QWheelEvent>
 #include <QPointer>
@@ -174,15 +175,15 @@ void TSlideBar::ReportChange(QObject *sender)
 
 void TSlideBar::wheelEvent(QWheelEvent *event)
 {
-    // The wheel moves a slider only while it has the keyboard focus;
-    // otherwise it goes on to whatever lies behind.
-    auto *native = HandleAllocated() ? dynamic_cast<TTrackBar *>(Handle()) : nullptr;
+    // The wheel moves a slider only while it has the keyboard focus: its
+    // native window takes the turn as it takes keys. Otherwise the event
+    // goes on to whatever lies behind.
+    QWidget *native = HandleAllocated() ? Handle()->Widget() : nullptr;
     if (!native || !native->hasFocus()) {
         event->ignore();
         return;
     }
-    event->accept();
-    Guarded(this, [&] { native->StepByWheel(event->angleDelta()); });
+    QCoreApplication::sendEvent(native, event);
 }
 
 void TSlideBar::SetOrientation(TSlideBarOrientation value)

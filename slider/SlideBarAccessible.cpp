@@ -2,7 +2,6 @@
 
 #include "NativeWindow.h"
 #include "SlideBar.h"
-#include "TrackBar.h"
 
 #include <mutex>
 
@@ -13,11 +12,12 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("TSlideBar"))
         return new TSlideBarAccessible(static_cast<TSlideBar *>(object), static_cast<TSlideBar *>(object));
-    if (className == QLatin1String("TTrackBar")) {
-        auto *native = static_cast<TTrackBar *>(object);
-        if (auto *slider = qobject_cast<TSlideBar *>(native->Control()))
-            return new TSlideBarAccessible(native, slider);
-    }
+    // The native window of a slider answers for the slider: it is the
+    // slider's focus proxy, a child of it.
+    auto *widget = static_cast<QWidget *>(object);
+    if (auto *slider = qobject_cast<TSlideBar *>(widget->parentWidget());
+        slider && slider->HandleAllocated() && slider->Handle()->Widget() == widget)
+        return new TSlideBarAccessible(widget, slider);
     return nullptr;
 }
 } // namespace
