@@ -81,9 +81,28 @@ TPropertyInfo NamedProperty(const QString &name, const QHash<QString, qint64> &n
     return info;
 }
 
-// Whether a widget's font is stored: always for a window, for a label only
-// when it has a font of its own.
+// Whether a widget's font is stored when it was not read: when the widget
+// has a font of its own.
 using FontStored = bool (*)(QWidget *);
+
+// The font properties read into a widget, kept so that exactly those are
+// written back: a font that is only partly stored reads back the same.
+constexpr const char *FontReadProperty = "TessamarStored.FontRead";
+
+void MarkFontRead(QObject *object, const QString &name)
+{
+    QStringList read = object->property(FontReadProperty).toStringList();
+    if (!read.contains(name))
+        object->setProperty(FontReadProperty, read << name);
+}
+
+// Whether the font property is written: the ones read, if any were;
+// otherwise all of them when the widget has a font of its own.
+bool FontPropertyStored(QWidget *widget, const QString &name, FontStored stored)
+{
+    const QVariant read = widget->property(FontReadProperty);
+    return read.isValid() ? read.toStringList().contains(name) : stored(widget);
+}
 
 // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style of a widget.
 std::vector<TPropertyInfo> FontProperties(FontStored stored)
@@ -91,8 +110,12 @@ std::vector<TPropertyInfo> FontProperties(FontStored stored)
     std::vector<TPropertyInfo> properties;
     // The character set means nothing to Qt's fonts; it is kept as it was read.
     TPropertyInfo charset = KeptProperty(QStringLiteral("Font.Charset"));
+    charset.Read = [kept = charset.Read](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        kept(object, value, context);
+        MarkFontRead(object, QStringLiteral("Font.Charset"));
+    };
     charset.Write = [stored, kept = charset.Write](QObject *object) -> std::optional<TStoredValue> {
-        if (!stored(static_cast<QWidget *>(object)))
+        if (!FontPropertyStored(static_cast<QWidget *>(object), QStringLiteral("Font.Charset"), stored))
             return std::nullopt;
         std::optional<TStoredValue> value = kept(object);
         return value ? value : IdentifierValue(QStringLiteral("DEFAULT_CHARSET"));
@@ -106,10 +129,11 @@ std::vector<TPropertyInfo> FontProperties(FontStored stored)
         QPalette colours = widget->palette();
         colours.setColor(QPalette::WindowText, ToQColor(context.Color(value)));
         widget->setPalette(colours);
+        MarkFontRead(object, QStringLiteral("Font.Color"));
     };
     color.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
         auto *widget = static_cast<QWidget *>(object);
-        if (!stored(widget))
+        if (!FontPropertyStored(widget, QStringLiteral("Font.Color"), stored))
             return std::nullopt;
         return ColorValue(FromQColor(widget->palette().color(QPalette::WindowText)));
     };
@@ -125,10 +149,11 @@ std::vector<TPropertyInfo> FontProperties(FontStored stored)
         QFont font = widget->font();
         font.setPixelSize(stored < 0 ? -stored : stored);
         widget->setFont(font);
+        MarkFontRead(object, QStringLiteral("Font.Height"));
     };
     height.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
         auto *widget = static_cast<QWidget *>(object);
-        if (!stored(widget))
+        if (!FontPropertyStored(widget, QStringLiteral("Font.Height"), stored))
             return std::nullopt;
         const QFont font = widget->font();
         const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72);
@@ -145,10 +170,11 @@ std::vector<TPropertyInfo> FontProperties(FontStored stored)
         font.setFamilies({context.String(value)});
         font.setStyleHint(QFont::SansSerif);
         widget->setFont(font);
+        MarkFontRead(object, QStringLiteral("Font.Name"));
     };
     name.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
         auto *widget = static_cast<QWidget *>(object);
-        if (!stored(widget))
+        if (!FontPropertyStored(widget, QStringLiteral("Font.Name"), stored))
             return std::nullopt;
         const QFont font = widget->font();
         return StringValue(font.families().isEmpty() ? font.family() : font.families().front());
@@ -175,10 +201,11 @@ std::vector<TPropertyInfo> FontProperties(FontStored stored)
                 context.Fail(QStringLiteral("unknown font style %1").arg(item));
         }
         widget->setFont(font);
+        MarkFontRead(object, QStringLiteral("Font.Style"));
     };
     style.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
         auto *widget = static_cast<QWidget *>(object);
-        if (!stored(widget))
+        if (!FontPropertyStored(widget, QStringLiteral("Font.Style"), stored))
             return std::nullopt;
         const QFont font = widget->font();
         TStoredValue value;
@@ -251,8 +278,10 @@ TClassInfo LabelClass()
     TPropertyInfo parentFont;
     parentFont.Name = QStringLiteral("ParentFont");
     parentFont.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        if (context.Boolean(value))
+        if (context.Boolean(value)) {
             static_cast<TLabel *>(object)->setFont(QFont());
+            object->setProperty(FontReadProperty, QVariant());
+        }
     };
     parentFont.Write = [](QObject *object) -> std::optional<TStoredValue> {
         const bool value = static_cast<TLabel *>(object)->ParentFont();
@@ -309,7 +338,7 @@ TClassInfo FormClass()
         return ColorValue(FromQColor(form->palette().color(QPalette::Window)));
     };
     info.Properties.push_back(color);
-    Append(info.Properties, FontProperties([](QWidget *) { return true; }));
+    Append(info.Properties, FontProperties([](QWidget *w) { return w->testAttribute(Qt::WA_SetFont); }));
     info.Properties.push_back(
         NamedProperty(QStringLiteral("Position"), PositionNames(), &TForm::SetPosition, &TForm::Position, poDesigned));
     info.Properties.push_back(BoolProperty(QStringLiteral("ShowHint"), &TForm::SetShowHint, &TForm::ShowHint, false));

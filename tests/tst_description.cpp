@@ -476,6 +476,13 @@ void TestDescription::secondWriteEqualsFirst_data()
                                                                     "    Height = 13\n"
                                                                     "  end\n"
                                                                     "end\n");
+    // Only part of a font stored: the rest stays the window's.
+    QTest::addRow("label with a bold font only") << QByteArray("object Form: TTestForm\n"
+                                                              "  Color = clMaroon\n"
+                                                              "  object Label1: TLabel\n"
+                                                              "    Font.Style = [fsBold]\n"
+                                                              "  end\n"
+                                                              "end\n");
 }
 
 void TestDescription::secondWriteEqualsFirst()
