@@ -6,6 +6,7 @@
 //   bench_drag --count slidebar N   N moves, for counting instructions with
 //   bench_drag --count qslider N    callgrind (see drag_instructions.sh)
 
+#include "BenchPictures.h"
 #include "Bitmap.h"
 #include "Image.h"
 #include "Panel.h"
@@ -23,20 +24,6 @@
 #include <memory>
 
 namespace {
-TBitmap Picture(QSize size, QColor fill, QColor mark)
-{
-    QImage image(size, QImage::Format_BGR888);
-    image.fill(fill);
-    QPainter painter(&image);
-    painter.setPen(mark);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    painter.drawLine(size.width() / 2, 2, size.width() / 2, size.height() - 3);
-    painter.end();
-    TBitmap bitmap;
-    bitmap.SetImage(image);
-    return bitmap;
-}
-
 void SendMove(QWidget *target, QPoint local)
 {
     QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
@@ -63,8 +50,8 @@ struct SlideBarDrag {
         Slider->SetBounds(10, 10, 80, 12);
         Slider->SetMax(100);
         Slider->SetPosition(50);
-        const TBitmap knob = Picture(QSize(23, 13), QColor(188, 195, 201), QColor(60, 70, 80));
-        const TBitmap track = Picture(QSize(122, 11), QColor(227, 226, 232), QColor(90, 90, 90));
+        const TBitmap knob = KnobPicture();
+        const TBitmap track = TrackPicture();
         Slider->SetButtonGlyph(&knob);
         Slider->SetBGroundGlyph(&track);
         Form.resize(100, 32);

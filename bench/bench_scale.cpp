@@ -8,6 +8,7 @@
 //                                     KIND is slidebar or qslider (scale.sh)
 //   bench_scale --footprint KIND N    heap bytes and widgets per slider
 
+#include "BenchPictures.h"
 #include "Bitmap.h"
 #include "Image.h"
 #include "Panel.h"
@@ -38,29 +39,15 @@ constexpr int Columns = 50;
 constexpr int CellWidth = 120;
 constexpr int CellHeight = 16;
 
-TBitmap Picture(QSize size, QColor fill, QColor mark)
-{
-    QImage image(size, QImage::Format_BGR888);
-    image.fill(fill);
-    QPainter painter(&image);
-    painter.setPen(mark);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    painter.drawLine(size.width() / 2, 2, size.width() / 2, size.height() - 3);
-    painter.end();
-    TBitmap bitmap;
-    bitmap.SetImage(image);
-    return bitmap;
-}
-
 const TBitmap &Knob()
 {
-    static const TBitmap knob = Picture(QSize(23, 13), QColor(188, 195, 201), QColor(60, 70, 80));
+    static const TBitmap knob = KnobPicture();
     return knob;
 }
 
 const TBitmap &Track()
 {
-    static const TBitmap track = Picture(QSize(122, 11), QColor(227, 226, 232), QColor(90, 90, 90));
+    static const TBitmap track = TrackPicture();
     return track;
 }
 
