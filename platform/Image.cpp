@@ -86,12 +86,6 @@ QPoint TImage::mapToGlobal(QPoint point) const
     return FPanel->mapToGlobal(point + FBounds.topLeft());
 }
 
-bool TImage::Opaque() const
-{
-    const TBitmap *graphic = FPicture.Graphic();
-    return FVisible && FStretch && graphic && !graphic->Empty() && !graphic->Image().hasAlphaChannel();
-}
-
 QPixmap TImage::PicturePixmap(qreal pixelRatio)
 {
     const TBitmap *graphic = FPicture.Graphic();

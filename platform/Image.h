@@ -85,8 +85,6 @@ public:
     // given pixel ratio; null when there is nothing to draw. Shared with
     // every image showing the same picture at the same size and ratio.
     QPixmap PicturePixmap(qreal pixelRatio);
-    // Whether the image hides whatever lies under it.
-    bool Opaque() const;
 
 private:
     friend class TPanel;

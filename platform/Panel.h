@@ -38,8 +38,6 @@ public:
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut value) { FBevelOuter = value; }
 
-    // The images, bottom first.
-    const std::vector<TImage *> &Images() const { return FImages; }
     // The topmost visible image at the point (panel coordinates), or null.
     TImage *ImageAt(QPoint point) const;
 

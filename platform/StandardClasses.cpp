@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -104,124 +105,126 @@ bool FontPropertyStored(QWidget *widget, const QString &name, FontStored stored)
     return read.isValid() ? read.toStringList().contains(name) : stored(widget);
 }
 
+using FontRead = std::function<void(QWidget *widget, const TStoredValue &value, const TReadContext &context)>;
+using FontWrite = std::function<TStoredValue(QWidget *widget)>;
+
+// One font property: read, it is marked as read; written only when stored.
+TPropertyInfo FontProperty(const QString &name, FontStored stored, const FontRead &read, const FontWrite &write)
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [name, read](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        read(static_cast<QWidget *>(object), value, context);
+        MarkFontRead(object, name);
+    };
+    info.Write = [name, stored, write](QObject *object) -> std::optional<TStoredValue> {
+        auto *widget = static_cast<QWidget *>(object);
+        if (!FontPropertyStored(widget, name, stored))
+            return std::nullopt;
+        return write(widget);
+    };
+    return info;
+}
+
+bool HasStyle(const QFont &font, const QString &name)
+{
+    if (name == QLatin1String("fsBold"))
+        return font.bold();
+    if (name == QLatin1String("fsItalic"))
+        return font.italic();
+    if (name == QLatin1String("fsUnderline"))
+        return font.underline();
+    return font.strikeOut();
+}
+
+// Sets the named style; false for a name that is no style.
+bool SetStyle(QFont &font, const QString &name)
+{
+    if (name == QLatin1String("fsBold"))
+        font.setBold(true);
+    else if (name == QLatin1String("fsItalic"))
+        font.setItalic(true);
+    else if (name == QLatin1String("fsUnderline"))
+        font.setUnderline(true);
+    else if (name == QLatin1String("fsStrikeOut"))
+        font.setStrikeOut(true);
+    else
+        return false;
+    return true;
+}
+
 // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style of a widget.
 std::vector<TPropertyInfo> FontProperties(FontStored stored)
 {
-    std::vector<TPropertyInfo> properties;
     // The character set means nothing to Qt's fonts; it is kept as it was read.
-    TPropertyInfo charset = KeptProperty(QStringLiteral("Font.Charset"));
-    charset.Read = [kept = charset.Read](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        kept(object, value, context);
-        MarkFontRead(object, QStringLiteral("Font.Charset"));
-    };
-    charset.Write = [stored, kept = charset.Write](QObject *object) -> std::optional<TStoredValue> {
-        if (!FontPropertyStored(static_cast<QWidget *>(object), QStringLiteral("Font.Charset"), stored))
-            return std::nullopt;
-        std::optional<TStoredValue> value = kept(object);
-        return value ? value : IdentifierValue(QStringLiteral("DEFAULT_CHARSET"));
-    };
-    properties.push_back(charset);
+    const TPropertyInfo kept = KeptProperty(QStringLiteral("Font.Charset"));
+    TPropertyInfo charset = FontProperty(kept.Name, stored, kept.Read, [write = kept.Write](QWidget *w) {
+        std::optional<TStoredValue> value = write(w);
+        return value ? *value : IdentifierValue(QStringLiteral("DEFAULT_CHARSET"));
+    });
 
-    TPropertyInfo color;
-    color.Name = QStringLiteral("Font.Color");
-    color.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        auto *widget = static_cast<QWidget *>(object);
-        QPalette colours = widget->palette();
-        colours.setColor(QPalette::WindowText, ToQColor(context.Color(value)));
-        widget->setPalette(colours);
-        MarkFontRead(object, QStringLiteral("Font.Color"));
-    };
-    color.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
-        auto *widget = static_cast<QWidget *>(object);
-        if (!FontPropertyStored(widget, QStringLiteral("Font.Color"), stored))
-            return std::nullopt;
-        return ColorValue(FromQColor(widget->palette().color(QPalette::WindowText)));
-    };
-    properties.push_back(color);
+    TPropertyInfo color = FontProperty(
+        QStringLiteral("Font.Color"), stored,
+        [](QWidget *widget, const TStoredValue &value, const TReadContext &context) {
+            QPalette colours = widget->palette();
+            colours.setColor(QPalette::WindowText, ToQColor(context.Color(value)));
+            widget->setPalette(colours);
+        },
+        [](QWidget *widget) { return ColorValue(FromQColor(widget->palette().color(QPalette::WindowText))); });
 
-    TPropertyInfo height;
-    height.Name = QStringLiteral("Font.Height");
-    height.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        auto *widget = static_cast<QWidget *>(object);
-        const int stored = context.Int32(value);
-        if (stored == 0 || stored < -1000 || stored > 1000)
-            context.Fail(QStringLiteral("%1 is no font height").arg(stored));
-        QFont font = widget->font();
-        font.setPixelSize(stored < 0 ? -stored : stored);
-        widget->setFont(font);
-        MarkFontRead(object, QStringLiteral("Font.Height"));
-    };
-    height.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
-        auto *widget = static_cast<QWidget *>(object);
-        if (!FontPropertyStored(widget, QStringLiteral("Font.Height"), stored))
-            return std::nullopt;
-        const QFont font = widget->font();
-        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72);
-        return IntegerValue(-pixels);
-    };
-    properties.push_back(height);
+    TPropertyInfo height = FontProperty(
+        QStringLiteral("Font.Height"), stored,
+        [](QWidget *widget, const TStoredValue &value, const TReadContext &context) {
+            const int pixels = context.Int32(value);
+            if (pixels == 0 || pixels < -1000 || pixels > 1000)
+                context.Fail(QStringLiteral("%1 is no font height").arg(pixels));
+            QFont font = widget->font();
+            font.setPixelSize(pixels < 0 ? -pixels : pixels);
+            widget->setFont(font);
+        },
+        [](QWidget *widget) {
+            const QFont font = widget->font();
+            return IntegerValue(-(font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72)));
+        });
 
-    TPropertyInfo name;
-    name.Name = QStringLiteral("Font.Name");
-    name.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        auto *widget = static_cast<QWidget *>(object);
-        QFont font = widget->font();
-        // The named family where the system has it, its ordinary sans-serif otherwise.
-        font.setFamilies({context.String(value)});
-        font.setStyleHint(QFont::SansSerif);
-        widget->setFont(font);
-        MarkFontRead(object, QStringLiteral("Font.Name"));
-    };
-    name.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
-        auto *widget = static_cast<QWidget *>(object);
-        if (!FontPropertyStored(widget, QStringLiteral("Font.Name"), stored))
-            return std::nullopt;
-        const QFont font = widget->font();
-        return StringValue(font.families().isEmpty() ? font.family() : font.families().front());
-    };
-    properties.push_back(name);
+    TPropertyInfo name = FontProperty(
+        QStringLiteral("Font.Name"), stored,
+        [](QWidget *widget, const TStoredValue &value, const TReadContext &context) {
+            QFont font = widget->font();
+            // The named family where the system has it, its ordinary sans-serif otherwise.
+            font.setFamilies({context.String(value)});
+            font.setStyleHint(QFont::SansSerif);
+            widget->setFont(font);
+        },
+        [](QWidget *widget) {
+            const QFont font = widget->font();
+            return StringValue(font.families().isEmpty() ? font.family() : font.families().front());
+        });
 
-    TPropertyInfo style;
-    style.Name = QStringLiteral("Font.Style");
-    style.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        if (value.Type != TStoredValue::Set)
-            context.Fail(QStringLiteral("a set is expected"));
-        auto *widget = static_cast<QWidget *>(object);
-        QFont font = widget->font();
-        for (const QString &item : value.Items) {
-            if (item == QLatin1String("fsBold"))
-                font.setBold(true);
-            else if (item == QLatin1String("fsItalic"))
-                font.setItalic(true);
-            else if (item == QLatin1String("fsUnderline"))
-                font.setUnderline(true);
-            else if (item == QLatin1String("fsStrikeOut"))
-                font.setStrikeOut(true);
-            else
-                context.Fail(QStringLiteral("unknown font style %1").arg(item));
-        }
-        widget->setFont(font);
-        MarkFontRead(object, QStringLiteral("Font.Style"));
-    };
-    style.Write = [stored](QObject *object) -> std::optional<TStoredValue> {
-        auto *widget = static_cast<QWidget *>(object);
-        if (!FontPropertyStored(widget, QStringLiteral("Font.Style"), stored))
-            return std::nullopt;
-        const QFont font = widget->font();
-        TStoredValue value;
-        value.Type = TStoredValue::Set;
-        if (font.bold())
-            value.Items << QStringLiteral("fsBold");
-        if (font.italic())
-            value.Items << QStringLiteral("fsItalic");
-        if (font.underline())
-            value.Items << QStringLiteral("fsUnderline");
-        if (font.strikeOut())
-            value.Items << QStringLiteral("fsStrikeOut");
-        return value;
-    };
-    properties.push_back(style);
-    return properties;
+    static const QStringList styles{QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
+                                    QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")};
+    TPropertyInfo style = FontProperty(
+        QStringLiteral("Font.Style"), stored,
+        [](QWidget *widget, const TStoredValue &value, const TReadContext &context) {
+            if (value.Type != TStoredValue::Set)
+                context.Fail(QStringLiteral("a set is expected"));
+            QFont font = widget->font();
+            for (const QString &item : value.Items) {
+                if (!SetStyle(font, item))
+                    context.Fail(QStringLiteral("unknown font style %1").arg(item));
+            }
+            widget->setFont(font);
+        },
+        [](QWidget *widget) {
+            TStoredValue value;
+            value.Type = TStoredValue::Set;
+            for (const QString &item : styles) {
+                if (HasStyle(widget->font(), item))
+                    value.Items << item;
+            }
+            return value;
+        });
+    return {charset, color, height, name, style};
 }
 
 void Append(std::vector<TPropertyInfo> &to, const std::vector<TPropertyInfo> &more)
