@@ -46,13 +46,22 @@ expect() {
         failures=$((failures + 1))
     fi
 }
+# Takes the screenshot again until the point shows the colour (the program,
+# or a loaded machine, may be slow to repaint), for at most 10 seconds.
+shot_until() {
+    for _ in $(seq 50); do
+        shot "$1"
+        [ "$(pixel "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.2
+    done
+}
 expect_more() {
     if [ "$2" -gt "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: $2 is not above $3"; failures=$((failures + 1)); fi
 }
 
 knob_edge="236,240,244" # the knob's light left edge
 olive="150,150,30"      # the needle's olive bar
-shot start
+shot_until start $((32 + 30)) $((8 + 5)) "$knob_edge"
 expect "window is 234 x 114" "${WIDTH}x${HEIGHT}" "234x114"
 expect "knob of SlideBar1 at 30" "$(pixel start $((32 + 30)) $((8 + 5)))" "$knob_edge"
 expect "needle of SlideBar2 at 38" "$(pixel start $((32 + 38 + 2)) $((32 + 6)))" "$olive"
@@ -62,8 +71,7 @@ narrow=$(text_width start 8 8)
 # A click on the knob focuses SlideBar1; End moves it to its maximum.
 xdotool mousemove $((X + 32 + 35)) $((Y + 8 + 6)) click 1
 xdotool key End
-sleep 0.5
-shot end
+shot_until end $((32 + 59)) $((8 + 5)) "$knob_edge"
 expect "knob of SlideBar1 at 59 after End" "$(pixel end $((32 + 59)) $((8 + 5)))" "$knob_edge"
 expect_more "Label1 grew for 100" "$(text_width end 8 8)" "$narrow"
 
@@ -71,8 +79,7 @@ expect_more "Label1 grew for 100" "$(text_width end 8 8)" "$narrow"
 xdotool mousemove $((X + 32 + 40)) $((Y + 32 + 6)) mousedown 1
 xdotool mousemove $((X + 32 + 50)) $((Y + 32 + 7))
 xdotool mousemove $((X + 32 + 60)) $((Y + 32 + 7)) mouseup 1
-sleep 0.5
-shot drag
+shot_until drag $((32 + 58 + 2)) $((32 + 6)) "$olive"
 expect "needle of SlideBar2 dragged to 58" "$(pixel drag $((32 + 58 + 2)) $((32 + 6)))" "$olive"
 expect_more "Label2 shows a two-digit position" "$(text_width drag 8 32)" 8
 
