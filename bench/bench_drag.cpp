@@ -57,13 +57,13 @@ struct SlideBarDrag {
         Form.resize(100, 32);
         Form.show();
         QApplication::processEvents();
-        SendPress(Slider->Panel(), Slider->ButtonImage()->geometry().topLeft() + QPoint(5, 5));
+        SendPress(Slider, Slider->ButtonImage()->geometry().topLeft() + QPoint(5, 5));
     }
     // Moves the pointer one pixel right or left of where it was, on the thumb.
     void Move()
     {
         const int offset = (Step++ % 2 == 0) ? 1 : -1;
-        SendMove(Slider->Panel(), Slider->ButtonImage()->geometry().topLeft() + QPoint(5 + offset, 5));
+        SendMove(Slider, Slider->ButtonImage()->geometry().topLeft() + QPoint(5 + offset, 5));
         QApplication::processEvents();
     }
 };

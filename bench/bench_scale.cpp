@@ -126,17 +126,17 @@ public:
     void SetPosition(int value) override { Sliders.front()->SetPosition(value); }
     void PressThumb() override
     {
-        Send(Sliders.front()->Panel(), QEvent::MouseButtonPress, OnThumb(QPoint(5, 5)), Qt::LeftButton,
+        Send(Sliders.front(), QEvent::MouseButtonPress, OnThumb(QPoint(5, 5)), Qt::LeftButton,
              Qt::LeftButton);
     }
     void DragTo(int offset) override
     {
-        Send(Sliders.front()->Panel(), QEvent::MouseMove, OnThumb(QPoint(5 + offset, 5)), Qt::NoButton,
+        Send(Sliders.front(), QEvent::MouseMove, OnThumb(QPoint(5 + offset, 5)), Qt::NoButton,
              Qt::LeftButton);
     }
     void Release() override
     {
-        Send(Sliders.front()->Panel(), QEvent::MouseButtonRelease, OnThumb(QPoint(5, 5)), Qt::LeftButton,
+        Send(Sliders.front(), QEvent::MouseButtonRelease, OnThumb(QPoint(5, 5)), Qt::LeftButton,
              Qt::NoButton);
     }
     void SwitchOrientation() override

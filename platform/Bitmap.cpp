@@ -6,9 +6,33 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
+#ifdef __linux__
+// A picture walked across its rows (a quarter turn, say) takes, with 4 KiB
+// pages, a TLB miss at every step of a column, and a fault at every page.
+// Smaller images come from the heap, which reuses freed memory without faults.
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr qint64 LargeImageBytes = qint64{32} << 20;
+
+QImage NewLargeImage(int width, int height, QImage::Format format, qsizetype stride)
+{
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    void *memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
+    if (!memory)
+        throw EOutOfResources::ForBitmap(width, height);
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar *>(memory), width, height, stride, format, std::free, memory);
+}
+#endif
+
 QImage::Format QtFormat(TPixelFormat format)
 {
     switch (format) {
@@ -50,6 +74,23 @@ QImage::Format TBitmap::WorkingFormat() const
     return FImage.isNull() ? QtFormat(FPixelFormat) : FImage.format();
 }
 
+QImage TBitmap::NewImage(int width, int height, QImage::Format format)
+{
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    // QImage's own limit on a row: its width in bits must fit in an int.
+    if (width <= 0 || height <= 0 || depth <= 0 || width > (std::numeric_limits<int>::max() - 31) / depth)
+        throw EOutOfResources::ForBitmap(width, height);
+#ifdef __linux__
+    const qsizetype stride = (qsizetype{width} * depth + 31) / 32 * 4;
+    if (stride * height >= LargeImageBytes && format != QImage::Format_Indexed8 && format != QImage::Format_Mono)
+        return NewLargeImage(width, height, format, stride);
+#endif
+    QImage image(width, height, format);
+    if (image.isNull())
+        throw EOutOfResources::ForBitmap(width, height);
+    return image;
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);
@@ -61,9 +102,7 @@ void TBitmap::SetSize(int width, int height)
     }
     QImage resized;
     if (width > 0 && height > 0) {
-        resized = QImage(width, height, WorkingFormat());
-        if (resized.isNull())
-            throw EOutOfResources::ForBitmap(width, height);
+        resized = NewImage(width, height, WorkingFormat());
         resized.fill(0);
         if (!FImage.isNull()) {
             if (FImage.format() == QImage::Format_Indexed8)

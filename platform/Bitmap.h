@@ -68,6 +68,12 @@ public:
     // Called after every change made through the bitmap's own operations.
     std::function<void()> OnChange;
 
+    // A new image of the size and format, its pixels not set: what every
+    // bitmap and every working picture is allocated as. Large images live in
+    // memory backed by huge pages where the system offers them. Raises
+    // EOutOfResources when the image cannot be made.
+    static QImage NewImage(int width, int height, QImage::Format format);
+
 private:
     friend class TCanvas;
     void Changed();

@@ -13,6 +13,7 @@
 // release ends.
 
 #include "Align.h"
+#include "Bounds.h"
 #include "Cursor.h"
 #include "Events.h"
 #include "Picture.h"
@@ -25,7 +26,7 @@
 class TPanel;
 class QWidget;
 
-class TImage : public QObject
+class TImage : public QObject, public TBounds<TImage>
 {
     Q_OBJECT
 
@@ -49,15 +50,9 @@ public:
     void SetVisible(bool value);
     void setVisible(bool value) { SetVisible(value); }
 
-    int Left() const { return FBounds.x(); }
-    int Top() const { return FBounds.y(); }
-    int Width() const { return FBounds.width(); }
-    int Height() const { return FBounds.height(); }
-    void SetLeft(int value) { SetBounds(QRect(value, Top(), Width(), Height())); }
-    void SetTop(int value) { SetBounds(QRect(Left(), value, Width(), Height())); }
-    void SetWidth(int value) { SetBounds(QRect(Left(), Top(), value, Height())); }
-    void SetHeight(int value) { SetBounds(QRect(Left(), Top(), Width(), value)); }
+    QRect BoundsRect() const { return FBounds; }
     // Places the image in its panel; repaints what it covered and covers.
+    void SetBounds(int left, int top, int width, int height) { SetBounds(QRect(left, top, width, height)); }
     void SetBounds(const QRect &bounds);
 
     // Its place, in the panel's coordinates, and the same in the terms

@@ -22,22 +22,6 @@ constexpr UINT CN_BASE = 0xBC00;
 constexpr UINT CN_HSCROLL = CN_BASE + WM_HSCROLL; // 0xBD14
 constexpr UINT CN_VSCROLL = CN_BASE + WM_VSCROLL; // 0xBD15
 
-// Trackbar messages.
-constexpr UINT TBM_GETPOS = WM_USER + 0;
-constexpr UINT TBM_SETPOS = WM_USER + 5;
-constexpr UINT TBM_SETRANGEMIN = WM_USER + 7;
-constexpr UINT TBM_SETRANGEMAX = WM_USER + 8;
-constexpr UINT TBM_SETTICFREQ = WM_USER + 20;
-constexpr UINT TBM_SETPAGESIZE = WM_USER + 21;
-
-// Trackbar scroll notification codes (the low word of wParam).
-constexpr int TB_LINEUP = 0;
-constexpr int TB_LINEDOWN = 1;
-constexpr int TB_PAGEUP = 2;
-constexpr int TB_PAGEDOWN = 3;
-constexpr int TB_TOP = 6;
-constexpr int TB_BOTTOM = 7;
-
 // Window styles.
 constexpr std::uint32_t WS_CHILD = 0x40000000;
 constexpr std::uint32_t WS_VISIBLE = 0x10000000;
@@ -47,10 +31,6 @@ constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000;
 constexpr std::uint32_t WS_TABSTOP = 0x00010000;
 constexpr std::uint32_t WS_EX_CONTROLPARENT = 0x00010000;
 
-// Trackbar styles.
-constexpr std::uint32_t TBS_HORZ = 0x0000;
-constexpr std::uint32_t TBS_VERT = 0x0002;
-
 // Window class styles.
 constexpr std::uint32_t CS_VREDRAW = 0x0001;
 constexpr std::uint32_t CS_HREDRAW = 0x0002;
@@ -58,8 +38,6 @@ constexpr std::uint32_t CS_OWNDC = 0x0020;
 constexpr std::uint32_t CS_CLASSDC = 0x0040;
 constexpr std::uint32_t CS_PARENTDC = 0x0080;
 constexpr std::uint32_t CS_GLOBALCLASS = 0x4000;
-
-constexpr std::uint32_t ICC_BAR_CLASSES = 0x0004;
 
 struct TMessage {
     UINT Msg = 0;

@@ -1,16 +1,16 @@
 #pragma once
 // What the control layer needs of a native window: something that takes
-// messages, is a real widget, and tells its owning control what it received.
+// messages and the keyboard input of its control, and tells the control what
+// it received. It has no widget of its own: the control is the widget that
+// takes the focus, and hands the window its keys and wheel turns.
 
 #include "Events.h"
 #include "Messages.h"
 
 #include <QChar>
 
-#include <functional>
-
+class QEvent;
 class QObject;
-class QWidget;
 
 // What a native window tells the control it belongs to, and all it may ask
 // of it. The control implements it privately.
@@ -24,9 +24,6 @@ public:
     virtual void KeyDown(int &key, TShiftState shift) = 0;
     virtual void KeyPress(QChar &key) = 0;
     virtual void KeyUp(int &key, TShiftState shift) = 0;
-    // The window took or lost the focus.
-    virtual void Entered() = 0;
-    virtual void Exited() = 0;
     // Sees every message delivered to the window, in order.
     virtual void MessageReceived(const TMessage &message) = 0;
     // The control, as the sender of the errors its handlers raise.
@@ -36,22 +33,24 @@ protected:
     ~INativeWindowOwner() = default;
 };
 
-// What the control layer needs of a native window: something that takes
-// messages, is a real widget, and tells its owner what it received.
 class INativeWindow
 {
 public:
     virtual ~INativeWindow() = default;
 
-    virtual QWidget *Widget() = 0;
     // The control the window tells, or null once it is cut off.
     virtual INativeWindowOwner *Owner() const = 0;
 
-    // Whether the window is in the middle of handling one of Qt's events.
-    virtual bool Dispatching() const { return false; }
-    // Cuts the window off from its control, which is going away: from now on
-    // it tells the control nothing.
-    virtual void Detach() = 0;
+    // Input of the control that the window handles: key presses and
+    // releases and wheel turns while the control has the focus. An event the
+    // window does not use is left ignored.
+    void Input(QEvent *event);
+
+    // Destroys a window whose control is going away: the window tells the
+    // control nothing from now on, and when it is in the middle of handling
+    // input (the control's handlers destroyed the control) it goes once that
+    // input is handled.
+    static void Release(INativeWindow *window);
 
     // Hands a message to the window procedure after the owner's observer saw it.
     void Deliver(TMessage &message);
@@ -62,23 +61,28 @@ public:
 protected:
     // The window procedure: acts on the message and sets message.Result.
     virtual void WndProc(TMessage &message) = 0;
+    // Handles one input event (see Input).
+    virtual void HandleInput(QEvent *event);
+    // Cuts the window off from its control: from now on it tells it nothing.
+    virtual void Detach() = 0;
+
+private:
+    int FDispatching = 0;
+    bool FReleased = false;
 };
 
-#include <QWidget>
-
 // The window of a control whose class names no registered window class: it
-// takes the focus like any window and answers every message with 0.
-class TPlainWindow : public QWidget, public INativeWindow
+// uses no input and answers every message with 0.
+class TPlainWindow : public INativeWindow
 {
 public:
-    TPlainWindow(QWidget *parent, INativeWindowOwner *owner);
+    explicit TPlainWindow(INativeWindowOwner *owner) : FOwner(owner) {}
 
-    QWidget *Widget() override { return this; }
     INativeWindowOwner *Owner() const override { return FOwner; }
-    void Detach() override { FOwner = nullptr; }
 
 protected:
     void WndProc(TMessage &message) override;
+    void Detach() override { FOwner = nullptr; }
 
 private:
     INativeWindowOwner *FOwner;

@@ -1,10 +1,10 @@
 #include "Panel.h"
 
 #include "Image.h"
+#include "WinControl.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -24,23 +24,13 @@ bool ButtonOf(Qt::MouseButton qtButton, TMouseButton &button)
     default: return false;
     }
 }
-
-QPoint PointOf(const QMouseEvent *event)
-{
-    return event->position().toPoint();
-}
 } // namespace
 
-TPanel::TPanel(QWidget *owner) : QWidget(owner)
+TPanel::TPanel(TWinControl *owner)
+    : QObject(owner), FHost(owner), FBounds(0, 0, InitialWidth, InitialHeight),
+      FColor(owner->palette().color(QPalette::Window))
 {
-    setGeometry(0, 0, InitialWidth, InitialHeight);
-    // The panel fills itself in its paint event rather than through Qt's
-    // automatic background: Qt weighs every opaque child against all its
-    // siblings at each repaint of the window, which a window of many panels
-    // would pay for at every change.
-    FColor = palette().color(QPalette::Window);
-    // Moves without a button held reach the images too.
-    setMouseTracking(true);
+    FHost->AddWindowless(this);
 }
 
 TPanel::~TPanel()
@@ -51,11 +41,14 @@ TPanel::~TPanel()
         image->FPanel = nullptr;
         delete image;
     }
+    FHost->RemoveWindowless(this);
 }
 
 void TPanel::SetAlign(TAlign value)
 {
-    ::SetAlign(this, value);
+    FAlign = value;
+    if (value == alClient)
+        SetBounds(0, 0, FHost->width(), FHost->height());
 }
 
 void TPanel::SetColor(const QColor &value)
@@ -63,7 +56,50 @@ void TPanel::SetColor(const QColor &value)
     if (value == FColor)
         return;
     FColor = value;
-    update();
+    update(rect());
+}
+
+void TPanel::SetVisible(bool value)
+{
+    if (value == FVisible)
+        return;
+    FVisible = value;
+    FHost->update(FBounds);
+    if (!value)
+        HostHidden();
+}
+
+void TPanel::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
+    if (bounds == FBounds)
+        return;
+    if (FVisible)
+        FHost->update(QRegion(FBounds) + QRegion(bounds));
+    FBounds = bounds;
+    AlignImages();
+}
+
+void TPanel::update(const QRegion &area)
+{
+    if (FVisible)
+        FHost->update(area.translated(FBounds.topLeft()) & FBounds);
+}
+
+QPoint TPanel::mapTo(const QWidget *ancestor, QPoint point) const
+{
+    const QPoint inHost = point + FBounds.topLeft();
+    return ancestor == FHost ? inHost : FHost->mapTo(ancestor, inHost);
+}
+
+QPoint TPanel::mapToGlobal(QPoint point) const
+{
+    return FHost->mapToGlobal(point + FBounds.topLeft());
+}
+
+qreal TPanel::devicePixelRatioF() const
+{
+    return FHost->devicePixelRatioF();
 }
 
 TImage *TPanel::ImageAt(QPoint point) const
@@ -100,7 +136,7 @@ void TPanel::AlignImages()
 void TPanel::ImageCursorChanged(TImage *image)
 {
     if (image == FShownCursor)
-        ApplyCursor(this, image->Cursor());
+        ApplyCursor(FHost, image->Cursor());
 }
 
 void TPanel::ImageVisibilityChanged(TImage *image)
@@ -110,25 +146,19 @@ void TPanel::ImageVisibilityChanged(TImage *image)
         CancelHold();
 }
 
-void TPanel::resizeEvent(QResizeEvent *event)
+void TPanel::Paint(QPainter &painter, const QRegion &region)
 {
-    QWidget::resizeEvent(event);
-    AlignControls(this);
-    AlignImages();
-}
-
-void TPanel::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    for (const QRect &area : event->region())
+    const QRegion inside = region & FBounds;
+    for (const QRect &area : inside)
         painter.fillRect(area, FColor);
     const qreal ratio = devicePixelRatioF();
     for (TImage *image : FImages) {
-        if (!image->Visible() || !event->region().intersects(image->geometry()))
+        const QRect bounds = image->geometry().translated(FBounds.topLeft());
+        if (!image->Visible() || !inside.intersects(bounds))
             continue;
         const QPixmap pixmap = image->PicturePixmap(ratio);
         if (!pixmap.isNull())
-            painter.drawPixmap(image->geometry().topLeft(), pixmap);
+            painter.drawPixmap(bounds.topLeft(), pixmap);
     }
 }
 
@@ -137,12 +167,34 @@ TImage *TPanel::TargetAt(QPoint point) const
     return FHolder ? FHolder.data() : ImageAt(point);
 }
 
+QPoint TPanel::PointOf(const QMouseEvent *event) const
+{
+    return event->position().toPoint() - FBounds.topLeft();
+}
+
+bool TPanel::MouseEvent(QMouseEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return Press(event, 0);
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click is a press like the first.
+        return Press(event, ssDouble);
+    case QEvent::MouseMove:
+        return Move(event);
+    case QEvent::MouseButtonRelease:
+        return Release(event);
+    default:
+        return false;
+    }
+}
+
 void TPanel::ShowCursorOf(TImage *image)
 {
     if (image == FShownCursor)
         return;
     FShownCursor = image;
-    ApplyCursor(this, image ? image->Cursor() : crDefault);
+    ApplyCursor(FHost, image ? image->Cursor() : crDefault);
 }
 
 TImage *TPanel::ButtonTarget(QMouseEvent *event, TMouseButton &button) const
@@ -156,49 +208,40 @@ TImage *TPanel::ButtonTarget(QMouseEvent *event, TMouseButton &button) const
     return image;
 }
 
-void TPanel::Press(QMouseEvent *event, TShiftState extra)
+bool TPanel::Press(QMouseEvent *event, TShiftState extra)
 {
     TMouseButton button;
     TImage *image = ButtonTarget(event, button);
     if (!image)
-        return;
+        return false;
     // A left press holds the mouse for the image before its handler runs.
     if (button == mbLeft && !FHolder)
         Hold(image);
     ShowCursorOf(image);
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons()) | extra;
     image->MouseDown(button, shift, PointOf(event) - image->geometry().topLeft());
+    return true;
 }
 
-void TPanel::mousePressEvent(QMouseEvent *event)
-{
-    Press(event, 0);
-}
-
-void TPanel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double click is a press like the first.
-    Press(event, ssDouble);
-}
-
-void TPanel::mouseMoveEvent(QMouseEvent *event)
+bool TPanel::Move(QMouseEvent *event)
 {
     TImage *image = TargetAt(PointOf(event));
     ShowCursorOf(image);
     if (!image) {
         event->ignore();
-        return;
+        return false;
     }
     event->accept();
     image->MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), PointOf(event) - image->geometry().topLeft());
+    return true;
 }
 
-void TPanel::mouseReleaseEvent(QMouseEvent *event)
+bool TPanel::Release(QMouseEvent *event)
 {
     TMouseButton button;
     TImage *image = ButtonTarget(event, button);
     if (!image)
-        return;
+        return false;
     // The hold ends before the image hears of the left release.
     if (button == mbLeft)
         Hold(nullptr);
@@ -207,19 +250,18 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     const QPointer<TPanel> alive(this);
     image->MouseUp(button, shift, point);
     if (alive && !FHolder)
-        ShowCursorOf(ImageAt(mapFromGlobal(QCursor::pos())));
+        ShowCursorOf(ImageAt(FHost->mapFromGlobal(QCursor::pos()) - FBounds.topLeft()));
+    return true;
 }
 
-void TPanel::leaveEvent(QEvent *event)
+void TPanel::HostLeft()
 {
-    QWidget::leaveEvent(event);
     if (!FHolder)
         FShownCursor = nullptr;
 }
 
-void TPanel::hideEvent(QHideEvent *event)
+void TPanel::HostHidden()
 {
-    QWidget::hideEvent(event);
     if (FHolder)
         CancelHold();
 }
@@ -239,7 +281,7 @@ bool TPanel::eventFilter(QObject *watched, QEvent *event)
     bool lost = false;
     switch (event->type()) {
     case QEvent::WindowDeactivate:
-        lost = watched == window();
+        lost = watched == FHost->window();
         break;
     case QEvent::ApplicationDeactivate:
         lost = true;

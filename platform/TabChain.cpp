@@ -1,6 +1,6 @@
 #include "TabChain.h"
 
-#include "CustomPanel.h"
+#include "WinControl.h"
 
 #include <QVariant>
 
@@ -25,12 +25,12 @@ TTabChain::~TTabChain()
         FParent->setProperty(ChainProperty, QVariant());
 }
 
-TTabChain::Key TTabChain::KeyOf(const TCustomPanel *panel, int tabOrder)
+TTabChain::Key TTabChain::KeyOf(const TWinControl *panel, int tabOrder)
 {
     return {tabOrder, panel->Serial()};
 }
 
-int TTabChain::Join(TCustomPanel *panel)
+int TTabChain::Join(TWinControl *panel)
 {
     const int tabOrder = FMade++;
     const auto placed = FPanels.emplace(KeyOf(panel, tabOrder), panel).first;
@@ -40,12 +40,12 @@ int TTabChain::Join(TCustomPanel *panel)
     return tabOrder;
 }
 
-void TTabChain::Leave(const TCustomPanel *panel)
+void TTabChain::Leave(const TWinControl *panel)
 {
     FPanels.erase(KeyOf(panel, panel->TabOrder()));
 }
 
-void TTabChain::Reorder(TCustomPanel *panel, int oldTabOrder)
+void TTabChain::Reorder(TWinControl *panel, int oldTabOrder)
 {
     if (FPanels.erase(KeyOf(panel, oldTabOrder)) == 0)
         return;
@@ -66,7 +66,7 @@ void TTabChain::Link(Panels::iterator placed)
         return;
     }
     if (placed != FPanels.begin()) {
-        // Right after the panel before it (Qt moves a panel with its window).
+        // Right after the panel before it.
         QWidget::setTabOrder(std::prev(placed)->second, placed->second);
         return;
     }

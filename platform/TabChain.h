@@ -2,8 +2,7 @@
 // The Tab order of the panels of one parent. Each new panel gets its
 // TabOrder (the number of panels made in that parent before it); Tab walks
 // the panels in TabOrder, ties in creation order. The panels stand in Qt's
-// focus chain themselves (each panel's native window, its focus proxy,
-// stands right after it), so while TabOrder follows creation order Tab walks
+// focus chain themselves, so while TabOrder follows creation order Tab walks
 // the panels and the parent's other widgets in Qt's own order and nothing is
 // linked. Once TabOrder departs from it, the panels are chained among
 // themselves in TabOrder, one link per change (a panel that comes before
@@ -18,7 +17,7 @@
 #include <memory>
 #include <utility>
 
-class TCustomPanel;
+class TWinControl;
 
 class TTabChain : public std::enable_shared_from_this<TTabChain>
 {
@@ -30,17 +29,17 @@ public:
     TTabChain &operator=(const TTabChain &) = delete;
 
     // A panel made now: its TabOrder.
-    int Join(TCustomPanel *panel);
+    int Join(TWinControl *panel);
     // The panel is going.
-    void Leave(const TCustomPanel *panel);
+    void Leave(const TWinControl *panel);
     // The panel's TabOrder changed from the old value.
-    void Reorder(TCustomPanel *panel, int oldTabOrder);
+    void Reorder(TWinControl *panel, int oldTabOrder);
 
 private:
     explicit TTabChain(QWidget *parent) : FParent(parent) {}
     using Key = std::pair<int, std::uint64_t>; // TabOrder, creation serial
-    using Panels = std::map<Key, TCustomPanel *>;
-    static Key KeyOf(const TCustomPanel *panel, int tabOrder);
+    using Panels = std::map<Key, TWinControl *>;
+    static Key KeyOf(const TWinControl *panel, int tabOrder);
     // Links the panel in its place after it moved in the order.
     void Link(Panels::iterator placed);
     void ChainFrom(Panels::iterator first);

@@ -2,34 +2,36 @@
 
 #include "Application.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdint>
 
-TTrackBar::TTrackBar(QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params)
-    : QWidget(parent)
-    , FOwner(owner)
-    , FStyle(params.Style)
-    , FExStyle(params.ExStyle)
-    , FClassStyle(params.WindowClass.Style)
+TTrackBar::TTrackBar(INativeWindowOwner *owner, const TCreateParams &params)
+    : FOwner(owner), FStyle(params.Style), FExStyle(params.ExStyle), FClassStyle(params.WindowClass.Style)
 {
-    setFocusPolicy((FStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-    setEnabled((FStyle & WS_DISABLED) == 0);
 }
 
-bool TTrackBar::event(QEvent *event)
+void TTrackBar::HandleInput(QEvent *event)
 {
-    // While an event is handled here, the control's handlers may destroy the
-    // control; Qt still works on this widget afterwards, so the control then
-    // leaves it to be deleted later (see TCustomPanel::DestroyHandle).
-    if (event->type() == QEvent::DeferredDelete)
-        return QWidget::event(event);
-    ++FDispatching;
-    const bool handled = QWidget::event(event);
-    --FDispatching;
-    return handled;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        KeyPressed(static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::KeyRelease:
+        KeyReleased(static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::Wheel:
+        event->accept();
+        if (FOwner)
+            Guarded(FOwner->Sender(), [&] { StepByWheel(static_cast<QWheelEvent *>(event)->angleDelta()); });
+        break;
+    default:
+        event->ignore();
+        break;
+    }
 }
 
 void TTrackBar::WndProc(TMessage &message)
@@ -128,7 +130,7 @@ void TTrackBar::NotifyParent(int scrollCode)
 // The control's handlers run from here and may destroy the control: this
 // window then outlives it (detached), and every step checks that the control
 // is still there.
-void TTrackBar::keyPressEvent(QKeyEvent *event)
+void TTrackBar::KeyPressed(QKeyEvent *event)
 {
     if (!FOwner)
         return;
@@ -149,7 +151,7 @@ void TTrackBar::keyPressEvent(QKeyEvent *event)
     });
 }
 
-void TTrackBar::keyReleaseEvent(QKeyEvent *event)
+void TTrackBar::KeyReleased(QKeyEvent *event)
 {
     event->ignore();
     if (!FOwner)
@@ -158,50 +160,6 @@ void TTrackBar::keyReleaseEvent(QKeyEvent *event)
         int key = event->key();
         FOwner->KeyUp(key, ShiftStateOf(event->modifiers()));
     });
-}
-
-void TTrackBar::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    if (FOwner && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        Guarded(FOwner->Sender(), [&] { FOwner->Entered(); });
-}
-
-void TTrackBar::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    if (FOwner && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        Guarded(FOwner->Sender(), [&] { FOwner->Exited(); });
-}
-
-// The trackbar lies under the control's face: it draws nothing.
-void TTrackBar::paintEvent(QPaintEvent *) {}
-
-// The trackbar lies under the control's face and takes no pointer input.
-void TTrackBar::mousePressEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void TTrackBar::mouseMoveEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void TTrackBar::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void TTrackBar::wheelEvent(QWheelEvent *event)
-{
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (FOwner)
-        Guarded(FOwner->Sender(), [&] { StepByWheel(event->angleDelta()); });
 }
 
 void TTrackBar::StepByWheel(QPoint angleDelta)

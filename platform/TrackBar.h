@@ -1,26 +1,25 @@
 #pragma once
-// The native trackbar: the smallest widget that takes the focus, holds a
-// position within a range, moves it by keys, and tells its control after
-// every key-driven move. It is never seen (the control covers it, and it
-// draws nothing) and never takes the mouse. The control it belongs to is what
-// assistive technology sees.
+// The native trackbar: holds a position within a range, moves it by the keys
+// and wheel turns its control hands it, and tells the control after every
+// such move. It has no widget and draws nothing: the control takes the focus
+// and shows the position, and is what assistive technology sees.
 
 #include "NativeWindow.h"
+#include "CommonControls.h"
 #include "WindowClass.h"
 
-#include <QWidget>
+#include <QPoint>
 
-class TTrackBar : public QWidget, public INativeWindow
+#include <cstdint>
+
+class QKeyEvent;
+
+class TTrackBar : public INativeWindow
 {
-    Q_OBJECT
-
 public:
-    TTrackBar(QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params);
+    TTrackBar(INativeWindowOwner *owner, const TCreateParams &params);
 
-    QWidget *Widget() override { return this; }
     INativeWindowOwner *Owner() const override { return FOwner; }
-    bool Dispatching() const override { return FDispatching > 0; }
-    void Detach() override { FOwner = nullptr; }
 
     // The styles the window was created with.
     std::uint32_t Style() const { return FStyle; }
@@ -36,19 +35,12 @@ public:
 
 protected:
     void WndProc(TMessage &message) override;
-
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void HandleInput(QEvent *event) override;
+    void Detach() override { FOwner = nullptr; }
 
 private:
+    void KeyPressed(QKeyEvent *event);
+    void KeyReleased(QKeyEvent *event);
     // Moves the position for a navigation key; returns the scroll code, or -1
     // when the key is not one of the trackbar's.
     int StepByKey(int key);
@@ -73,5 +65,4 @@ private:
     int FPageSize = 20;
     int FTicFrequency = 1;
     int FWheelRemainder = 0;
-    int FDispatching = 0;
 };

@@ -1,10 +1,6 @@
 #include "WindowClass.h"
 
-#include "TrackBar.h"
-
 #include <QHash>
-
-const char *const TRACKBAR_CLASS = "msctls_trackbar32";
 
 namespace {
 QHash<QString, TWindowClass> &Registry()
@@ -26,17 +22,4 @@ bool GetClassInfo(const QString &className, TWindowClass &windowClass)
         return false;
     windowClass = *found;
     return true;
-}
-
-void InitCommonControl(std::uint32_t classes)
-{
-    if ((classes & ICC_BAR_CLASSES) == 0 || Registry().contains(QString::fromLatin1(TRACKBAR_CLASS)))
-        return;
-    TWindowClass trackBar;
-    trackBar.ClassName = QString::fromLatin1(TRACKBAR_CLASS);
-    trackBar.Style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-    trackBar.Create = [](QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params) -> INativeWindow * {
-        return new TTrackBar(parent, owner, params);
-    };
-    RegisterWindowClass(trackBar);
 }

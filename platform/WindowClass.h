@@ -14,9 +14,8 @@ class INativeWindowOwner;
 class QWidget;
 struct TCreateParams;
 
-// Builds a window as a child of the control's widget, telling the owner.
-using TWindowFactory
-    = std::function<INativeWindow *(QWidget *parent, INativeWindowOwner *owner, const TCreateParams &params)>;
+// Builds a window for a control, which it tells what it receives.
+using TWindowFactory = std::function<INativeWindow *(INativeWindowOwner *owner, const TCreateParams &params)>;
 
 struct TWindowClass {
     QString ClassName;
@@ -40,8 +39,3 @@ struct TCreateParams {
 void RegisterWindowClass(const TWindowClass &windowClass);
 // Looks a class up by name; false when no such class is registered.
 bool GetClassInfo(const QString &className, TWindowClass &windowClass);
-
-// The trackbar window class, registered by InitCommonControl(ICC_BAR_CLASSES).
-extern const char *const TRACKBAR_CLASS;
-// Registers the classes of the common controls named by the flags.
-void InitCommonControl(std::uint32_t classes);

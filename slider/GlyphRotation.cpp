@@ -8,13 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <limits>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace GlyphRotation {
 
@@ -23,45 +17,9 @@ constexpr int BytesPerPixel = 3;
 constexpr int Margin = 8;
 constexpr long double TurnDegrees = 90.0L;
 
-[[noreturn]] void ThrowTooLarge(int width, int height)
-{
-    throw EOutOfResources::ForBitmap(width, height);
-}
-
-#ifdef __linux__
-// Large pictures live in memory backed by huge pages where the system offers
-// them: a turn walks the picture across its rows, and with 4 KiB pages every
-// step of a column is a TLB miss of its own, and every page a fault. Smaller
-// pictures come from the heap, which reuses freed memory without faults.
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-constexpr qint64 LargeImageBytes = qint64{32} << 20;
-
-QImage NewLargeImage(int width, int height)
-{
-    const qsizetype stride = ((qsizetype{width} * BytesPerPixel + 3) / 4) * 4;
-    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    void *memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
-    if (!memory)
-        ThrowTooLarge(width, height);
-    madvise(memory, bytes, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar *>(memory), width, height, stride, QImage::Format_BGR888, std::free, memory);
-}
-#endif
-
 QImage NewWorkingImage(int width, int height)
 {
-    // QImage's own limit on a row: its width in bits must fit in an int.
-    constexpr int widestRow = (std::numeric_limits<int>::max() - 31) / 24;
-    if (width <= 0 || height <= 0 || width > widestRow)
-        ThrowTooLarge(width, height);
-#ifdef __linux__
-    if (qint64{width} * height * BytesPerPixel >= LargeImageBytes)
-        return NewLargeImage(width, height);
-#endif
-    QImage image(width, height, QImage::Format_BGR888);
-    if (image.isNull())
-        ThrowTooLarge(width, height);
-    return image;
+    return TBitmap::NewImage(width, height, QImage::Format_BGR888);
 }
 
 bool OutsidePicture(const SourcePoint &point, int width, int height)

@@ -2,20 +2,19 @@
 
 #include "Application.h"
 #include "SlideBarAccessible.h"
-#include "NativeWindow.h"
 #include "Bitmap.h"
 #include "Exceptions.h"
 #include "GlyphRotation.h"
 #include "Image.h"
 #include "Panel.h"
 #include "ThumbGeometry.h"
+#include "CommonControls.h"
 #include "WindowClass.h"
 
 #include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QMetaMethod>
-#include <QWheelEvent>
 #include <QPointer>
 
 #include <functional>
@@ -173,19 +172,6 @@ void TSlideBar::ReportChange(QObject *sender)
     QAccessible::updateAccessibility(&event);
 }
 
-void TSlideBar::wheelEvent(QWheelEvent *event)
-{
-    // The wheel moves a slider only while it has the keyboard focus: its
-    // native window takes the turn as it takes keys. Otherwise the event
-    // goes on to whatever lies behind.
-    QWidget *native = HandleAllocated() ? Handle()->Widget() : nullptr;
-    if (!native || !native->hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QCoreApplication::sendEvent(native, event);
-}
-
 void TSlideBar::SetOrientation(TSlideBarOrientation value)
 {
     if (value == FOrientation)
@@ -214,10 +200,16 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
 
 void TSlideBar::BindMouse(TImage *image)
 {
-    using namespace std::placeholders;
-    image->OnMouseMove = std::bind(&TSlideBar::ImageMouseMove, this, _1, _2, _3, _4);
-    image->OnMouseDown = std::bind(&TSlideBar::ImageMouseDown, this, _1, _2, _3, _4, _5);
-    image->OnMouseUp = std::bind(&TSlideBar::ImageMouseUp, this, _1, _2, _3, _4, _5);
+    // Lambdas holding only the slider fit in the events without a heap block.
+    image->OnMouseMove = [this](QObject *sender, TShiftState shift, int x, int y) {
+        ImageMouseMove(sender, shift, x, y);
+    };
+    image->OnMouseDown = [this](QObject *sender, TMouseButton button, TShiftState shift, int x, int y) {
+        ImageMouseDown(sender, button, shift, x, y);
+    };
+    image->OnMouseUp = [this](QObject *sender, TMouseButton button, TShiftState shift, int x, int y) {
+        ImageMouseUp(sender, button, shift, x, y);
+    };
 }
 
 void TSlideBar::ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -121,7 +121,6 @@ protected:
     // Sizes the thumb from its picture and places it again.
     void Resize() override;
     bool PlacementCallsOut() const override;
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // Reports the position: OnChange, positionChanged and assistive technology.

@@ -1,6 +1,5 @@
 #include "SlideBarAccessible.h"
 
-#include "NativeWindow.h"
 #include "SlideBar.h"
 
 #include <mutex>
@@ -8,22 +7,14 @@
 namespace {
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("TSlideBar"))
-        return new TSlideBarAccessible(static_cast<TSlideBar *>(object), static_cast<TSlideBar *>(object));
-    // The native window of a slider answers for the slider: it is the
-    // slider's focus proxy, a child of it.
-    auto *widget = static_cast<QWidget *>(object);
-    if (auto *slider = qobject_cast<TSlideBar *>(widget->parentWidget());
-        slider && slider->HandleAllocated() && slider->Handle()->Widget() == widget)
-        return new TSlideBarAccessible(widget, slider);
+    if (object && object->isWidgetType() && className == QLatin1String("TSlideBar"))
+        return new TSlideBarAccessible(static_cast<TSlideBar *>(object));
     return nullptr;
 }
 } // namespace
 
-TSlideBarAccessible::TSlideBarAccessible(QWidget *object, TSlideBar *slider)
-    : QAccessibleWidget(object, QAccessible::Slider), FSlider(slider)
+TSlideBarAccessible::TSlideBarAccessible(TSlideBar *slider)
+    : QAccessibleWidget(slider, QAccessible::Slider), FSlider(slider)
 {
 }
 
@@ -55,7 +46,7 @@ QAccessible::State TSlideBarAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.focusable = Slider()->TabStop() || Slider()->HandleAllocated();
-    state.focused = Slider()->HandleAllocated() && Slider()->Handle()->Widget()->hasFocus();
+    state.focused = Slider()->hasFocus();
     return state;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What assistive technology sees of a slider: one Slider with its position,
 // minimum and maximum, named by its accessible name or else its hint. The
-// inner panel, pictures and native trackbar are not shown as children; the
-// native trackbar, which holds the focus, answers for its slider.
+// inner panel and pictures, which have no widgets, are not shown as children.
 
 #include <QAccessibleWidget>
 
@@ -11,8 +10,7 @@ class TSlideBar;
 class TSlideBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    // The interface of the slider itself, or of its native window (object).
-    TSlideBarAccessible(QWidget *object, TSlideBar *slider);
+    explicit TSlideBarAccessible(TSlideBar *slider);
 
     // Makes the interface known to Qt's accessibility (once per process).
     static void Install();

@@ -3,7 +3,7 @@
 // of the messages a slider sends to its native window.
 
 #include "Application.h"
-#include "Messages.h"
+#include "CommonControls.h"
 #include "SlideBar.h"
 
 #include <QList>

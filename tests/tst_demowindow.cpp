@@ -199,10 +199,10 @@ void TestDemoWindow::tabWalksSlidersInOrder()
     TForm1 &form = *shown.Form;
     form.SlideBar1->setFocus(Qt::TabFocusReason);
     for (TSlideBar *slider : Sliders(form)) {
-        QCOMPARE(QApplication::focusWidget(), slider->Handle()->Widget());
+        QCOMPARE(QApplication::focusWidget(), slider);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget(), form.SlideBar1->Handle()->Widget());
+    QCOMPARE(QApplication::focusWidget(), form.SlideBar1);
 }
 
 void TestDemoWindow::hintsShowSliderNames()

@@ -31,6 +31,7 @@ enum class Road {
     Accessible,
     ClickFocus,
     FocusAway,
+    TabIn,
 };
 
 enum class Hook {
@@ -157,6 +158,10 @@ struct Fixture {
         }
         case Road::ClickFocus: QTest::mousePress(Window(), Qt::LeftButton, {}, OnThumb()); break;
         case Road::FocusAway: Edit->setFocus(Qt::TabFocusReason); break;
+        case Road::TabIn:
+            Edit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Edit, Qt::Key_Tab);
+            break;
         }
     }
 };
@@ -198,6 +203,7 @@ void TestLifetime::handlerDeletesSlider_data()
     QTest::addRow("accessible value: OnChange") << Road::Accessible << Hook::OnChange;
     QTest::addRow("press takes the focus: OnEnter") << Road::ClickFocus << Hook::OnEnter;
     QTest::addRow("focus leaves: OnExit") << Road::FocusAway << Hook::OnExit;
+    QTest::addRow("Tab brings the focus: OnEnter") << Road::TabIn << Hook::OnEnter;
 }
 
 void TestLifetime::handlerDeletesSlider()
@@ -214,7 +220,7 @@ void TestLifetime::handlerDeletesSlider()
                             || road == Road::FocusAway;
     if (needsFocus) {
         fixture.Slider->SetFocus();
-        QTRY_VERIFY(fixture.Slider->Handle()->Widget()->hasFocus());
+        QTRY_VERIFY(fixture.Slider->hasFocus());
     }
     ReportedErrors errors;
     fixture.Install(hook);

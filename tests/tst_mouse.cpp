@@ -181,7 +181,7 @@ void TestMouse::moveAcrossTrackOnThumbTakesPositionFromEdge()
     QFETCH(int, orientation);
     Fixture fixture(static_cast<TSlideBarOrientation>(orientation));
     fixture.Press(fixture.Thumb(), fixture.AlongPoint(4, 3));
-    QVERIFY(dynamic_cast<TTrackBar *>(fixture.Slider->Handle())->hasFocus());
+    QVERIFY(fixture.Slider->hasFocus());
     MessageLog log(fixture.Slider);
     fixture.Move(fixture.Thumb(), fixture.AlongPoint(4, 9));
     QCOMPARE(fixture.Along(fixture.Thumb()), 30);
@@ -329,7 +329,7 @@ void TestMouse::rightPressOnlyFocuses()
     fixture.Press(fixture.Track(), QPoint(70, 5), Qt::RightButton);
     QCOMPARE(fixture.Steps, 0);
     QCOMPARE(fixture.Events, QStringList{"down track"});
-    QVERIFY(dynamic_cast<TTrackBar *>(fixture.Slider->Handle())->hasFocus());
+    QVERIFY(fixture.Slider->hasFocus());
     fixture.Release(fixture.Track(), QPoint(70, 5), Qt::RightButton);
     fixture.Press(fixture.Thumb(), QPoint(15, 5), Qt::RightButton);
     fixture.Release(fixture.Thumb(), QPoint(15, 5), Qt::RightButton);
@@ -338,7 +338,7 @@ void TestMouse::rightPressOnlyFocuses()
     const QPoint onThumb = fixture.Thumb()->geometry().topLeft() + QPoint(2, 5);
     QMouseEvent move(QEvent::MouseMove, QPointF(onThumb), QPointF(fixture.Thumb()->mapToGlobal(QPoint(2, 5))),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(fixture.Slider->Panel(), &move);
+    QApplication::sendEvent(fixture.Slider, &move);
     QCOMPARE(fixture.Thumb()->Left(), 30);
     QCOMPARE(fixture.Slider->Position(), 51);
 }
@@ -360,9 +360,9 @@ void TestMouse::moveWithoutLeftButtonOnlyCopiesCursor()
     QCOMPARE(fixture.Thumb()->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(fixture.Track()->cursor().shape(), Qt::ArrowCursor);
     // The face shows the shape of the picture under the pointer.
-    QCOMPARE(fixture.Slider->Panel()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(fixture.Slider->cursor().shape(), Qt::PointingHandCursor);
     fixture.Move(fixture.Track(), QPoint(70, 5));
-    QCOMPARE(fixture.Slider->Panel()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(fixture.Slider->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMouse::emptyRoomOrRangeDragsToMinimum_data()
@@ -503,7 +503,7 @@ void TestMouse::thumbMoveRepaintsWhereItWasAndIs()
     } recorder;
     Fixture fixture;
     QCoreApplication::processEvents();
-    fixture.Slider->Panel()->installEventFilter(&recorder);
+    fixture.Slider->installEventFilter(&recorder);
     const QRect before = fixture.Thumb()->geometry();
     fixture.Slider->SetPosition(90);
     const QRect after = fixture.Thumb()->geometry();

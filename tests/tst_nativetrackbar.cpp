@@ -98,9 +98,10 @@ void TestNativeTrackBar::creationStyle()
     QCOMPARE(native->ExStyle(), WS_EX_CONTROLPARENT);
     QCOMPARE(native->ClassStyle(), CS_HREDRAW | CS_VREDRAW);
     QCOMPARE(native->Orientation(), Qt::Horizontal);
-    // The native window lies under the face, covering the whole slider.
-    QCOMPARE(native->geometry(), slider->rect());
-    QVERIFY(slider->children().indexOf(native) < slider->children().indexOf(slider->Panel()));
+    // The native window, the panel and the pictures have no widgets: the
+    // slider is a single widget, and the one that takes the focus.
+    QVERIFY(slider->findChildren<QWidget *>().isEmpty());
+    QCOMPARE(slider->focusPolicy(), Qt::TabFocus);
 }
 
 void TestNativeTrackBar::keyMovesPositionThroughNotification_data()
@@ -131,7 +132,7 @@ void TestNativeTrackBar::keyMovesPositionThroughNotification()
     slider->SetPosition(start);
     window.Show();
     slider->setFocus();
-    QVERIFY(NativeOf(slider)->hasFocus());
+    QVERIFY(slider->hasFocus());
 
     ChangeRecorder changes(slider);
     MessageLog log(slider);
@@ -201,8 +202,8 @@ void TestNativeTrackBar::tabWalksSlidersInTabOrder()
     third->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(entered, (std::vector<QString>{"2", "1", "0"}));
-    QVERIFY(NativeOf(first)->hasFocus());
+    QTRY_COMPARE(entered, (std::vector<QString>{"2", "1", "0"}));
+    QVERIFY(first->hasFocus());
 }
 
 void TestNativeTrackBar::recreationRefillsAndKeepsFocus()
@@ -217,7 +218,7 @@ void TestNativeTrackBar::recreationRefillsAndKeepsFocus()
     slider->RecreateWnd();
     QCOMPARE(log.Lines().mid(0, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
                                                  "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
-    QVERIFY(NativeOf(slider)->hasFocus());
+    QVERIFY(slider->hasFocus());
     QCOMPARE(entered, 0);
     // The new window takes keys like the old one.
     ChangeRecorder changes(slider);
@@ -248,7 +249,6 @@ void TestNativeTrackBar::disabledSliderIsCreatedDisabled()
     window.Show();
     TTrackBar *native = NativeOf(slider);
     QCOMPARE(native->Style(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_DISABLED);
-    QVERIFY(!native->isEnabled());
 }
 
 void TestNativeTrackBar::tabInMixedWindow_data()
@@ -292,9 +292,9 @@ void TestNativeTrackBar::tabInMixedWindow()
             return QStringLiteral("edit");
         if (widget == button)
             return QStringLiteral("button");
-        if (widget == first->Handle()->Widget())
+        if (widget == first)
             return QStringLiteral("first");
-        if (widget == second->Handle()->Widget())
+        if (widget == second)
             return QStringLiteral("second");
         return QStringLiteral("other");
     };

@@ -171,9 +171,9 @@ void TestQtIntegration::hintAndPopupMenuOverTheFace()
 {
     Fixture fixture;
     TSlideBar *slider = fixture.Slider;
-    // The widget under the pointer is the panel that carries the pictures;
-    // the track covers it from its origin.
-    QWidget *track = slider->Panel();
+    // The widget under the pointer is the slider itself, whose panel
+    // carries the pictures; the track covers it from its origin.
+    QWidget *track = slider;
     QCOMPARE(slider->BGroundImage()->geometry().topLeft(), QPoint(0, 0));
     const QPoint local(10, 6);
     auto sendSpontaneous = [&](QEvent &event) {

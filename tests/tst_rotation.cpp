@@ -260,7 +260,7 @@ void TestRotation::switchOnVisibleSlider()
     SwitchFixture fixture(true);
     TSlideBar *slider = fixture.Slider;
     slider->setFocus();
-    QVERIFY(NativeOf(slider)->hasFocus());
+    QVERIFY(slider->hasFocus());
     ChangeRecorder changes(slider);
     MessageLog log(slider);
 
@@ -275,7 +275,7 @@ void TestRotation::switchOnVisibleSlider()
     const qsizetype created = log.Lines().indexOf("TBM_SETPAGESIZE 0 2");
     QCOMPARE(log.Lines().mid(created, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
                                                       "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
-    QVERIFY(NativeOf(slider)->hasFocus());
+    QVERIFY(slider->hasFocus());
     // The last layout sized the thumb from the turned 13 x 23 picture.
     QCOMPARE(slider->ButtonImage()->geometry(), QRect(0, 30, 12, 21));
     QVERIFY(!changes.Calls.empty());
