@@ -72,8 +72,10 @@ void TImage::SetBounds(const QRect &bounds)
     const QRect old = FBounds;
     FBounds = bounds;
     // Only what the image leaves and what it now covers is painted again.
-    if (FPanel && FVisible)
-        FPanel->update(QRegion(old) + QRegion(bounds));
+    if (FPanel && FVisible) {
+        FPanel->update(old);
+        FPanel->update(bounds);
+    }
 }
 
 QPoint TImage::mapTo(const QWidget *ancestor, QPoint point) const

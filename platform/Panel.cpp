@@ -80,7 +80,7 @@ void TPanel::SetBounds(int left, int top, int width, int height)
     AlignImages();
 }
 
-void TPanel::update(const QRegion &area)
+void TPanel::update(const QRect &area)
 {
     if (FVisible)
         FHost->update(area.translated(FBounds.topLeft()) & FBounds);
@@ -148,10 +148,15 @@ void TPanel::ImageVisibilityChanged(TImage *image)
 
 void TPanel::Paint(QPainter &painter, const QRegion &region)
 {
-    const QRegion inside = region & FBounds;
-    for (const QRect &area : inside)
-        painter.fillRect(area, FColor);
+    // Mostly the panel covers its host, and the region needs no clipping.
+    const QRegion inside = FBounds.contains(region.boundingRect()) ? region : region & FBounds;
     const qreal ratio = devicePixelRatioF();
+    // Under an opaque picture (a track stretched over the whole panel) the
+    // panel's colour would never show.
+    if (!OpaquePictureCovers(inside.boundingRect(), ratio)) {
+        for (const QRect &area : inside)
+            painter.fillRect(area, FColor);
+    }
     for (TImage *image : FImages) {
         const QRect bounds = image->geometry().translated(FBounds.topLeft());
         if (!image->Visible() || !inside.intersects(bounds))
@@ -160,6 +165,21 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
         if (!pixmap.isNull())
             painter.drawPixmap(bounds.topLeft(), pixmap);
     }
+}
+
+bool TPanel::OpaquePictureCovers(const QRect &area, qreal ratio) const
+{
+    for (TImage *image : FImages) {
+        if (!image->Visible())
+            continue;
+        const QPixmap pixmap = image->PicturePixmap(ratio);
+        if (pixmap.isNull() || pixmap.hasAlphaChannel())
+            continue;
+        const QRect drawn(image->geometry().topLeft() + FBounds.topLeft(), pixmap.deviceIndependentSize().toSize());
+        if (drawn.contains(area))
+            return true;
+    }
+    return false;
 }
 
 TImage *TPanel::TargetAt(QPoint point) const

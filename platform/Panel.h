@@ -57,8 +57,7 @@ public:
     // The windowed control that shows the panel.
     TWinControl *Host() const { return FHost; }
     // Paints the area again (panel coordinates).
-    void update(const QRect &area) { update(QRegion(area)); }
-    void update(const QRegion &area);
+    void update(const QRect &area);
     // A point of the panel in the coordinates of one of its host's
     // ancestors (or of the host), or of the screen.
     QPoint mapTo(const QWidget *ancestor, QPoint point) const;
@@ -85,6 +84,9 @@ private:
     void ImageCursorChanged(TImage *image);
     void ImageVisibilityChanged(TImage *image);
 
+    // Whether one picture without transparency covers the whole area (host
+    // coordinates) when drawn.
+    bool OpaquePictureCovers(const QRect &area, qreal ratio) const;
     // The point of a host mouse event, in panel coordinates.
     QPoint PointOf(const QMouseEvent *event) const;
     bool Press(QMouseEvent *event, TShiftState extra);
