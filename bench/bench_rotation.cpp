@@ -5,6 +5,7 @@
 
 #include "Bitmap.h"
 #include "GlyphRotation.h"
+#include "QuarterTurn24.h"
 #include "SlideBar.h"
 
 #include <QApplication>
@@ -54,6 +55,34 @@ void SlideBarTurn(benchmark::State &state, int width, int height)
         slider.SetOrientation(next);
         next = next == trVertical ? trHorizontal : trVertical;
         benchmark::DoNotOptimize(slider.BGroundImage());
+    }
+    PerPixel(state, width, height);
+}
+
+// The turn alone: a picture turned into a new image, each turn from the last
+// result, as the slider's switches do.
+void PictureTurn(benchmark::State &state, int width, int height)
+{
+    TBitmap picture;
+    picture.SetImage(TestPicture(width, height));
+    for (auto _ : state) {
+        picture.SetImage(GlyphRotation::TurnPicture(picture));
+        benchmark::DoNotOptimize(picture.Image().constBits());
+    }
+    PerPixel(state, width, height);
+}
+
+// The transposition that does the bulk of the turn, into a result already
+// touched: what the turn costs without allocating.
+void TransposeTouched(benchmark::State &state, int width, int height)
+{
+    const QImage picture = TestPicture(width, height);
+    QImage turned(height, width, QImage::Format_BGR888);
+    turned.fill(0);
+    for (auto _ : state) {
+        QuarterTurn24::TransposeInner({picture.constBits(), picture.bytesPerLine(), width, height, turned.bits(),
+                                       turned.bytesPerLine()});
+        benchmark::DoNotOptimize(turned.constBits());
     }
     PerPixel(state, width, height);
 }
@@ -138,7 +167,7 @@ void CopyBytes(benchmark::State &state, int width, int height)
 }
 
 const std::vector<std::pair<std::string, void (*)(benchmark::State &, int, int)>> Methods{
-    {"SlideBarTurn", SlideBarTurn}, {"QtQuarterTurn", QtQuarterTurn}, {"TiledTranspose", TiledTranspose},
+    {"SlideBarTurn", SlideBarTurn}, {"PictureTurn", PictureTurn}, {"TransposeTouched", TransposeTouched}, {"QtQuarterTurn", QtQuarterTurn}, {"TiledTranspose", TiledTranspose},
     {"PointByPoint", PointByPoint}, {"CopyBytes", CopyBytes}, {"CopyIntoTouched", CopyIntoTouched}};
 
 std::string SizeName(int width, int height)
@@ -175,20 +204,22 @@ public:
 
 void PrintRatios(const RatioReporter &reporter)
 {
-    std::printf("\n%-12s %10s %12s %16s %14s %18s\n", "size", "turn/Qt", "turn/tiled", "pointwise/turn",
-                "turn/memcpy", "turn/touched copy");
+    // turn: the picture turned alone; switch: a slider's whole orientation switch.
+    std::printf("\n%-12s %8s %10s %11s %15s %12s %14s\n", "size", "turn/Qt", "switch/Qt", "turn/tiled",
+                "pointwise/turn", "turn/memcpy", "turn/touched");
     for (const auto &[width, height] : Sizes) {
         const std::string size = SizeName(width, height);
-        const double turn = reporter.Time("SlideBarTurn", size);
+        const double turn = reporter.Time("PictureTurn", size);
+        const double slideBar = reporter.Time("SlideBarTurn", size);
         const double qt = reporter.Time("QtQuarterTurn", size);
         const double tiled = reporter.Time("TiledTranspose", size);
         const double literal = reporter.Time("PointByPoint", size);
         const double copy = reporter.Time("CopyBytes", size);
         const double touched = reporter.Time("CopyIntoTouched", size);
-        if (turn <= 0 || qt <= 0 || tiled <= 0 || literal <= 0 || copy <= 0 || touched <= 0)
+        if (turn <= 0 || slideBar <= 0 || qt <= 0 || tiled <= 0 || literal <= 0 || copy <= 0 || touched <= 0)
             continue;
-        std::printf("%-12s %10.2f %12.2f %16.1f %14.2f %18.2f\n", size.c_str(), turn / qt, turn / tiled,
-                    literal / turn, turn / copy, turn / touched);
+        std::printf("%-12s %8.2f %10.2f %11.2f %15.1f %12.2f %14.2f\n", size.c_str(), turn / qt, slideBar / qt,
+                    turn / tiled, literal / turn, turn / copy, turn / touched);
     }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "ExtendedMath.h"
 #include "Pixels24.h"
+#include "QuarterTurn24.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,52 +43,6 @@ int FirstWhere(int first, int end, Predicate offPicture)
     return first;
 }
 
-// Result pixel (x, y) is picture pixel (columnBase - y, x) for every x >= 1
-// and 1 <= y <= w - 2. Tiles keep both images' rows in the cache, and while
-// one tile is copied the picture rows of the next one are fetched ahead.
-// Pixels move as 4-byte words where the fourth byte is harmless: a read may
-// take the next pixel's first byte, a write's fourth byte is overwritten by
-// the next pixel of the row; the last pixel of a tile row, and reads at the
-// picture's very end, move 3 bytes.
-void TransposeInner(const QImage &picture, QImage &result)
-{
-    constexpr int Tile = 64;
-    const int width = picture.width();
-    const int height = picture.height();
-    const int columnBase = 2 * (width / 2);
-    const std::uint8_t *source = picture.constBits();
-    const qsizetype sourceStride = picture.bytesPerLine();
-    std::uint8_t *target = result.bits();
-    const qsizetype targetStride = result.bytesPerLine();
-
-    for (int y0 = 1; y0 <= width - 2; y0 += Tile) {
-        const int y1 = std::min(y0 + Tile, width - 1);
-        for (int x0 = 1; x0 < height; x0 += Tile) {
-            const int x1 = std::min(x0 + Tile, height);
-            for (int y = y0; y < y1; ++y) {
-                const int column = columnBase - y;
-                const int rowAhead = x1 + (y - y0);
-                if (rowAhead < height) {
-                    const std::uint8_t *ahead = source + rowAhead * sourceStride + BytesPerPixel * (columnBase - y1 + 1);
-                    for (int line = 0; line < Tile * BytesPerPixel + 64; line += 64)
-                        __builtin_prefetch(ahead + line);
-                }
-                std::uint8_t *out = target + y * targetStride + BytesPerPixel * x0;
-                const std::uint8_t *in = source + x0 * sourceStride + BytesPerPixel * column;
-                // The last column of the last row has no byte after it.
-                const int wordEnd = (column == width - 1 && x1 == height) ? x1 - 2 : x1 - 1;
-                int x = x0;
-                for (; x < wordEnd; ++x, out += BytesPerPixel, in += sourceStride) {
-                    std::uint32_t word;
-                    std::memcpy(&word, in, sizeof word);
-                    std::memcpy(out, &word, sizeof word);
-                }
-                for (; x < x1; ++x, out += BytesPerPixel, in += sourceStride)
-                    std::memcpy(out, in, BytesPerPixel);
-            }
-        }
-    }
-}
 } // namespace
 
 Angle RightAngle()
@@ -167,7 +122,8 @@ QImage Turn(const QImage &picture, TColor background)
         return TurnLiteral(picture, background);
 
     QImage result = NewWorkingImage(height, width);
-    TransposeInner(picture, result);
+    QuarterTurn24::TransposeInner({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
+                                   result.bytesPerLine()});
 
     const int cxS = width / 2;
     const int cyS = height / 2;

@@ -7,6 +7,7 @@
 
 #include "Exceptions.h"
 #include "GlyphRotation.h"
+#include "QuarterTurn24.h"
 #include "Image.h"
 #include "SlideBar.h"
 #include "TrackBar.h"
@@ -137,15 +138,23 @@ void TestRotation::everySmallSizeFollowsClosedForm()
 void TestRotation::fastTurnEqualsPointByPoint_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addRow("every size up to 64 x 64") << QSize();
-    QTest::addRow("4096 x 64") << QSize(4096, 64);
-    QTest::addRow("64 x 4096") << QSize(64, 4096);
-    QTest::addRow("1023 x 1025") << QSize(1023, 1025);
+    QTest::addColumn<bool>("vector");
+    // Both ways of moving the pixels, where the processor has vector instructions.
+    for (const bool vector : {true, false}) {
+        const char *way = vector ? "vector" : "scalar";
+        QTest::addRow("every size up to 64 x 64, %s", way) << QSize() << vector;
+        QTest::addRow("4096 x 64, %s", way) << QSize(4096, 64) << vector;
+        QTest::addRow("64 x 4096, %s", way) << QSize(64, 4096) << vector;
+        QTest::addRow("1023 x 1025, %s", way) << QSize(1023, 1025) << vector;
+    }
 }
 
 void TestRotation::fastTurnEqualsPointByPoint()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, vector);
+    QuarterTurn24::UseVectorInstructions(vector);
+    const auto restore = qScopeGuard([] { QuarterTurn24::UseVectorInstructions(true); });
     std::vector<QSize> sizes;
     if (size.isEmpty()) {
         for (int w = 1; w <= 64; ++w)

@@ -1,0 +1,142 @@
+#include "QuarterTurn24.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TESSAMAR_SSSE3_TURN 1
+#endif
+
+namespace QuarterTurn24 {
+
+namespace {
+constexpr int BytesPerPixel = 3;
+// Tiles keep the rows of both pictures that one tile touches in the cache.
+constexpr int Tile = 64;
+// Blocks of 4 x 4 pixels move through vector registers.
+constexpr int Block = 4;
+
+std::uint8_t *TargetPixel(const TImageView &view, int x, int y)
+{
+    return view.Target + y * view.TargetStride + BytesPerPixel * x;
+}
+
+const std::uint8_t *SourcePixel(const TImageView &view, int column, int row)
+{
+    return view.Source + row * view.SourceStride + BytesPerPixel * column;
+}
+
+// Result row y, from x0 to x1, one pixel at a time. Pixels move as 4-byte
+// words where the fourth byte is harmless: a read may take the next pixel's
+// first byte, a write's fourth byte is overwritten by the next pixel of the
+// row; the last pixel of the run, and a read at the picture's very end, move
+// 3 bytes.
+void TransposeRun(const TImageView &view, int columnBase, int y, int x0, int x1)
+{
+    const int column = columnBase - y;
+    std::uint8_t *out = TargetPixel(view, x0, y);
+    const std::uint8_t *in = SourcePixel(view, column, x0);
+    // The last column of the last row has no byte after it.
+    const int wordEnd = (column == view.Width - 1 && x1 == view.Height) ? x1 - 2 : x1 - 1;
+    int x = x0;
+    for (; x < wordEnd; ++x, out += BytesPerPixel, in += view.SourceStride) {
+        std::uint32_t word;
+        std::memcpy(&word, in, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+    }
+    for (; x < x1; ++x, out += BytesPerPixel, in += view.SourceStride)
+        std::memcpy(out, in, BytesPerPixel);
+}
+
+#ifdef TESSAMAR_SSSE3_TURN
+// Result rows y..y+3, columns x0..x1 (at least 4 apart), in 4 x 4 blocks;
+// a last block that would pass x1 moves back to end there, writing again
+// (the same values) what the block before it wrote. Each picture row gives
+// 4 pixels (columns c-3..c, c = columnBase - y), widened to 32 bits in
+// reverse order, the 4 x 4 words are transposed, and each result row gets
+// its 12 bytes back. A load ends exactly at the end of column c, so it
+// starts 4 bytes before column c-3: c - 3 >= 2.
+__attribute__((target("ssse3"))) void TransposeBlocks(const TImageView &view, int columnBase, int y, int x0, int x1)
+{
+    const int column = columnBase - y;
+    const __m128i widen = _mm_setr_epi8(13, 14, 15, -1, 10, 11, 12, -1, 7, 8, 9, -1, 4, 5, 6, -1);
+    const __m128i narrow = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    for (int x = x0; x < x1; x += Block) {
+        x = std::min(x, x1 - Block);
+        const std::uint8_t *in = SourcePixel(view, column - 3, x) - 4;
+        const __m128i r0 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in)), widen);
+        const __m128i r1 = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + view.SourceStride)), widen);
+        const __m128i r2 = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * view.SourceStride)), widen);
+        const __m128i r3 = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 3 * view.SourceStride)), widen);
+        const __m128i low01 = _mm_unpacklo_epi32(r0, r1);
+        const __m128i low23 = _mm_unpacklo_epi32(r2, r3);
+        const __m128i high01 = _mm_unpackhi_epi32(r0, r1);
+        const __m128i high23 = _mm_unpackhi_epi32(r2, r3);
+        const __m128i rows[Block] = {
+            _mm_unpacklo_epi64(low01, low23), _mm_unpackhi_epi64(low01, low23),
+            _mm_unpacklo_epi64(high01, high23), _mm_unpackhi_epi64(high01, high23)};
+        for (int k = 0; k < Block; ++k) {
+            const __m128i packed = _mm_shuffle_epi8(rows[k], narrow);
+            std::uint8_t *out = TargetPixel(view, x, y + k);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), packed);
+            const std::uint32_t last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8)));
+            std::memcpy(out + 8, &last, sizeof last);
+        }
+    }
+}
+
+#endif
+
+bool VectorAllowed = true;
+
+bool UseSsse3()
+{
+#ifdef TESSAMAR_SSSE3_TURN
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has && VectorAllowed;
+#else
+    return false;
+#endif
+}
+
+// One tile: result rows y0..y1, columns x0..x1. Blocks of 4 rows; a last
+// block that would pass y1 moves back to end there, as in TransposeBlocks.
+void TransposeTile(const TImageView &view, int columnBase, int y0, int y1, int x0, int x1)
+{
+    int y = y0;
+#ifdef TESSAMAR_SSSE3_TURN
+    if (UseSsse3() && x1 - x0 >= Block && y1 - y0 >= Block) {
+        for (; y < y1; y += Block) {
+            y = std::min(y, y1 - Block);
+            // The loads of the block start 4 bytes before its leftmost column.
+            if (columnBase - y - 3 < 2)
+                break;
+            TransposeBlocks(view, columnBase, y, x0, x1);
+        }
+    }
+#endif
+    for (; y < y1; ++y)
+        TransposeRun(view, columnBase, y, x0, x1);
+}
+} // namespace
+
+void UseVectorInstructions(bool use)
+{
+    VectorAllowed = use;
+}
+
+void TransposeInner(const TImageView &view)
+{
+    const int columnBase = 2 * (view.Width / 2);
+    for (int y0 = 1; y0 <= view.Width - 2; y0 += Tile) {
+        const int y1 = std::min(y0 + Tile, view.Width - 1);
+        for (int x0 = 1; x0 < view.Height; x0 += Tile)
+            TransposeTile(view, columnBase, y0, y1, x0, std::min(x0 + Tile, view.Height));
+    }
+}
+
+} // namespace QuarterTurn24

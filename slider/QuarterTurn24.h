@@ -1,0 +1,28 @@
+#pragma once
+// The bulk of a quarter turn of a 24-bit picture: a plain transposition of
+// the pixels, counter-clockwise, into a result already allocated.
+
+#include <cstdint>
+
+namespace QuarterTurn24 {
+
+struct TImageView {
+    const std::uint8_t *Source;
+    std::intptr_t SourceStride;
+    int Width;  // of the picture
+    int Height; // of the picture
+    std::uint8_t *Target;
+    std::intptr_t TargetStride;
+};
+
+// Result pixel (x, y) takes picture pixel (columnBase - y, x) for every
+// 1 <= x < Height and 1 <= y <= Width - 2, where columnBase is Width rounded
+// down to an even number. Nothing outside those pixels is read or written.
+void TransposeInner(const TImageView &view);
+
+// Whether the vector instructions of the processor may be used (they are,
+// where the processor has them, unless this turned them off); the result is
+// the same either way.
+void UseVectorInstructions(bool use);
+
+} // namespace QuarterTurn24
