@@ -2,37 +2,16 @@
 
 #include "BitmapFile.h"
 #include "Exceptions.h"
+#include "LargeImageMemory.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
-#ifdef __linux__
-// A picture walked across its rows (a quarter turn, say) takes, with 4 KiB
-// pages, a TLB miss at every step of a column, and a fault at every page.
-// Smaller images come from the heap, which reuses freed memory without faults.
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-constexpr qint64 LargeImageBytes = qint64{32} << 20;
-
-QImage NewLargeImage(int width, int height, QImage::Format format, qsizetype stride)
-{
-    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    void *memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
-    if (!memory)
-        throw EOutOfResources::ForBitmap(width, height);
-    madvise(memory, bytes, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar *>(memory), width, height, stride, format, std::free, memory);
-}
-#endif
-
 QImage::Format QtFormat(TPixelFormat format)
 {
     switch (format) {
@@ -80,11 +59,11 @@ QImage TBitmap::NewImage(int width, int height, QImage::Format format)
     // QImage's own limit on a row: its width in bits must fit in an int.
     if (width <= 0 || height <= 0 || depth <= 0 || width > (std::numeric_limits<int>::max() - 31) / depth)
         throw EOutOfResources::ForBitmap(width, height);
-#ifdef __linux__
     const qsizetype stride = (qsizetype{width} * depth + 31) / 32 * 4;
-    if (stride * height >= LargeImageBytes && format != QImage::Format_Indexed8 && format != QImage::Format_Mono)
-        return NewLargeImage(width, height, format, stride);
-#endif
+    // Pictures with a colour table take Qt's own memory, which keeps the table.
+    if (LargeImageMemory::IsLarge(stride * height) && format != QImage::Format_Indexed8
+        && format != QImage::Format_Mono)
+        return LargeImageMemory::NewImage(width, height, format, stride);
     QImage image(width, height, format);
     if (image.isNull())
         throw EOutOfResources::ForBitmap(width, height);

@@ -69,9 +69,8 @@ public:
     std::function<void()> OnChange;
 
     // A new image of the size and format, its pixels not set: what every
-    // bitmap and every working picture is allocated as. Large images live in
-    // memory backed by huge pages where the system offers them. Raises
-    // EOutOfResources when the image cannot be made.
+    // bitmap and every working picture is allocated as (large ones, see
+    // LargeImageMemory.h). Raises EOutOfResources when the image cannot be made.
     static QImage NewImage(int width, int height, QImage::Format format);
 
 private:

@@ -47,12 +47,17 @@ int FirstWhere(int first, int end, Predicate offPicture)
 
 Angle RightAngle()
 {
-    Angle angle{};
-    ExtendedMath::SinCos(TurnDegrees * ExtendedMath::DegToRad, angle.Sine, angle.Cosine);
+    // The x87 sine and cosine take a few hundred cycles: computed once.
+    static const Angle angle = [] {
+        Angle computed{};
+        ExtendedMath::SinCos(TurnDegrees * ExtendedMath::DegToRad, computed.Sine, computed.Cosine);
+        return computed;
+    }();
     return angle;
 }
 
-QSize DestinationSize(int width, int height)
+namespace {
+QSize ComputeDestinationSize(int width, int height)
 {
     using namespace ExtendedMath;
     // 64-bit sum of squares: exact for every side a QImage can have.
@@ -62,6 +67,27 @@ QSize DestinationSize(int width, int height)
     const long double widthFactor = Sin(((TurnDegrees - TurnDegrees) + theta) * DegToRad);
     const long double heightFactor = Sin((TurnDegrees + theta) * DegToRad);
     return QSize(Round(widthFactor * diagonal), Round(heightFactor * diagonal));
+}
+} // namespace
+
+QSize DestinationSize(int width, int height)
+{
+    // The arctangent and sines take longer than turning a small picture, and
+    // a slider turns the same two sizes back and forth: the last two sizes
+    // are remembered.
+    struct TKnown {
+        QSize Picture;
+        QSize Destination;
+    };
+    thread_local TKnown known[2];
+    const QSize picture(width, height);
+    for (const TKnown &each : known) {
+        if (each.Picture == picture && !picture.isEmpty())
+            return each.Destination;
+    }
+    known[1] = known[0];
+    known[0] = {picture, ComputeDestinationSize(width, height)};
+    return known[0].Destination;
 }
 
 SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle angle)
@@ -122,8 +148,6 @@ QImage Turn(const QImage &picture, TColor background)
         return TurnLiteral(picture, background);
 
     QImage result = NewWorkingImage(height, width);
-    QuarterTurn24::TransposeInner({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
-                                   result.bytesPerLine()});
 
     const int cxS = width / 2;
     const int cyS = height / 2;
@@ -148,7 +172,15 @@ QImage Turn(const QImage &picture, TColor background)
     // term pulls the mapped row below 0 from some row on; the pull only grows
     // with y, so bisection finds the first such row.
     const int firstOffLeft = FirstWhere(cyD + 1, width, [&](int y) { return point(0, y).Y < 0; });
+    // The transposition takes the left column along, from row 1 on, as far
+    // as it shows the picture and the inner rows go: its rows are at hand
+    // there. A picture one row high has no inner pixels to go along with.
+    const int leftAlong = height > 1 ? std::clamp(firstOffLeft, 1, std::max(width - 1, 1)) : 1;
+    QuarterTurn24::TransposeInner({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
+                                   result.bytesPerLine(), leftAlong});
     for (int y = 0; y < width; ++y) {
+        if (y >= 1 && y < leftAlong)
+            continue;
         if (y < firstOffLeft)
             copy(0, y, columnBase - y, 0);
         else

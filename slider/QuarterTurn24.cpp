@@ -13,7 +13,7 @@ namespace QuarterTurn24 {
 namespace {
 constexpr int BytesPerPixel = 3;
 // Tiles keep the rows of both pictures that one tile touches in the cache.
-constexpr int Tile = 64;
+constexpr int Tile = 32;
 // Blocks of 4 x 4 pixels move through vector registers.
 constexpr int Block = 4;
 
@@ -56,36 +56,53 @@ void TransposeRun(const TImageView &view, int columnBase, int y, int x0, int x1)
 // 4 pixels (columns c-3..c, c = columnBase - y), widened to 32 bits in
 // reverse order, the 4 x 4 words are transposed, and each result row gets
 // its 12 bytes back. A load ends exactly at the end of column c, so it
-// starts 4 bytes before column c-3: c - 3 >= 2.
+// starts 4 bytes before column c-3, which for c - 3 < 2 lies in the row
+// before (every row read here has one: x >= 1).
+// Stores the 12 bytes of a result row's part of a block. Within a run, 16
+// bytes go at once: the 4 bytes past the block belong to the next block of
+// the row, written next; the last block of the run stores exactly 12.
+inline void StoreRowPart(std::uint8_t *out, __m128i packed, bool lastOfRun)
+{
+    if (!lastOfRun) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), packed);
+        return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), packed);
+    const auto last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8)));
+    std::memcpy(out + 8, &last, sizeof last);
+}
+
 __attribute__((target("ssse3"))) void TransposeBlocks(const TImageView &view, int columnBase, int y, int x0, int x1)
 {
-    const int column = columnBase - y;
     const __m128i widen = _mm_setr_epi8(13, 14, 15, -1, 10, 11, 12, -1, 7, 8, 9, -1, 4, 5, 6, -1);
     const __m128i narrow = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    for (int x = x0; x < x1; x += Block) {
-        x = std::min(x, x1 - Block);
-        const std::uint8_t *in = SourcePixel(view, column - 3, x) - 4;
-        const __m128i r0 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in)), widen);
-        const __m128i r1 = _mm_shuffle_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + view.SourceStride)), widen);
-        const __m128i r2 = _mm_shuffle_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * view.SourceStride)), widen);
-        const __m128i r3 = _mm_shuffle_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 3 * view.SourceStride)), widen);
+    const std::intptr_t inStride = view.SourceStride;
+    const std::intptr_t outStride = view.TargetStride;
+    const std::uint8_t *in = SourcePixel(view, columnBase - y - 3, x0) - 4;
+    std::uint8_t *out = TargetPixel(view, x0, y);
+    for (int x = x0; x < x1; x += Block, in += Block * inStride, out += Block * BytesPerPixel) {
+        if (x > x1 - Block) {
+            const int back = x - (x1 - Block);
+            x -= back;
+            in -= back * inStride;
+            out -= back * BytesPerPixel;
+        }
+        const auto load = [in, inStride](int row) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + row * inStride));
+        };
+        const __m128i r0 = _mm_shuffle_epi8(load(0), widen);
+        const __m128i r1 = _mm_shuffle_epi8(load(1), widen);
+        const __m128i r2 = _mm_shuffle_epi8(load(2), widen);
+        const __m128i r3 = _mm_shuffle_epi8(load(3), widen);
         const __m128i low01 = _mm_unpacklo_epi32(r0, r1);
         const __m128i low23 = _mm_unpacklo_epi32(r2, r3);
         const __m128i high01 = _mm_unpackhi_epi32(r0, r1);
         const __m128i high23 = _mm_unpackhi_epi32(r2, r3);
-        const __m128i rows[Block] = {
-            _mm_unpacklo_epi64(low01, low23), _mm_unpackhi_epi64(low01, low23),
-            _mm_unpacklo_epi64(high01, high23), _mm_unpackhi_epi64(high01, high23)};
-        for (int k = 0; k < Block; ++k) {
-            const __m128i packed = _mm_shuffle_epi8(rows[k], narrow);
-            std::uint8_t *out = TargetPixel(view, x, y + k);
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), packed);
-            const std::uint32_t last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8)));
-            std::memcpy(out + 8, &last, sizeof last);
-        }
+        const bool last = x + Block >= x1;
+        StoreRowPart(out, _mm_shuffle_epi8(_mm_unpacklo_epi64(low01, low23), narrow), last);
+        StoreRowPart(out + outStride, _mm_shuffle_epi8(_mm_unpackhi_epi64(low01, low23), narrow), last);
+        StoreRowPart(out + 2 * outStride, _mm_shuffle_epi8(_mm_unpacklo_epi64(high01, high23), narrow), last);
+        StoreRowPart(out + 3 * outStride, _mm_shuffle_epi8(_mm_unpackhi_epi64(high01, high23), narrow), last);
     }
 }
 
@@ -96,8 +113,8 @@ bool VectorAllowed = true;
 bool UseSsse3()
 {
 #ifdef TESSAMAR_SSSE3_TURN
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has && VectorAllowed;
+    static const bool present = __builtin_cpu_supports("ssse3");
+    return present && VectorAllowed;
 #else
     return false;
 #endif
@@ -107,13 +124,18 @@ bool UseSsse3()
 // block that would pass y1 moves back to end there, as in TransposeBlocks.
 void TransposeTile(const TImageView &view, int columnBase, int y0, int y1, int x0, int x1)
 {
+    // The left column, while the tile's result rows are at hand.
+    if (x0 == 1) {
+        for (int y = y0; y < std::min(y1, view.LeftColumnRows); ++y)
+            std::memcpy(TargetPixel(view, 0, y), SourcePixel(view, columnBase - y, 0), BytesPerPixel);
+    }
     int y = y0;
 #ifdef TESSAMAR_SSSE3_TURN
     if (UseSsse3() && x1 - x0 >= Block && y1 - y0 >= Block) {
         for (; y < y1; y += Block) {
             y = std::min(y, y1 - Block);
-            // The loads of the block start 4 bytes before its leftmost column.
-            if (columnBase - y - 3 < 2)
+            // The block's leftmost picture column (c - 3) must exist.
+            if (columnBase - y - 3 < 0)
                 break;
             TransposeBlocks(view, columnBase, y, x0, x1);
         }

@@ -13,11 +13,14 @@ struct TImageView {
     int Height; // of the picture
     std::uint8_t *Target;
     std::intptr_t TargetStride;
+    // Rows 1 <= y < LeftColumnRows (at most Width - 1) also get x = 0.
+    int LeftColumnRows = 1;
 };
 
 // Result pixel (x, y) takes picture pixel (columnBase - y, x) for every
 // 1 <= x < Height and 1 <= y <= Width - 2, where columnBase is Width rounded
-// down to an even number. Nothing outside those pixels is read or written.
+// down to an even number, and for x = 0 in the rows the view names. Nothing
+// outside those pixels is written.
 void TransposeInner(const TImageView &view);
 
 // Whether the vector instructions of the processor may be used (they are,
