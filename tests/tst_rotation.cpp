@@ -111,6 +111,7 @@ private slots:
     void squareSliderStillTurnsAndRebuilds();
     void otherPixelFormatsAreDrawnOverBackground();
     void tooLargePictureKeepsOldOne();
+    void largePictureMemoryIsReused();
 };
 
 void TestRotation::everySmallSizeFollowsClosedForm()
@@ -420,6 +421,23 @@ void TestRotation::tooLargePictureKeepsOldOne()
     QCOMPARE(slider->Handle(), nativeBefore);
     QCOMPARE(NativeOf(slider)->Style() & TBS_VERT, 0u);
     QCOMPARE(switched.count(), 0);
+}
+
+void TestRotation::largePictureMemoryIsReused()
+{
+    // A picture of 48 MiB: turning it back and forth writes into the memory
+    // the picture before last left, not into fresh pages.
+    const uchar *first = nullptr;
+    {
+        const QImage image = TBitmap::NewImage(4096, 4096, QImage::Format_BGR888);
+        first = image.constBits();
+    }
+    const QImage same = TBitmap::NewImage(4096, 4096, QImage::Format_BGR888);
+    QCOMPARE(same.constBits(), first);
+    // Held by an image, the memory is not given out twice.
+    const QImage another = TBitmap::NewImage(4096, 4096, QImage::Format_BGR888);
+    QVERIFY(another.constBits() != same.constBits());
+    QCOMPARE(another.size(), QSize(4096, 4096));
 }
 
 QTEST_MAIN(TestRotation)
