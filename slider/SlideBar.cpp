@@ -17,7 +17,11 @@
 #include <QMetaMethod>
 #include <QPointer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace {
 // Creation style of the native trackbar for each orientation.
@@ -95,7 +99,7 @@ void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int3
         FPosition = position;
     if (rangeChanging) {
         const QPointer<TSlideBar> alive(this);
-        emit rangeChanged(FMin, FMax);
+        Q_EMIT rangeChanged(FMin, FMax);
         if (!alive)
             return;
     }
@@ -117,6 +121,49 @@ void TSlideBar::SetMax(std::int32_t value)
     SetLimits(FPosition, FMin, value);
 }
 
+template<class Setter>
+void TSlideBar::QtStyle(Setter &&setter)
+{
+    Guarded(this, std::forward<Setter>(setter));
+}
+
+void TSlideBar::setMinimum(int value)
+{
+    setRange(value, std::max(FMax, value));
+}
+
+void TSlideBar::setMaximum(int value)
+{
+    setRange(std::min(FMin, value), value);
+}
+
+void TSlideBar::setRange(int minimum, int maximum)
+{
+    QtStyle([&] { SetLimits(FPosition, minimum, std::max(minimum, maximum)); });
+}
+
+void TSlideBar::setValue(int value)
+{
+    QtStyle([&] { SetPosition(value); });
+}
+
+void TSlideBar::setPageStep(int step)
+{
+    // As QAbstractSlider: the step's size, whatever its sign.
+    const int size = step == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(step);
+    QtStyle([&] { SetPageSize(size); });
+}
+
+void TSlideBar::setTickInterval(int interval)
+{
+    QtStyle([&] { SetFrequency(std::max(interval, 0)); });
+}
+
+void TSlideBar::setOrientation(Qt::Orientation value)
+{
+    QtStyle([&] { SetOrientation(value == Qt::Vertical ? trVertical : trHorizontal); });
+}
+
 void TSlideBar::SetFrequency(std::int32_t value)
 {
     if (value == FFrequency)
@@ -124,7 +171,7 @@ void TSlideBar::SetFrequency(std::int32_t value)
     FFrequency = value;
     if (HandleAllocated())
         SendMessage(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
-    emit frequencyChanged(FFrequency);
+    Q_EMIT frequencyChanged(FFrequency);
 }
 
 void TSlideBar::SetPageSize(std::int32_t value)
@@ -134,7 +181,7 @@ void TSlideBar::SetPageSize(std::int32_t value)
     FPageSize = value;
     if (HandleAllocated())
         SendMessage(Handle(), TBM_SETPAGESIZE, 0, FPageSize);
-    emit pageSizeChanged(FPageSize);
+    Q_EMIT pageSizeChanged(FPageSize);
 }
 
 void TSlideBar::UpdateThumb()
@@ -165,9 +212,15 @@ void TSlideBar::ReportChange(QObject *sender)
         OnChange(FPosition, sender);
     if (!alive)
         return;
-    emit positionChanged(FPosition, sender);
+    Q_EMIT positionChanged(FPosition, sender);
     if (!alive)
         return;
+    if (FPosition != FReportedValue) {
+        FReportedValue = FPosition;
+        Q_EMIT valueChanged(FPosition);
+        if (!alive)
+            return;
+    }
     QAccessibleValueChangeEvent event(this, FPosition);
     QAccessible::updateAccessibility(&event);
 }
@@ -195,7 +248,7 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
     RecreateWnd();
     if (!alive)
         return;
-    emit orientationChanged(FOrientation);
+    Q_EMIT orientationChanged(FOrientation);
 }
 
 void TSlideBar::BindMouse(TImage *image)
@@ -226,6 +279,12 @@ void TSlideBar::ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState
         if (Sender == FBGroundImage && !PageUntilReleased(X, Y))
             return;
     }
+    if (Button == mbLeft && Sender == FButtonImage && !FThumbDown) {
+        FThumbDown = true;
+        Q_EMIT sliderPressed();
+        if (!alive)
+            return;
+    }
     if (OnMouseDown)
         OnMouseDown(Sender, Button, Shift, X, Y);
 }
@@ -250,9 +309,16 @@ void TSlideBar::ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
 {
     FButtonImage->SetCursor(Cursor());
     if (Shift & ssLeft) {
-        if (Sender == FButtonImage)
-            DragThumb(X, Y);
         const QPointer<TSlideBar> alive(this);
+        if (Sender == FButtonImage) {
+            const std::int32_t before = FPosition;
+            DragThumb(X, Y);
+            if (FThumbDown && FPosition != before) {
+                Q_EMIT sliderMoved(FPosition);
+                if (!alive)
+                    return;
+            }
+        }
         ReportChange(Sender);
         if (!alive)
             return;
@@ -284,6 +350,13 @@ void TSlideBar::DragThumb(int x, int y)
 void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     FMouseReleased = -1;
+    if (Button == mbLeft && FThumbDown) {
+        FThumbDown = false;
+        const QPointer<TSlideBar> alive(this);
+        Q_EMIT sliderReleased();
+        if (!alive)
+            return;
+    }
     if (OnMouseUp)
         OnMouseUp(Sender, Button, Shift, X, Y);
 }
@@ -309,10 +382,12 @@ QPixmap TSlideBar::ButtonGlyphPixmap() const
     return PixmapOf(FButtonImage);
 }
 
-void TSlideBar::SetButtonGlyphPixmap(const QPixmap &value)
+void TSlideBar::setButtonGlyph(const QPixmap &value)
 {
-    const TBitmap bitmap = BitmapOf(value);
-    SetButtonGlyph(&bitmap);
+    QtStyle([&] {
+        const TBitmap bitmap = BitmapOf(value);
+        SetButtonGlyph(&bitmap);
+    });
 }
 
 QPixmap TSlideBar::BGroundGlyphPixmap() const
@@ -320,10 +395,12 @@ QPixmap TSlideBar::BGroundGlyphPixmap() const
     return PixmapOf(FBGroundImage);
 }
 
-void TSlideBar::SetBGroundGlyphPixmap(const QPixmap &value)
+void TSlideBar::setBGroundGlyph(const QPixmap &value)
 {
-    const TBitmap bitmap = BitmapOf(value);
-    SetBGroundGlyph(&bitmap);
+    QtStyle([&] {
+        const TBitmap bitmap = BitmapOf(value);
+        SetBGroundGlyph(&bitmap);
+    });
 }
 
 TBitmap *TSlideBar::GetButtonGlyph()
@@ -336,7 +413,7 @@ void TSlideBar::SetButtonGlyph(const TBitmap *value)
 {
     FButtonImage->Picture()->SetBitmap(value);
     if (LaidOut())
-        emit glyphsChanged();
+        Q_EMIT glyphsChanged();
 }
 
 TBitmap *TSlideBar::GetBGroundGlyph()
@@ -349,7 +426,7 @@ void TSlideBar::SetBGroundGlyph(const TBitmap *value)
 {
     FBGroundImage->Picture()->SetBitmap(value);
     if (LaidOut())
-        emit glyphsChanged();
+        Q_EMIT glyphsChanged();
 }
 
 void TSlideBar::Resize()

@@ -31,17 +31,27 @@ using Tessamar::trVertical;
 // slider itself, or the image under the pointer while the thumb is dragged.
 using TChangeEvent = std::function<void(std::int32_t Position, QObject *Sender)>;
 
+// Two interfaces side by side. The slider's own (SetMin, SetMax, SetPosition,
+// OnChange, positionChanged ...) keeps its exact rules: a range whose minimum
+// passes its maximum raises "Property out of range.", and every placement
+// reports the position, changed or not. The Qt-style one (minimum, maximum,
+// value, valueChanged ...) behaves as QAbstractSlider's: limits that cross
+// move the other limit, valueChanged fires only when the value really
+// changed, and an error raised by a handler goes to the application's error
+// handler instead of out of the call. The Qt properties are the Qt-style ones.
 class TSlideBar : public TCustomPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int Position READ Position WRITE SetPosition NOTIFY positionChanged)
-    Q_PROPERTY(int Min READ Min WRITE SetMin NOTIFY rangeChanged)
-    Q_PROPERTY(int Max READ Max WRITE SetMax NOTIFY rangeChanged)
-    Q_PROPERTY(int PageSize READ PageSize WRITE SetPageSize NOTIFY pageSizeChanged)
-    Q_PROPERTY(int Frequency READ Frequency WRITE SetFrequency NOTIFY frequencyChanged)
-    Q_PROPERTY(Tessamar::TSlideBarOrientation Orientation READ Orientation WRITE SetOrientation NOTIFY orientationChanged)
-    Q_PROPERTY(QPixmap ButtonGlyph READ ButtonGlyphPixmap WRITE SetButtonGlyphPixmap NOTIFY glyphsChanged)
-    Q_PROPERTY(QPixmap BGroundGlyph READ BGroundGlyphPixmap WRITE SetBGroundGlyphPixmap NOTIFY glyphsChanged)
+    // minimum and maximum come before value: a form that sets all three
+    // gets them in this order.
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum NOTIFY rangeChanged)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum NOTIFY rangeChanged)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep NOTIFY pageSizeChanged)
+    Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval NOTIFY frequencyChanged)
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
+    Q_PROPERTY(QPixmap buttonGlyph READ ButtonGlyphPixmap WRITE setButtonGlyph NOTIFY glyphsChanged)
+    Q_PROPERTY(QPixmap bGroundGlyph READ BGroundGlyphPixmap WRITE setBGroundGlyph NOTIFY glyphsChanged)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
@@ -90,23 +100,50 @@ public:
     // trackbar and fires OnChange.
     void UpdateThumb();
 
-    // The pictures for Qt's property system: reading them has no effect (the
-    // Get accessors lay the thumb out), writing is SetButtonGlyph or
-    // SetBGroundGlyph with the picture as a 24-bit bitmap.
+    // The pictures as pixmaps: reading them has no effect (the Get accessors
+    // lay the thumb out). setButtonGlyph and setBGroundGlyph below write
+    // them, as SetButtonGlyph or SetBGroundGlyph with a 24-bit bitmap.
     QPixmap ButtonGlyphPixmap() const;
-    void SetButtonGlyphPixmap(const QPixmap &value);
     QPixmap BGroundGlyphPixmap() const;
-    void SetBGroundGlyphPixmap(const QPixmap &value);
+
+    // The Qt-style interface (see above).
+    int minimum() const { return FMin; }
+    void setMinimum(int value);
+    int maximum() const { return FMax; }
+    void setMaximum(int value);
+    // Sets both limits; a maximum below the minimum becomes the minimum.
+    void setRange(int minimum, int maximum);
+    int value() const { return FPosition; }
+    // Kept within the range.
+    void setValue(int value);
+    int pageStep() const { return FPageSize; }
+    void setPageStep(int step);
+    int tickInterval() const { return FFrequency; }
+    void setTickInterval(int interval);
+    Qt::Orientation orientation() const { return FOrientation == trVertical ? Qt::Vertical : Qt::Horizontal; }
+    void setOrientation(Qt::Orientation value);
+    void setButtonGlyph(const QPixmap &value);
+    void setBGroundGlyph(const QPixmap &value);
+    // Whether the thumb is held down by the left button.
+    bool isSliderDown() const { return FThumbDown; }
 
     // The inner parts: the panel covering the face, the track and the thumb.
     TPanel *Panel() const { return FPanel; }
     TImage *BGroundImage() const { return FBGroundImage; }
     TImage *ButtonImage() const { return FButtonImage; }
 
-signals:
+Q_SIGNALS:
     // Emitted exactly where OnChange fires, with the same arguments, whether
     // or not OnChange is assigned.
     void positionChanged(int position, QObject *sender);
+    // The position changed, by whatever road (keys, paging, a drag, a setter,
+    // a new range); once per change, never when it stayed.
+    void valueChanged(int value);
+    // A left press on the thumb; the thumb dragged to a new position; the
+    // left button let go after such a press.
+    void sliderPressed();
+    void sliderMoved(int value);
+    void sliderReleased();
     void rangeChanged(int minimum, int maximum);
     void pageSizeChanged(int pageSize);
     void frequencyChanged(int frequency);
@@ -151,6 +188,10 @@ private:
 
     // Takes over the native trackbar's position after a key moved it.
     void TakeNativePosition(TWMScroll &message);
+    // Runs a Qt-style setter: an error raised by a handler goes to the
+    // application's error handler.
+    template<class Setter>
+    void QtStyle(Setter &&setter);
 
     TSlideBarOrientation FOrientation = trHorizontal;
 
@@ -173,4 +214,7 @@ private:
     std::int32_t FDownY = 0;
     // Any non-zero value is true; true is stored as all ones.
     std::int32_t FMouseReleased = 0;
+    // The value valueChanged last told of.
+    std::int32_t FReportedValue = 0;
+    bool FThumbDown = false;
 };

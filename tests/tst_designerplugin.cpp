@@ -29,8 +29,8 @@ void TestDesignerPlugin::pluginMakesSliders()
     QCOMPARE(widget->parentWidget(), &form);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QStringLiteral("TSlideBar"));
     // The property editor finds the slider's properties.
-    QVERIFY(widget->setProperty("Position", 40));
-    QCOMPARE(widget->property("Position").toInt(), 40);
+    QVERIFY(widget->setProperty("value", 40));
+    QCOMPARE(widget->property("value").toInt(), 40);
 }
 
 QTEST_MAIN(TestDesignerPlugin)

@@ -106,22 +106,22 @@ void TestQtIntegration::propertiesThroughQt()
     TSlideBar *slider = fixture.Slider;
     QSignalSpy range(slider, &TSlideBar::rangeChanged);
     QSignalSpy orientation(slider, &TSlideBar::orientationChanged);
-    QVERIFY(slider->setProperty("Position", 70));
+    QVERIFY(slider->setProperty("value", 70));
     QCOMPARE(slider->Position(), 70);
-    QVERIFY(slider->setProperty("Max", 80));
+    QVERIFY(slider->setProperty("maximum", 80));
     QCOMPARE(range.count(), 1);
     QCOMPARE(range.first(), (QVariantList{0, 80}));
-    QCOMPARE(slider->property("PageSize").toInt(), 2);
-    QCOMPARE(slider->property("Orientation").value<TSlideBarOrientation>(), trHorizontal);
-    QVERIFY(slider->setProperty("Orientation", QVariant::fromValue(trVertical)));
+    QCOMPARE(slider->property("pageStep").toInt(), 2);
+    QCOMPARE(slider->property("orientation").value<Qt::Orientation>(), Qt::Horizontal);
+    QVERIFY(slider->setProperty("orientation", QVariant::fromValue(Qt::Vertical)));
     QCOMPARE(slider->Orientation(), trVertical);
     QCOMPARE(orientation.count(), 1);
     // The pictures read without laying anything out, and write like SetButtonGlyph.
     ChangeRecorder changes(slider);
-    const QPixmap thumb = slider->property("ButtonGlyph").value<QPixmap>();
+    const QPixmap thumb = slider->property("buttonGlyph").value<QPixmap>();
     QCOMPARE(thumb.size(), QSize(13, 23));
     QVERIFY(changes.Calls.empty());
-    QVERIFY(slider->setProperty("BGroundGlyph", QPixmap::fromImage(DistinctPicture(11, 80))));
+    QVERIFY(slider->setProperty("bGroundGlyph", QPixmap::fromImage(DistinctPicture(11, 80))));
     QCOMPARE(slider->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(11, 80));
     QCOMPARE(changes.Calls.size(), 2u);
 }
