@@ -74,6 +74,46 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     FButtonImage->SetStretch(true);
 
     SetLimits(0, 0, 10);
+    UpdateSizePolicy();
+}
+
+QSize TSlideBar::Oriented(int along, int across) const
+{
+    return FOrientation == trHorizontal ? QSize(along, across) : QSize(across, along);
+}
+
+QSize TSlideBar::sizeHint() const
+{
+    const TBitmap *track = FBGroundImage->Picture()->Graphic();
+    const TBitmap *thumb = FButtonImage->Picture()->Graphic();
+    const bool hasTrack = track && !track->Empty();
+    const bool hasThumb = thumb && !thumb->Empty();
+    const bool horizontal = FOrientation == trHorizontal;
+    const int trackAlong = hasTrack ? (horizontal ? track->Width() : track->Height()) : InitialWidth;
+    int across = InitialHeight;
+    if (hasThumb)
+        across = horizontal ? thumb->Height() : thumb->Width();
+    else if (hasTrack)
+        across = horizontal ? track->Height() : track->Width();
+    return Oriented(trackAlong, across).expandedTo(minimumSizeHint());
+}
+
+QSize TSlideBar::minimumSizeHint() const
+{
+    const TBitmap *thumb = FButtonImage->Picture()->Graphic();
+    const bool hasThumb = thumb && !thumb->Empty();
+    const bool horizontal = FOrientation == trHorizontal;
+    const int across = hasThumb ? (horizontal ? thumb->Height() : thumb->Width()) : InitialHeight;
+    const int thumbAlong = hasThumb ? (horizontal ? thumb->Width() : thumb->Height()) : across;
+    // Room for the thumb and for as much again to move in.
+    return Oriented(2 * std::max(thumbAlong, 1), std::max(across, 1));
+}
+
+void TSlideBar::UpdateSizePolicy()
+{
+    setSizePolicy(FOrientation == trHorizontal ? QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed)
+                                               : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding));
+    updateGeometry();
 }
 
 void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int32_t maximum)
@@ -248,6 +288,7 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
     RecreateWnd();
     if (!alive)
         return;
+    UpdateSizePolicy();
     Q_EMIT orientationChanged(FOrientation);
 }
 
@@ -412,6 +453,7 @@ TBitmap *TSlideBar::GetButtonGlyph()
 void TSlideBar::SetButtonGlyph(const TBitmap *value)
 {
     FButtonImage->Picture()->SetBitmap(value);
+    updateGeometry();
     if (LaidOut())
         Q_EMIT glyphsChanged();
 }
@@ -425,6 +467,7 @@ TBitmap *TSlideBar::GetBGroundGlyph()
 void TSlideBar::SetBGroundGlyph(const TBitmap *value)
 {
     FBGroundImage->Picture()->SetBitmap(value);
+    updateGeometry();
     if (LaidOut())
         Q_EMIT glyphsChanged();
 }

@@ -127,6 +127,13 @@ public:
     // Whether the thumb is held down by the left button.
     bool isSliderDown() const { return FThumbDown; }
 
+    // For layouts: along the axis the track picture's length, across it the
+    // thumb picture's thickness (a new slider's size without pictures); at
+    // least room for the thumb to move. The slider stretches along its axis
+    // and keeps its thickness.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The inner parts: the panel covering the face, the track and the thumb.
     TPanel *Panel() const { return FPanel; }
     TImage *BGroundImage() const { return FBGroundImage; }
@@ -178,6 +185,10 @@ private:
     // Gives the image its turned picture; turns the image's picture anew
     // when it changed since (a handler may change it during the switch).
     static void PutTurnedGlyph(TImage *image, const TTurnedGlyph &turned);
+    // The size policy and hints follow the orientation and the pictures.
+    void UpdateSizePolicy();
+    // A size given as (along the axis, across it) in the slider's own terms.
+    QSize Oriented(int along, int across) const;
     // Binds the image's mouse events to the slider's handlers.
     void BindMouse(TImage *image);
     // Steps by a page towards the press point until the button is released;

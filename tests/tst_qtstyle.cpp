@@ -9,6 +9,8 @@
 #include "Image.h"
 #include "SlideBar.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +57,8 @@ private slots:
     void thumbDragSignals();
     void handlerErrorsStayInside();
     void propertiesInFormOrder();
+    void sitsInLayouts_data();
+    void sitsInLayouts();
 };
 
 void TestQtStyle::limitsNormalise_data()
@@ -188,6 +192,56 @@ void TestQtStyle::propertiesInFormOrder()
     QVERIFY(meta.indexOfProperty("minimum") < meta.indexOfProperty("maximum"));
     QVERIFY(meta.indexOfProperty("maximum") < meta.indexOfProperty("value"));
     QCOMPARE(meta.userProperty().name(), "value");
+}
+
+void TestQtStyle::sitsInLayouts_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addRow("horizontal slider in a row") << false;
+    QTest::addRow("vertical slider in a column") << true;
+}
+
+void TestQtStyle::sitsInLayouts()
+{
+    QFETCH(bool, vertical);
+    QWidget window;
+    auto *slider = new TSlideBar;
+    slider->setRange(0, 100);
+    slider->setValue(25);
+    const TBitmap thumb = BitmapOf(DistinctPicture(10, 16));
+    const TBitmap track = BitmapOf(DistinctPicture(90, 16));
+    slider->SetButtonGlyph(&thumb);
+    slider->SetBGroundGlyph(&track);
+    if (vertical)
+        slider->setOrientation(Qt::Vertical);
+    QBoxLayout *layout = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(&window))
+                                  : static_cast<QBoxLayout *>(new QHBoxLayout(&window));
+    layout->addWidget(new QLabel(QStringLiteral("Volume")));
+    layout->addWidget(slider);
+    // The hints come from the pictures, turned with the slider.
+    const QSize hint = vertical ? QSize(16, 90) : QSize(90, 16);
+    QCOMPARE(slider->sizeHint(), hint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (const int length : {300, 500}) {
+        window.resize(vertical ? QSize(200, length) : QSize(length, 200));
+        QCoreApplication::processEvents();
+        const QRect face = slider->rect();
+        const int along = vertical ? face.height() : face.width();
+        const int across = vertical ? face.width() : face.height();
+        // Stretched along the axis, as thick as the thumb.
+        QVERIFY2(along > hint.width() + hint.height(), qPrintable(QString::number(along)));
+        QCOMPARE(across, 16);
+        // The thumb shows, placed from the value.
+        const QRect knob = slider->ButtonImage()->geometry();
+        QVERIFY(face.contains(knob));
+        QVERIFY(!knob.isEmpty());
+        const int knobAlong = vertical ? knob.height() : knob.width();
+        const int expected = (along - knobAlong) / 4;
+        QVERIFY2(std::abs((vertical ? knob.top() : knob.left()) - expected) <= 1,
+                 qPrintable(QStringLiteral("thumb at %1, expected %2").arg(vertical ? knob.top() : knob.left()).arg(expected)));
+    }
 }
 
 QTEST_MAIN(TestQtStyle)
