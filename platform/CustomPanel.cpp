@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <QVariant>
 
@@ -14,6 +15,13 @@ void TCustomPanel::SetCursor(TCursor value)
 {
     FCursor = value;
     ApplyCursor(this, value);
+}
+
+void TCustomPanel::SetHint(const QString &value)
+{
+    FHint = value;
+    const QScopedValueRollback<bool> setting(FSettingHint, true);
+    setToolTip(value);
 }
 
 bool TCustomPanel::ShowHint() const
@@ -43,6 +51,11 @@ void TCustomPanel::SetParentShowHint(bool value)
 
 bool TCustomPanel::event(QEvent *event)
 {
+    if (event->type() == QEvent::ToolTipChange && !FSettingHint) {
+        FHint = toolTip();
+        if (!FHint.isEmpty())
+            SetShowHint(true);
+    }
     if (event->type() != QEvent::ToolTip)
         return TWinControl::event(event);
     auto *help = static_cast<QHelpEvent *>(event);

@@ -21,8 +21,11 @@ public:
 
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value);
+    // The hint is the widget's tool tip: SetHint sets toolTip(), and
+    // QWidget::setToolTip sets the hint and, as Qt's tool tips show, turns
+    // ShowHint on (a hint set by SetHint shows as ShowHint says).
     QString Hint() const { return FHint; }
-    void SetHint(const QString &value) { FHint = value; }
+    void SetHint(const QString &value);
     // The hint shows when ShowHint is true; with ParentShowHint the parent decides.
     bool ShowHint() const;
     void SetShowHint(bool value);
@@ -55,6 +58,7 @@ private:
     TBevelCut FBevelInner = bvNone;
     TBevelCut FBevelOuter = bvRaised;
     bool FShowHint = false;
+    bool FSettingHint = false;
     bool FParentShowHint = true;
     bool FParentCtl3D = true;
 };

@@ -51,6 +51,8 @@ private slots:
     void propertiesThroughQt();
     void wheelMovesOnlyFocusedSlider();
     void hintAndPopupMenuOverTheFace();
+    void toolTipIsTheHint_data();
+    void toolTipIsTheHint();
 };
 
 void TestQtIntegration::signalFollowsOnChange_data()
@@ -202,6 +204,48 @@ void TestQtIntegration::hintAndPopupMenuOverTheFace()
     sendSpontaneous(context);
     QTRY_VERIFY(menu.isVisible());
     menu.close();
+}
+
+void TestQtIntegration::toolTipIsTheHint_data()
+{
+    QTest::addColumn<bool>("qtStyle");
+    QTest::addColumn<bool>("showHint");
+    QTest::addColumn<bool>("shows");
+    // Qt's setter shows its tool tip, as on any widget.
+    QTest::addRow("setToolTip") << true << false << true;
+    // The slider's own hint shows as ShowHint says (here: the plain parent's choice, none).
+    QTest::addRow("SetHint, parent decides") << false << false << false;
+    QTest::addRow("SetHint with ShowHint") << false << true << true;
+}
+
+void TestQtIntegration::toolTipIsTheHint()
+{
+    QFETCH(bool, qtStyle);
+    QFETCH(bool, showHint);
+    QFETCH(bool, shows);
+    Fixture fixture;
+    TSlideBar *slider = fixture.Slider;
+    const QString text = QStringLiteral("Volume");
+    if (qtStyle)
+        slider->setToolTip(text);
+    else
+        slider->SetHint(text);
+    if (showHint)
+        slider->SetShowHint(true);
+    QCOMPARE(slider->Hint(), text);
+    QCOMPARE(slider->toolTip(), text);
+    const QPoint local(10, 6);
+    QHelpEvent help(QEvent::ToolTip, local, slider->mapToGlobal(local));
+    QSpontaneKeyEvent::setSpontaneous(&help);
+    qApp->notify(slider, &help);
+    if (shows) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), text);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!QToolTip::isVisible());
+    }
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestQtIntegration)
