@@ -3,6 +3,39 @@
 #include "SlideBar.h"
 
 #include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+// The default skin a slider gets in Designer, so that a new one shows as a
+// slider: a grooved track and a round-edged knob. Forms store only the
+// pictures set in the property editor.
+QPixmap DefaultTrack()
+{
+    QPixmap track(120, 12);
+    track.fill(QColor(236, 238, 240));
+    QPainter painter(&track);
+    painter.fillRect(QRect(4, 4, 112, 4), QColor(150, 156, 164));
+    painter.fillRect(QRect(4, 4, 112, 1), QColor(110, 116, 124));
+    return track;
+}
+
+QPixmap DefaultKnob()
+{
+    QPixmap knob(12, 12);
+    knob.fill(QColor(236, 238, 240));
+    QPainter painter(&knob);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, 12);
+    shade.setColorAt(0, QColor(250, 250, 252));
+    shade.setColorAt(1, QColor(170, 176, 186));
+    painter.setBrush(shade);
+    painter.setPen(QColor(96, 102, 112));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 11, 11), 3, 3);
+    return knob;
+}
+} // namespace
 
 TSlideBarPlugin::TSlideBarPlugin(QObject *parent) : QObject(parent) {}
 
@@ -44,7 +77,9 @@ bool TSlideBarPlugin::isContainer() const
 QWidget *TSlideBarPlugin::createWidget(QWidget *parent)
 {
     auto *slider = new TSlideBar(parent);
-    slider->SetMax(100);
+    slider->setMaximum(100);
+    slider->setBGroundGlyph(DefaultTrack());
+    slider->setButtonGlyph(DefaultKnob());
     return slider;
 }
 
@@ -53,6 +88,7 @@ QString TSlideBarPlugin::domXml() const
     return QStringLiteral(R"(<ui language="c++">
   <widget class="TSlideBar" name="slideBar">
     <property name="geometry"><rect><x>0</x><y>0</y><width>120</width><height>12</height></rect></property>
+    <property name="maximum"><number>100</number></property>
   </widget>
 </ui>
 )");

@@ -201,7 +201,8 @@ void TSlideBar::setTickInterval(int interval)
 
 void TSlideBar::setOrientation(Qt::Orientation value)
 {
-    QtStyle([&] { SetOrientation(value == Qt::Vertical ? trVertical : trHorizontal); });
+    // As QSlider's: the slider keeps its bounds (a layout or a form places it).
+    QtStyle([&] { Turn(value == Qt::Vertical ? trVertical : trHorizontal, false); });
 }
 
 void TSlideBar::SetFrequency(std::int32_t value)
@@ -267,6 +268,11 @@ void TSlideBar::ReportChange(QObject *sender)
 
 void TSlideBar::SetOrientation(TSlideBarOrientation value)
 {
+    Turn(value, true);
+}
+
+void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
+{
     if (value == FOrientation)
         return;
     const QPointer<TSlideBar> alive(this);
@@ -279,9 +285,11 @@ void TSlideBar::SetOrientation(TSlideBarOrientation value)
     FOrientation = value;
     if (turning) {
         // The layout that follows the size swap still measures the unturned thumb.
-        SetBounds(Left(), Top(), Height(), Width());
-        if (!alive)
-            return;
+        if (exchangeSides) {
+            SetBounds(Left(), Top(), Height(), Width());
+            if (!alive)
+                return;
+        }
         PutTurnedGlyph(FBGroundImage, track);
         PutTurnedGlyph(FButtonImage, thumb);
     }

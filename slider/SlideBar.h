@@ -121,6 +121,8 @@ public:
     int tickInterval() const { return FFrequency; }
     void setTickInterval(int interval);
     Qt::Orientation orientation() const { return FOrientation == trVertical ? Qt::Vertical : Qt::Horizontal; }
+    // Turns the slider's pictures as SetOrientation does, but, as QSlider,
+    // keeps its width and height.
     void setOrientation(Qt::Orientation value);
     void setButtonGlyph(const QPixmap &value);
     void setBGroundGlyph(const QPixmap &value);
@@ -189,6 +191,9 @@ private:
     void UpdateSizePolicy();
     // A size given as (along the axis, across it) in the slider's own terms.
     QSize Oriented(int along, int across) const;
+    // Switches the orientation, turning the pictures; exchanges width and
+    // height when asked.
+    void Turn(TSlideBarOrientation value, bool exchangeSides);
     // Binds the image's mouse events to the slider's handlers.
     void BindMouse(TImage *image);
     // Steps by a page towards the press point until the button is released;

@@ -1,7 +1,6 @@
 // The Qt Designer plugin loads as Designer loads it and makes real sliders.
 
-#include "SlideBar.h"
-
+#include <QPixmap>
 #include <QPluginLoader>
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -31,6 +30,12 @@ void TestDesignerPlugin::pluginMakesSliders()
     // The property editor finds the slider's properties.
     QVERIFY(widget->setProperty("value", 40));
     QCOMPARE(widget->property("value").toInt(), 40);
+    // What the new slider starts with is what a form stores for it.
+    QCOMPARE(widget->property("maximum").toInt(), 100);
+    QVERIFY(plugin->domXml().contains(QStringLiteral("<property name=\"maximum\"><number>100</number>")));
+    // It shows as a slider: a thumb and a track to see.
+    QVERIFY(!widget->property("buttonGlyph").value<QPixmap>().isNull());
+    QVERIFY(!widget->property("bGroundGlyph").value<QPixmap>().isNull());
 }
 
 QTEST_MAIN(TestDesignerPlugin)
