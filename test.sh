@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev xvfb xauth xdotool imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev xvfb xauth xdotool imagemagick \
+    dbus-daemon at-spi2-core python3-pyatspi
 
 export QT_QPA_PLATFORM=offscreen
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"

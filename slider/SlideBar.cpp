@@ -231,14 +231,16 @@ void TSlideBar::UpdateThumb()
     const std::int64_t rangeWidth = std::int64_t{FMax} - FMin;
     const std::int64_t offset = std::int64_t{FPosition} - FMin;
 
-    const long double horizontalStep
-        = ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
-    if (FOrientation == trHorizontal)
-        FButtonImage->SetLeft(ThumbGeometry::Offset(horizontalStep, offset));
-    const long double verticalStep
-        = ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
-    if (FOrientation == trVertical)
-        FButtonImage->SetTop(ThumbGeometry::Offset(verticalStep, offset));
+    // Pixels per unit along the axis (the step across it would go unused).
+    if (FOrientation == trHorizontal) {
+        const long double step
+            = ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
+        FButtonImage->SetLeft(ThumbGeometry::Offset(step, offset));
+    } else {
+        const long double step
+            = ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
+        FButtonImage->SetTop(ThumbGeometry::Offset(step, offset));
+    }
 
     if (HandleAllocated())
         SendMessage(Handle(), TBM_SETPOS, 1, FPosition);

@@ -2,9 +2,23 @@
 
 #include "SlideBar.h"
 
+#include <QLabel>
+
 #include <mutex>
 
 namespace {
+// A label's text as read out: without the mnemonic's marker (&), "&&" as "&".
+QString WithoutMnemonic(const QString &text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (object && object->isWidgetType() && className == QLatin1String("TSlideBar"))
@@ -31,11 +45,28 @@ void *TSlideBarAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+QString TSlideBarAccessible::BuddyText() const
+{
+    const QWidget *parent = Slider()->parentWidget();
+    if (!parent)
+        return QString();
+    for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == Slider()) {
+            return WithoutMnemonic(label->text());
+        }
+    }
+    return QString();
+}
+
 QString TSlideBarAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Name) {
-        const QString name = Slider()->accessibleName();
-        return name.isEmpty() ? Slider()->Hint() : name;
+        // The program's name for it, else the label that is its buddy, else the hint.
+        if (const QString name = Slider()->accessibleName(); !name.isEmpty())
+            return name;
+        if (const QString buddy = BuddyText(); !buddy.isEmpty())
+            return buddy;
+        return Slider()->Hint();
     }
     if (type == QAccessible::Value)
         return QString::number(Slider()->Position());

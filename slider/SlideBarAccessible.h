@@ -1,7 +1,9 @@
 #pragma once
 // What assistive technology sees of a slider: one Slider with its position,
-// minimum and maximum, named by its accessible name or else its hint. The
-// inner panel and pictures, which have no widgets, are not shown as children.
+// minimum and maximum, named by its accessible name, else by the label whose
+// buddy it is, else by its hint; the label is its labelled-by relation, and
+// a focusable slider offers the SetFocus action. The inner panel and
+// pictures, which have no widgets, are not shown as children.
 
 #include <QAccessibleWidget>
 
@@ -30,6 +32,8 @@ public:
 
 private:
     TSlideBar *Slider() const { return FSlider; }
+    // The text of a label whose buddy the slider is, or empty.
+    QString BuddyText() const;
 
     TSlideBar *FSlider;
 };

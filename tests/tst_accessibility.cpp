@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -32,6 +33,7 @@ private slots:
     void sliderIsOneSlider();
     void changesAreAnnounced_data();
     void changesAreAnnounced();
+    void labelNamesItsBuddy();
 };
 
 void TestAccessibility::initTestCase()
@@ -98,6 +100,24 @@ void TestAccessibility::changesAreAnnounced()
     }
     QVERIFY(!ValueChanges.empty());
     QCOMPARE(ValueChanges.back(), (std::pair<QObject *, int>(form.SlideBar1, 51)));
+}
+
+void TestAccessibility::labelNamesItsBuddy()
+{
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("&Volume"), &window);
+    auto *slider = new TSlideBar(&window);
+    slider->SetHint(QStringLiteral("hint"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(slider);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("hint"));
+    label->setBuddy(slider);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Volume"));
+    const auto labelledBy = accessible->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.first().first->object(), label);
+    // A focusable slider can be focused by assistive technology.
+    QVERIFY(accessible->actionInterface());
+    QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
 }
 
 QTEST_MAIN(TestAccessibility)
