@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSize>
 
+using namespace Tessamar;
+
 inline TBitmap Picture(QSize size, QColor fill, QColor mark)
 {
     QImage image(size, QImage::Format_BGR888);

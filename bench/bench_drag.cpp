@@ -23,6 +23,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 void SendMove(QWidget *target, QPoint local)
 {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace Tessamar;
+
 namespace {
 const std::vector<std::pair<int, int>> Sizes{{122, 11}, {1024, 1024}, {4096, 64}, {4096, 4096}};
 

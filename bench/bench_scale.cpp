@@ -34,6 +34,8 @@
 #include <optional>
 #include <vector>
 
+using namespace Tessamar;
+
 namespace {
 constexpr int Columns = 50;
 constexpr int CellWidth = 120;

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 // Quits the event loop once the watched window has painted.
 class QuitAfterPaint : public QObject

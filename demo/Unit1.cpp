@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+using namespace Tessamar;
+
 TForm1 *Form1 = nullptr;
 
 // The description and its pictures are built into the program (the resource

@@ -5,33 +5,35 @@
 
 #include "Form.h"
 
+namespace Tessamar {
 class TLabel;
 class TSlideBar;
+} // namespace Tessamar
 
-class TForm1 : public TForm
+class TForm1 : public Tessamar::TForm
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *owner = nullptr);
 
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TLabel *Label3 = nullptr;
-    TLabel *Label4 = nullptr;
-    TLabel *Label5 = nullptr;
-    TLabel *Label6 = nullptr;
-    TLabel *Label7 = nullptr;
-    TLabel *Label8 = nullptr;
-    TLabel *Label9 = nullptr;
-    TSlideBar *SlideBar1 = nullptr;
-    TSlideBar *SlideBar2 = nullptr;
-    TSlideBar *SlideBar3 = nullptr;
-    TSlideBar *SlideBar4 = nullptr;
-    TSlideBar *SlideBar5 = nullptr;
-    TSlideBar *SlideBar6 = nullptr;
-    TSlideBar *SlideBar7 = nullptr;
-    TSlideBar *SlideBar8 = nullptr;
+    Tessamar::TLabel *Label1 = nullptr;
+    Tessamar::TLabel *Label2 = nullptr;
+    Tessamar::TLabel *Label3 = nullptr;
+    Tessamar::TLabel *Label4 = nullptr;
+    Tessamar::TLabel *Label5 = nullptr;
+    Tessamar::TLabel *Label6 = nullptr;
+    Tessamar::TLabel *Label7 = nullptr;
+    Tessamar::TLabel *Label8 = nullptr;
+    Tessamar::TLabel *Label9 = nullptr;
+    Tessamar::TSlideBar *SlideBar1 = nullptr;
+    Tessamar::TSlideBar *SlideBar2 = nullptr;
+    Tessamar::TSlideBar *SlideBar3 = nullptr;
+    Tessamar::TSlideBar *SlideBar4 = nullptr;
+    Tessamar::TSlideBar *SlideBar5 = nullptr;
+    Tessamar::TSlideBar *SlideBar6 = nullptr;
+    Tessamar::TSlideBar *SlideBar7 = nullptr;
+    Tessamar::TSlideBar *SlideBar8 = nullptr;
 
     // Each writes its slider's position into the label of the same number.
     Q_INVOKABLE void Slide1Change(int Position, QObject *Sender);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace Tessamar;
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);

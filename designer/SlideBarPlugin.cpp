@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+using namespace Tessamar;
+
 namespace {
 // The default skin a slider gets in Designer, so that a new one shows as a
 // slider: a grooved track and a round-edged knob. Forms store only the
@@ -41,7 +43,7 @@ TSlideBarPlugin::TSlideBarPlugin(QObject *parent) : QObject(parent) {}
 
 QString TSlideBarPlugin::name() const
 {
-    return QStringLiteral("TSlideBar");
+    return QStringLiteral("Tessamar::TSlideBar");
 }
 
 QString TSlideBarPlugin::group() const
@@ -61,7 +63,7 @@ QString TSlideBarPlugin::whatsThis() const
 
 QString TSlideBarPlugin::includeFile() const
 {
-    return QStringLiteral("SlideBar.h");
+    return QStringLiteral("Tessamar/SlideBar.h");
 }
 
 QIcon TSlideBarPlugin::icon() const
@@ -86,7 +88,7 @@ QWidget *TSlideBarPlugin::createWidget(QWidget *parent)
 QString TSlideBarPlugin::domXml() const
 {
     return QStringLiteral(R"(<ui language="c++">
-  <widget class="TSlideBar" name="slideBar">
+  <widget class="Tessamar::TSlideBar" name="slideBar">
     <property name="geometry"><rect><x>0</x><y>0</y><width>120</width><height>12</height></rect></property>
     <property name="maximum"><number>100</number></property>
   </widget>

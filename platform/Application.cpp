@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace Tessamar {
+
 TApplication &TApplication::Instance()
 {
     static TApplication application;
@@ -86,3 +88,5 @@ void TApplication::ShowException(const QString &message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
+
+} // namespace Tessamar

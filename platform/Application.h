@@ -2,6 +2,8 @@
 // The application object: start-up, the message pump, and the one place where
 // errors raised while an event is being handled end up.
 
+#include "TessamarPlatformExport.h"
+
 #include <QString>
 
 #include <exception>
@@ -10,7 +12,9 @@
 class QObject;
 class QWidget;
 
-class TApplication
+namespace Tessamar {
+
+class TESSAMAR_PLATFORM_EXPORT TApplication
 {
 public:
     // Receives every error that a handled event raised: the object that was
@@ -66,7 +70,7 @@ inline TApplication &Application()
 }
 
 // The text of an error, whatever its type.
-QString ExceptionMessage(std::exception_ptr error);
+TESSAMAR_PLATFORM_EXPORT QString ExceptionMessage(std::exception_ptr error);
 
 // Runs one event handler so that no exception ever leaves it into Qt's event
 // dispatch: an error is handed to the application's error handler instead.
@@ -83,3 +87,5 @@ void Guarded(QObject *sender, Handler &&handler) noexcept
         }
     }
 }
+
+} // namespace Tessamar

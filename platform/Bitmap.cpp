@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+namespace Tessamar {
 
 namespace {
 QImage::Format QtFormat(TPixelFormat format)
@@ -189,3 +190,5 @@ void TBitmap::Changed()
     if (OnChange)
         OnChange();
 }
+
+} // namespace Tessamar

@@ -4,6 +4,7 @@
 // A bitmap holds an image exactly when it is at least 1 x 1; an empty bitmap
 // is 0 x 0 and has no handle.
 
+#include "TessamarPlatformExport.h"
 #include "Canvas.h"
 
 #include <QByteArray>
@@ -13,9 +14,11 @@
 #include <functional>
 #include <memory>
 
+namespace Tessamar {
+
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
-class TBitmap
+class TESSAMAR_PLATFORM_EXPORT TBitmap
 {
 public:
     TBitmap();
@@ -86,3 +89,5 @@ private:
     std::uint64_t FGeneration = 0;
     TCanvas FCanvas;
 };
+
+} // namespace Tessamar

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+namespace Tessamar {
+
 namespace {
 constexpr std::int64_t FileHeaderSize = 14;
 constexpr std::int64_t CoreHeaderSize = 12;
@@ -399,3 +401,5 @@ QByteArray EncodeBitmapFile(const QImage &image)
     }
     return out;
 }
+
+} // namespace Tessamar

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+namespace Tessamar {
+
 // The largest picture a bitmap file may decode to, in bytes of decoded
 // pixels, whatever it claims: the allocation limit of Qt's image readers.
 constexpr std::int64_t MaxDecodedBytes = std::int64_t{256} * 1024 * 1024;
@@ -33,3 +35,5 @@ QImage DecodeBitmapFile(const QByteArray &data, std::int64_t maxPixels = -1);
 
 // A complete bitmap file of the image; empty for a null image.
 QByteArray EncodeBitmapFile(const QImage &image);
+
+} // namespace Tessamar

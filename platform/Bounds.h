@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+namespace Tessamar {
+
 template <typename Control>
 class TBounds
 {
@@ -25,3 +27,5 @@ private:
     QRect Rect() const { return static_cast<const Control *>(this)->BoundsRect(); }
     Control &Self() { return *static_cast<Control *>(this); }
 };
+
+} // namespace Tessamar

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace Tessamar {
+
 namespace {
 constexpr int BytesPerPixel = 3;
 } // namespace
@@ -71,3 +73,5 @@ TColor TCanvas::Pixel(int x, int y) const
     return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)),
                static_cast<unsigned>(qBlue(rgb)));
 }
+
+} // namespace Tessamar

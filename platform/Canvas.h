@@ -1,9 +1,12 @@
 #pragma once
 // Drawing on a bitmap: a solid brush fill, drawing another bitmap, pixel reads.
 
+#include "TessamarPlatformExport.h"
 #include "Color.h"
 
 #include <QRect>
+
+namespace Tessamar {
 
 class TBitmap;
 
@@ -14,7 +17,7 @@ struct TBrush {
     TBrushStyle Style = bsSolid;
 };
 
-class TCanvas
+class TESSAMAR_PLATFORM_EXPORT TCanvas
 {
 public:
     explicit TCanvas(TBitmap *bitmap) : FBitmap(bitmap) {}
@@ -36,3 +39,5 @@ private:
     TBitmap *FBitmap;
     TBrush FBrush;
 };
+
+} // namespace Tessamar

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace Tessamar {
+
 void TReadContext::Fail(const QString &what) const
 {
     throw EReadError(
@@ -241,3 +243,5 @@ const QHash<QString, qint64> &ColorNames()
     };
     return names;
 }
+
+} // namespace Tessamar

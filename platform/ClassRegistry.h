@@ -19,6 +19,8 @@
 class QObject;
 class QWidget;
 
+namespace Tessamar {
+
 // How much a description may make its reader read and decode.
 struct TReadLimits {
     // The largest picture file a description may reference.
@@ -109,3 +111,5 @@ QHash<QByteArray, QVariant> KeptValues(const QObject *object);
 // Identifier tables shared by several classes.
 const QHash<QString, qint64> &CursorNames();
 const QHash<QString, qint64> &ColorNames();
+
+} // namespace Tessamar

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace Tessamar {
+
 using TColor = std::uint32_t;
 
 constexpr TColor clBlack = 0x000000;
@@ -32,3 +34,5 @@ inline TColor FromQColor(const QColor &color)
     return RGB(static_cast<unsigned>(color.red()), static_cast<unsigned>(color.green()),
                static_cast<unsigned>(color.blue()));
 }
+
+} // namespace Tessamar

@@ -3,6 +3,8 @@
 #include "TrackBar.h"
 #include "WindowClass.h"
 
+namespace Tessamar {
+
 const char *const TRACKBAR_CLASS = "msctls_trackbar32";
 
 void InitCommonControl(std::uint32_t classes)
@@ -18,3 +20,5 @@ void InitCommonControl(std::uint32_t classes)
     };
     RegisterWindowClass(trackBar);
 }
+
+} // namespace Tessamar

@@ -4,6 +4,8 @@
 
 #include "Messages.h"
 
+namespace Tessamar {
+
 // Trackbar messages.
 constexpr UINT TBM_GETPOS = WM_USER + 0;
 constexpr UINT TBM_SETPOS = WM_USER + 5;
@@ -32,3 +34,5 @@ extern const char *const TRACKBAR_CLASS;
 // Registers the window classes of the common controls named by the flags;
 // classes already registered stay as they are.
 void InitCommonControl(std::uint32_t classes);
+
+} // namespace Tessamar

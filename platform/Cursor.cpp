@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace Tessamar {
+
 Qt::CursorShape CursorShapeOf(TCursor cursor)
 {
     switch (cursor) {
@@ -33,3 +35,5 @@ void ApplyCursor(QWidget *widget, TCursor cursor)
 {
     widget->setCursor(CursorShapeOf(cursor));
 }
+
+} // namespace Tessamar

@@ -2,9 +2,13 @@
 // Pointer shapes by their classic numbers, so that stored descriptions and
 // programs can name them the same way on every toolkit.
 
+#include "TessamarPlatformExport.h"
+
 #include <Qt>
 
 class QWidget;
+
+namespace Tessamar {
 
 enum TCursor : int {
     crDefault = 0,
@@ -32,7 +36,9 @@ enum TCursor : int {
 };
 
 // The shape Qt shows for the pointer: crDefault is the ordinary arrow.
-Qt::CursorShape CursorShapeOf(TCursor cursor);
+TESSAMAR_PLATFORM_EXPORT Qt::CursorShape CursorShapeOf(TCursor cursor);
 // Shows the shape over the widget. Shapes are never inherited from a parent:
 // crDefault is the ordinary arrow.
-void ApplyCursor(QWidget *widget, TCursor cursor);
+TESSAMAR_PLATFORM_EXPORT void ApplyCursor(QWidget *widget, TCursor cursor);
+
+} // namespace Tessamar

@@ -6,6 +6,8 @@
 #include <QToolTip>
 #include <QVariant>
 
+namespace Tessamar {
+
 TCustomPanel::TCustomPanel(QWidget *owner) : TWinControl(owner)
 {
     ApplyCursor(this, FCursor);
@@ -77,3 +79,5 @@ void TCustomPanel::contextMenuEvent(QContextMenuEvent *event)
     FPopupMenu->popup(event->globalPos());
     event->accept();
 }
+
+} // namespace Tessamar

@@ -3,15 +3,18 @@
 // properties of a panel: pointer shape, hint, popup menu, bevels and the
 // rest that a stored description may set.
 
+#include "TessamarPlatformExport.h"
 #include "Cursor.h"
 #include "WinControl.h"
 
 #include <QMenu>
 #include <QPointer>
 
+namespace Tessamar {
+
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
-class TCustomPanel : public TWinControl
+class TESSAMAR_PLATFORM_EXPORT TCustomPanel : public TWinControl
 {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
@@ -62,3 +65,5 @@ private:
     bool FParentShowHint = true;
     bool FParentCtl3D = true;
 };
+
+} // namespace Tessamar

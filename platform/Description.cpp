@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Tessamar {
+
 namespace {
 [[noreturn]] void Fail(int line, const QString &what)
 {
@@ -286,3 +288,5 @@ QByteArray FormatDescription(const TStoredObject &root)
     FormatObject(root, 0, out);
     return out;
 }
+
+} // namespace Tessamar

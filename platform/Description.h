@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+namespace Tessamar {
+
 // A description that cannot be read; the message names the line and, where
 // there is one, the property.
 class EReadError : public Exception
@@ -92,3 +94,5 @@ TStoredValue ParseValue(const QString &text, int line = 0, const QString &proper
 // Whether the text is a name a description can hold: a letter or _, then
 // letters, digits and _.
 bool IsIdentifier(const QString &text);
+
+} // namespace Tessamar

@@ -1,5 +1,7 @@
 #include "Events.h"
 
+namespace Tessamar {
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     TShiftState shift = 0;
@@ -17,3 +19,5 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
         shift |= ssMiddle;
     return shift;
 }
+
+} // namespace Tessamar

@@ -10,6 +10,8 @@
 
 class QObject;
 
+namespace Tessamar {
+
 enum TShiftFlag : unsigned {
     ssShift = 0x01,
     ssAlt = 0x02,
@@ -32,3 +34,5 @@ using TKeyEvent = std::function<void(QObject *Sender, int &Key, TShiftState Shif
 using TKeyPressEvent = std::function<void(QObject *Sender, QChar &Key)>;
 using TMouseEvent = std::function<void(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject *Sender, TShiftState Shift, int X, int Y)>;
+
+} // namespace Tessamar

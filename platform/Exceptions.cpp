@@ -1,5 +1,7 @@
 #include "Exceptions.h"
 
+namespace Tessamar {
+
 Exception::Exception(const QString &message) : std::runtime_error(message.toStdString()) {}
 
 EZeroDivide::EZeroDivide() : EMathError(QStringLiteral("Floating point division by zero")) {}
@@ -12,3 +14,5 @@ EOutOfResources EOutOfResources::ForBitmap(long long width, long long height)
 {
     return EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
 }
+
+} // namespace Tessamar

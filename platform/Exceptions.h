@@ -2,11 +2,15 @@
 // The exception classes of the control layer. Failures are exceptions: an
 // invalid property value, a floating-point fault, a bitmap that cannot be made.
 
+#include "TessamarPlatformExport.h"
+
 #include <QString>
 
 #include <stdexcept>
 
-class Exception : public std::runtime_error
+namespace Tessamar {
+
+class TESSAMAR_PLATFORM_EXPORT Exception : public std::runtime_error
 {
 public:
     explicit Exception(const QString &message);
@@ -15,7 +19,7 @@ public:
 
 // An operation that the object's state does not allow (for instance a range
 // whose minimum lies above its maximum).
-class EInvalidOperation : public Exception
+class TESSAMAR_PLATFORM_EXPORT EInvalidOperation : public Exception
 {
 public:
     using Exception::Exception;
@@ -23,32 +27,32 @@ public:
 
 // Floating-point faults. They are raised instead of producing an infinity or
 // a NaN, so that no silent non-number ever reaches a pixel coordinate.
-class EMathError : public Exception
+class TESSAMAR_PLATFORM_EXPORT EMathError : public Exception
 {
 public:
     using Exception::Exception;
 };
 
-class EZeroDivide : public EMathError
+class TESSAMAR_PLATFORM_EXPORT EZeroDivide : public EMathError
 {
 public:
     EZeroDivide();
 };
 
-class EInvalidOp : public EMathError
+class TESSAMAR_PLATFORM_EXPORT EInvalidOp : public EMathError
 {
 public:
     EInvalidOp();
 };
 
-class EOverflow : public EMathError
+class TESSAMAR_PLATFORM_EXPORT EOverflow : public EMathError
 {
 public:
     EOverflow();
 };
 
 // A resource (bitmap, window) could not be created.
-class EOutOfResources : public Exception
+class TESSAMAR_PLATFORM_EXPORT EOutOfResources : public Exception
 {
 public:
     using Exception::Exception;
@@ -58,14 +62,16 @@ public:
 
 // A graphic operation on a bitmap that cannot be carried out (a row outside
 // the bitmap, data that is not a picture).
-class EInvalidGraphicOperation : public Exception
+class TESSAMAR_PLATFORM_EXPORT EInvalidGraphicOperation : public Exception
 {
 public:
     using Exception::Exception;
 };
 
-class EInvalidGraphic : public Exception
+class TESSAMAR_PLATFORM_EXPORT EInvalidGraphic : public Exception
 {
 public:
     using Exception::Exception;
 };
+
+} // namespace Tessamar

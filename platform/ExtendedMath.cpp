@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Tessamar {
+
 namespace ExtendedMath {
 
 const long double DegToRad = 0.0174532925199432957692369076848861271344287188854172545609719144L;
@@ -115,3 +117,5 @@ void SinCos(long double x, long double &sine, long double &cosine)
 }
 
 } // namespace ExtendedMath
+
+} // namespace Tessamar

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <cstdint>
 
+namespace Tessamar {
+
 static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended format");
 
 namespace ExtendedMath {
@@ -37,3 +39,5 @@ extern const long double DegToRad;
 extern const long double RadToDeg;
 
 } // namespace ExtendedMath
+
+} // namespace Tessamar

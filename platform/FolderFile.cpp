@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Tessamar {
+
 namespace {
 [[noreturn]] void Refuse(const QString &path, const QString &why)
 {
@@ -88,3 +90,5 @@ QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std
         Refuse(relativePath, QStringLiteral("lies outside the description's folder"));
     return ReadRegularFile(realPath, relativePath, maxBytes);
 }
+
+} // namespace Tessamar

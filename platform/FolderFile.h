@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace Tessamar {
+
 // The bytes of the file at the relative path inside the folder. The path is
 // resolved with every link followed, and must end inside the folder as it is
 // itself resolved; only a regular file is read (never a pipe or a device),
@@ -15,3 +17,5 @@
 // (":/...") are read through Qt. Raises Exception with a message naming the
 // path (as given) and what is wrong.
 QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes);
+
+} // namespace Tessamar

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace Tessamar {
+
 TForm::TForm(QWidget *owner) : QWidget(owner) {}
 
 void TForm::SetColor(const QColor &value)
@@ -57,3 +59,5 @@ void TForm::showEvent(QShowEvent *event)
             move(screen->availableGeometry().center() - rect().center());
     }
 }
+
+} // namespace Tessamar

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace Tessamar {
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable };
 enum TPosition { poDesigned, poScreenCenter };
 
@@ -54,3 +56,5 @@ private:
     bool FShowHint = false;
     bool FPlaced = false;
 };
+
+} // namespace Tessamar

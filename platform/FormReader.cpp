@@ -9,10 +9,22 @@
 
 #include <memory>
 
+namespace Tessamar {
+
+QString StoredClassName(const QMetaObject *meta)
+{
+    // A description names a class without this library's namespace.
+    QString name = QString::fromLatin1(meta->className());
+    const QLatin1String prefix("Tessamar::");
+    if (name.startsWith(prefix))
+        name.remove(0, prefix.size());
+    return name;
+}
+
 const TClassInfo *ClassOf(const QObject *object)
 {
     for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (const TClassInfo *info = FindClass(QString::fromLatin1(meta->className())))
+        if (const TClassInfo *info = FindClass(StoredClassName(meta)))
             return info;
     }
     return nullptr;
@@ -99,7 +111,7 @@ std::vector<QWidget *> ReadChildren(QWidget *window, const TStoredObject &root, 
 void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder, const TReadLimits &limits)
 {
     const TStoredObject root = ParseDescription(text);
-    const QString windowClass = QString::fromLatin1(window->metaObject()->className());
+    const QString windowClass = StoredClassName(window->metaObject());
     if (root.ClassName != windowClass)
         Fail(root.Line, QStringLiteral("the description is of %1, not of %2").arg(root.ClassName, windowClass));
     const TClassInfo *rootInfo = ClassOf(window);
@@ -141,7 +153,7 @@ namespace {
 TStoredObject Store(QWidget *component, const TClassInfo &info, const QString &name)
 {
     TStoredObject object;
-    object.ClassName = QString::fromLatin1(component->metaObject()->className());
+    object.ClassName = StoredClassName(component->metaObject());
     object.Name = name;
     for (const TPropertyInfo &property : info.Properties) {
         if (!property.Write)
@@ -154,7 +166,7 @@ TStoredObject Store(QWidget *component, const TClassInfo &info, const QString &n
 
 QString ClassNameOf(const QObject *object)
 {
-    return QString::fromLatin1(object->metaObject()->className());
+    return StoredClassName(object->metaObject());
 }
 } // namespace
 
@@ -187,3 +199,5 @@ QByteArray WriteComponent(QWidget *window)
     }
     return FormatDescription(root);
 }
+
+} // namespace Tessamar

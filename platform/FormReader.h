@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QDir>
 
+class QMetaObject;
 class QWidget;
+
+namespace Tessamar {
 
 // Reads the description into the window: assigns the window's own stored
 // properties, then creates each child by its class with the window as owner
@@ -28,3 +31,7 @@ QByteArray WriteComponent(QWidget *window);
 
 // The registered class of an object, looked up along its class chain.
 const TClassInfo *ClassOf(const QObject *object);
+// The name a description gives a class: its own, without this library's namespace.
+QString StoredClassName(const QMetaObject *meta);
+
+} // namespace Tessamar

@@ -5,6 +5,8 @@
 
 #include <QPixmapCache>
 
+namespace Tessamar {
+
 namespace {
 constexpr int InitialSize = 105;
 } // namespace
@@ -143,3 +145,5 @@ void TImage::MouseUp(TMouseButton button, TShiftState shift, QPoint point)
             OnMouseUp(this, button, shift, point.x(), point.y());
     });
 }
+
+} // namespace Tessamar

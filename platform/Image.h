@@ -23,8 +23,11 @@
 #include <QPixmap>
 #include <QRect>
 
-class TPanel;
 class QWidget;
+
+namespace Tessamar {
+
+class TPanel;
 
 class TImage : public QObject, public TBounds<TImage>
 {
@@ -106,3 +109,5 @@ private:
     QPixmap FPixmap;
     TPixmapSource FPixmapSource;
 };
+
+} // namespace Tessamar

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace Tessamar {
+
 TLabel::TLabel(QWidget *owner) : QLabel(owner)
 {
     setGeometry(0, 0, 65, 13);
@@ -42,3 +44,5 @@ void TLabel::AdjustSize()
     if (FAutoSize)
         resize(sizeHint());
 }
+
+} // namespace Tessamar

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace Tessamar {
+
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TLabel : public QLabel
@@ -33,3 +35,5 @@ private:
     bool FAutoSize = true;
     TAlignment FAlignment = taLeftJustify;
 };
+
+} // namespace Tessamar

@@ -14,6 +14,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace Tessamar {
+
 namespace LargeImageMemory {
 
 namespace {
@@ -106,3 +108,5 @@ QImage NewImage(int width, int height, QImage::Format format, qsizetype stride)
 }
 
 } // namespace LargeImageMemory
+
+} // namespace Tessamar

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+namespace Tessamar {
+
 namespace LargeImageMemory {
 
 // Whether an image of that many bytes is large.
@@ -18,3 +20,5 @@ bool IsLarge(qint64 bytes);
 QImage NewImage(int width, int height, QImage::Format format, qsizetype stride);
 
 } // namespace LargeImageMemory
+
+} // namespace Tessamar

@@ -3,9 +3,14 @@
 // The numbers are those of the native control library the slider was written
 // against, so that code and traces read the same on every toolkit.
 
+#include "TessamarPlatformExport.h"
+
 #include <cstdint>
 
 class QWidget;
+
+namespace Tessamar {
+
 class INativeWindow;
 
 using UINT = std::uint32_t;
@@ -60,4 +65,6 @@ struct TWMScroll {
 };
 
 // Delivers a message to a native window synchronously and returns its result.
-LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+TESSAMAR_PLATFORM_EXPORT LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+} // namespace Tessamar

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace Tessamar {
+
 void INativeWindow::Deliver(TMessage &message)
 {
     if (INativeWindowOwner *owner = Owner())
@@ -39,3 +41,5 @@ void TPlainWindow::WndProc(TMessage &message)
 {
     message.Result = 0;
 }
+
+} // namespace Tessamar

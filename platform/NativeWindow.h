@@ -4,6 +4,7 @@
 // it received. It has no widget of its own: the control is the widget that
 // takes the focus, and hands the window its keys and wheel turns.
 
+#include "TessamarPlatformExport.h"
 #include "Events.h"
 #include "Messages.h"
 
@@ -11,6 +12,8 @@
 
 class QEvent;
 class QObject;
+
+namespace Tessamar {
 
 // What a native window tells the control it belongs to, and all it may ask
 // of it. The control implements it privately.
@@ -33,7 +36,7 @@ protected:
     ~INativeWindowOwner() = default;
 };
 
-class INativeWindow
+class TESSAMAR_PLATFORM_EXPORT INativeWindow
 {
 public:
     virtual ~INativeWindow() = default;
@@ -73,7 +76,7 @@ private:
 
 // The window of a control whose class names no registered window class: it
 // uses no input and answers every message with 0.
-class TPlainWindow : public INativeWindow
+class TESSAMAR_PLATFORM_EXPORT TPlainWindow : public INativeWindow
 {
 public:
     explicit TPlainWindow(INativeWindowOwner *owner) : FOwner(owner) {}
@@ -87,3 +90,5 @@ protected:
 private:
     INativeWindowOwner *FOwner;
 };
+
+} // namespace Tessamar

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace Tessamar {
+
 namespace {
 constexpr int InitialWidth = 185;
 constexpr int InitialHeight = 41;
@@ -324,3 +326,5 @@ void TPanel::CancelHold()
     Hold(nullptr);
     image->MouseUp(mbLeft, ShiftStateOf(QApplication::keyboardModifiers()), QPoint(-1, -1));
 }
+
+} // namespace Tessamar

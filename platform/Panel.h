@@ -23,6 +23,8 @@
 
 #include <vector>
 
+namespace Tessamar {
+
 class TImage;
 class TWinControl;
 
@@ -118,3 +120,5 @@ private:
     bool FVisible = true;
     bool FWatchingHold = false;
 };
+
+} // namespace Tessamar

@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+namespace Tessamar {
+
 TBitmap *TPicture::Bitmap()
 {
     if (!FBitmap)
@@ -38,3 +40,5 @@ void TPicture::Changed()
     if (OnChange)
         OnChange();
 }
+
+} // namespace Tessamar

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace Tessamar {
+
 class TPicture
 {
 public:
@@ -36,3 +38,5 @@ private:
 
     std::unique_ptr<TBitmap> FBitmap;
 };
+
+} // namespace Tessamar

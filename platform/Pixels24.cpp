@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace Tessamar {
+
 void FillPixels24(std::uint8_t *row, int count, TColor color)
 {
     for (int x = 0; x < count; ++x) {
@@ -23,3 +25,5 @@ void FillImage24(QImage &image, TColor color)
     for (int y = 1; y < image.height(); ++y)
         std::memcpy(image.scanLine(y), first, bytes);
 }
+
+} // namespace Tessamar

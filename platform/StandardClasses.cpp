@@ -11,6 +11,8 @@
 #include <functional>
 #include <mutex>
 
+namespace Tessamar {
+
 namespace {
 // An integer property read through a checker of the context (Coordinate,
 // Extent) and written from the widget's current value.
@@ -360,3 +362,5 @@ void RegisterStandardClasses()
         RegisterClass(FormClass());
     });
 }
+
+} // namespace Tessamar

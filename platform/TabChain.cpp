@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+namespace Tessamar {
+
 namespace {
 constexpr const char *ChainProperty = "TessamarTabChain";
 }
@@ -80,3 +82,5 @@ void TTabChain::ChainFrom(Panels::iterator first)
     for (auto link = first; std::next(link) != FPanels.end(); ++link)
         QWidget::setTabOrder(link->second, std::next(link)->second);
 }
+
+} // namespace Tessamar

@@ -17,6 +17,8 @@
 #include <memory>
 #include <utility>
 
+namespace Tessamar {
+
 class TWinControl;
 
 class TTabChain : public std::enable_shared_from_this<TTabChain>
@@ -49,3 +51,5 @@ private:
     int FMade = 0;
     bool FInCreationOrder = true;
 };
+
+} // namespace Tessamar

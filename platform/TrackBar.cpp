@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace Tessamar {
+
 TTrackBar::TTrackBar(INativeWindowOwner *owner, const TCreateParams &params)
     : FOwner(owner), FStyle(params.Style), FExStyle(params.ExStyle), FClassStyle(params.WindowClass.Style)
 {
@@ -173,3 +175,5 @@ void TTrackBar::StepByWheel(QPoint angleDelta)
     MoveTo(std::int64_t{FPosition} - notches);
     NotifyParent(notches > 0 ? TB_LINEUP : TB_LINEDOWN);
 }
+
+} // namespace Tessamar

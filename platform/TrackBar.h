@@ -14,6 +14,8 @@
 
 class QKeyEvent;
 
+namespace Tessamar {
+
 class TTrackBar : public INativeWindow
 {
 public:
@@ -66,3 +68,5 @@ private:
     int FTicFrequency = 1;
     int FWheelRemainder = 0;
 };
+
+} // namespace Tessamar

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Exceptions.h"
+#include "FormReader.h"
 #include "TabChain.h"
 #include "Windowless.h"
 
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace Tessamar {
 
 namespace {
 // A new control's size before anything places it.
@@ -274,7 +277,7 @@ void TWinControl::CreateParams(TCreateParams &params)
     params.Width = Width();
     params.Height = Height();
     params.WndParent = parentWidget();
-    params.WinClassName = QString::fromLatin1(metaObject()->className());
+    params.WinClassName = StoredClassName(metaObject());
     params.WindowClass.ClassName = params.WinClassName;
     params.WindowClass.Style = CS_VREDRAW | CS_HREDRAW;
 }
@@ -496,3 +499,5 @@ void TWinControl::WindowPosChanged()
             Resize();
     });
 }
+
+} // namespace Tessamar

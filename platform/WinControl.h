@@ -14,6 +14,7 @@
 // they were added (each above the ones before), hands them its mouse input,
 // and destroys them when it goes.
 
+#include "TessamarPlatformExport.h"
 #include "Bounds.h"
 #include "Events.h"
 #include "Messages.h"
@@ -27,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace Tessamar {
 
 class IWindowlessControl;
 class TTabChain;
@@ -46,7 +49,7 @@ enum TControlStyleFlag : unsigned {
 };
 using TControlStyle = unsigned;
 
-class TWinControl : public QWidget, public TBounds<TWinControl>, private INativeWindowOwner
+class TESSAMAR_PLATFORM_EXPORT TWinControl : public QWidget, public TBounds<TWinControl>, private INativeWindowOwner
 {
     Q_OBJECT
 
@@ -181,3 +184,5 @@ private:
     bool FPlacing = false;
     bool FFocusing = false;
 };
+
+} // namespace Tessamar

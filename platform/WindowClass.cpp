@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace Tessamar {
+
 namespace {
 QHash<QString, TWindowClass> &Registry()
 {
@@ -23,3 +25,5 @@ bool GetClassInfo(const QString &className, TWindowClass &windowClass)
     windowClass = *found;
     return true;
 }
+
+} // namespace Tessamar

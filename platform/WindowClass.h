@@ -3,6 +3,7 @@
 // native window and carries the factory that builds one; controls look a
 // class up by name and copy it into their creation parameters.
 
+#include "TessamarPlatformExport.h"
 #include "Messages.h"
 
 #include <QString>
@@ -10,8 +11,11 @@
 #include <cstdint>
 #include <functional>
 
-class INativeWindowOwner;
 class QWidget;
+
+namespace Tessamar {
+
+class INativeWindowOwner;
 struct TCreateParams;
 
 // Builds a window for a control, which it tells what it receives.
@@ -36,6 +40,8 @@ struct TCreateParams {
 };
 
 // Makes a window class known under its name (replacing one of the same name).
-void RegisterWindowClass(const TWindowClass &windowClass);
+TESSAMAR_PLATFORM_EXPORT void RegisterWindowClass(const TWindowClass &windowClass);
 // Looks a class up by name; false when no such class is registered.
-bool GetClassInfo(const QString &className, TWindowClass &windowClass);
+TESSAMAR_PLATFORM_EXPORT bool GetClassInfo(const QString &className, TWindowClass &windowClass);
+
+} // namespace Tessamar

@@ -11,6 +11,8 @@ class QMouseEvent;
 class QPainter;
 class QRegion;
 
+namespace Tessamar {
+
 class IWindowlessControl
 {
 public:
@@ -31,3 +33,5 @@ public:
     virtual void HostLeft() = 0;
     virtual void HostHidden() = 0;
 };
+
+} // namespace Tessamar

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace Tessamar {
+
 namespace GlyphRotation {
 
 namespace {
@@ -244,3 +246,5 @@ QImage TurnPicture(const TBitmap &picture)
 }
 
 } // namespace GlyphRotation
+
+} // namespace Tessamar

@@ -12,8 +12,11 @@
 
 #include <QImage>
 
-class TBitmap;
 #include <QSize>
+
+namespace Tessamar {
+
+class TBitmap;
 
 namespace GlyphRotation {
 
@@ -59,3 +62,5 @@ TColor BackgroundColor(const TBitmap &picture);
 QImage TurnPicture(const TBitmap &picture);
 
 } // namespace GlyphRotation
+
+} // namespace Tessamar

@@ -8,6 +8,8 @@
 #define TESSAMAR_SSSE3_TURN 1
 #endif
 
+namespace Tessamar {
+
 namespace QuarterTurn24 {
 
 namespace {
@@ -162,3 +164,5 @@ void TransposeInner(const TImageView &view)
 }
 
 } // namespace QuarterTurn24
+
+} // namespace Tessamar

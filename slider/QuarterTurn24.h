@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Tessamar {
+
 namespace QuarterTurn24 {
 
 struct TImageView {
@@ -29,3 +31,5 @@ void TransposeInner(const TImageView &view);
 void UseVectorInstructions(bool use);
 
 } // namespace QuarterTurn24
+
+} // namespace Tessamar

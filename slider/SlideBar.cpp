@@ -23,6 +23,8 @@
 #include <limits>
 #include <utility>
 
+namespace Tessamar {
+
 namespace {
 // Creation style of the native trackbar for each orientation.
 constexpr std::uint32_t OrientationStyle[] = {TBS_HORZ, TBS_VERT};
@@ -592,3 +594,5 @@ void TSlideBar::TakeNativePosition(TWMScroll &message)
     UpdateThumb();
     message.SetResult(0);
 }
+
+} // namespace Tessamar

@@ -4,6 +4,7 @@
 // face takes the focus and the keys. Every change of the position is reported
 // through OnChange.
 
+#include "TessamarExport.h"
 #include "Color.h"
 #include "CustomPanel.h"
 #include "Events.h"
@@ -11,21 +12,17 @@
 #include <cstdint>
 #include <functional>
 
+#include <QPixmap>
+
+namespace Tessamar {
+
 class TBitmap;
 class TImage;
 class TPanel;
 
-#include <QPixmap>
-
-namespace Tessamar {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(TESSAMAR_EXPORT)
 enum TSlideBarOrientation : std::uint8_t { trHorizontal = 0, trVertical = 1 };
 Q_ENUM_NS(TSlideBarOrientation)
-} // namespace Tessamar
-
-using Tessamar::TSlideBarOrientation;
-using Tessamar::trHorizontal;
-using Tessamar::trVertical;
 
 // Position is the slider's position; Sender is what reported the change: the
 // slider itself, or the image under the pointer while the thumb is dragged.
@@ -39,7 +36,7 @@ using TChangeEvent = std::function<void(std::int32_t Position, QObject *Sender)>
 // move the other limit, valueChanged fires only when the value really
 // changed, and an error raised by a handler goes to the application's error
 // handler instead of out of the call. The Qt properties are the Qt-style ones.
-class TSlideBar : public TCustomPanel
+class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
 {
     Q_OBJECT
     // minimum and maximum come before value: a form that sets all three
@@ -234,3 +231,5 @@ private:
     std::int32_t FReportedValue = 0;
     bool FThumbDown = false;
 };
+
+} // namespace Tessamar

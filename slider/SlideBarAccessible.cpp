@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+namespace Tessamar {
+
 namespace {
 // A label's text as read out: without the mnemonic's marker (&), "&&" as "&".
 QString WithoutMnemonic(const QString &text)
@@ -21,7 +23,7 @@ QString WithoutMnemonic(const QString &text)
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (object && object->isWidgetType() && className == QLatin1String("TSlideBar"))
+    if (object && object->isWidgetType() && className == QLatin1String("Tessamar::TSlideBar"))
         return new TSlideBarAccessible(static_cast<TSlideBar *>(object));
     return nullptr;
 }
@@ -105,3 +107,5 @@ QVariant TSlideBarAccessible::minimumStepSize() const
 {
     return 1;
 }
+
+} // namespace Tessamar

@@ -7,6 +7,8 @@
 
 #include <QAccessibleWidget>
 
+namespace Tessamar {
+
 class TSlideBar;
 
 class TSlideBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
@@ -37,3 +39,5 @@ private:
 
     TSlideBar *FSlider;
 };
+
+} // namespace Tessamar

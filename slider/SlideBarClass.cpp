@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "ClassRegistry.h"
+#include "FormReader.h"
 #include "Image.h"
 #include "SlideBar.h"
 
@@ -9,6 +10,8 @@
 #include <QPointer>
 
 #include <mutex>
+
+namespace Tessamar {
 
 namespace {
 TSlideBar *Slider(QObject *object)
@@ -88,7 +91,7 @@ TPropertyInfo ChangeEvent()
         const QMetaObject *meta = context.Owner->metaObject();
         const int index = meta->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(name + "(int,QObject*)")));
         if (index < 0)
-            context.Fail(QStringLiteral("%1 has no method %2").arg(QString::fromLatin1(meta->className()), name));
+            context.Fail(QStringLiteral("%1 has no method %2").arg(StoredClassName(meta), name));
         const QMetaMethod method = meta->method(index);
         const QPointer<QObject> owner = context.Owner;
         Slider(object)->OnChange = [owner, method](std::int32_t position, QObject *sender) {
@@ -188,3 +191,5 @@ void RegisterSlideBarClass()
         RegisterClass(SlideBarClass());
     });
 }
+
+} // namespace Tessamar

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace Tessamar {
+
 namespace ThumbGeometry {
 
 long double Step(std::int64_t freeTrack, std::int64_t rangeWidth)
@@ -64,3 +66,5 @@ std::int64_t DragEdge(std::int64_t edge, std::int64_t grab, std::int64_t pointer
 }
 
 } // namespace ThumbGeometry
+
+} // namespace Tessamar

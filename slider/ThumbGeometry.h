@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Tessamar {
+
 namespace ThumbGeometry {
 
 // Pixels per unit of the range: the free track length over the range width,
@@ -42,3 +44,5 @@ std::int64_t DragEdge(std::int64_t edge, std::int64_t grab, std::int64_t pointer
 std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward);
 
 } // namespace ThumbGeometry
+
+} // namespace Tessamar

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+using namespace Tessamar;
+
 // Pixel (column, row) of a w x h picture gets the colour number row * w + column + 1.
 inline QImage DistinctPicture(int width, int height)
 {

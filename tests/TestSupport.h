@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Tessamar;
+
 struct ChangeCall {
     std::int32_t Position;
     QObject *Sender;

@@ -13,6 +13,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+using namespace Tessamar;
+
 namespace {
 std::vector<std::pair<QObject *, int>> ValueChanges;
 

@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QtTest>
 
+using namespace Tessamar;
+
 namespace {
 // One row of bytes padded to a whole word.
 QByteArray Row(std::initializer_list<int> bytes)

@@ -19,6 +19,8 @@
 #include <deque>
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 std::vector<TSlideBar *> Sliders(TForm1 &form)
 {

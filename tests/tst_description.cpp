@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+using namespace Tessamar;
+
 class TTestForm : public TForm
 {
     Q_OBJECT

@@ -20,13 +20,13 @@ void TestDesignerPlugin::pluginMakesSliders()
     QVERIFY2(instance, qPrintable(loader.errorString()));
     auto *plugin = qobject_cast<QDesignerCustomWidgetInterface *>(instance);
     QVERIFY(plugin);
-    QCOMPARE(plugin->name(), QStringLiteral("TSlideBar"));
-    QCOMPARE(plugin->includeFile(), QStringLiteral("SlideBar.h"));
-    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"TSlideBar\"")));
+    QCOMPARE(plugin->name(), QStringLiteral("Tessamar::TSlideBar"));
+    QCOMPARE(plugin->includeFile(), QStringLiteral("Tessamar/SlideBar.h"));
+    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"Tessamar::TSlideBar\"")));
     QWidget form;
     QWidget *widget = plugin->createWidget(&form);
     QCOMPARE(widget->parentWidget(), &form);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QStringLiteral("TSlideBar"));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QStringLiteral("Tessamar::TSlideBar"));
     // The property editor finds the slider's properties.
     QVERIFY(widget->setProperty("value", 40));
     QCOMPARE(widget->property("value").toInt(), 40);

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Tessamar;
+
 using namespace ExtendedMath;
 
 class TestExtendedMath : public QObject

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace Tessamar;
+
 class TestHiDpi : public QObject
 {
     Q_OBJECT

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QtTest>
 
+using namespace Tessamar;
+
 namespace {
 enum class Road {
     Drag,

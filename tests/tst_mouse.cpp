@@ -16,6 +16,8 @@
 
 #include <limits>
 
+using namespace Tessamar;
+
 namespace {
 // The example slider: 80 x 12 over 0..100 at 50, page size 2, a 21 x 12
 // thumb at Left 30 (or its vertical twin, 12 x 80 with the thumb at Top 30).

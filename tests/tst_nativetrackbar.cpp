@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 // A shown window holding sliders of the demo's kind: 80 x 12 over 0..100 at
 // 50, page size 2, frequency 1.

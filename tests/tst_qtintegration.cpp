@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 struct Fixture {
     QWidget Form;

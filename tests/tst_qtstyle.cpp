@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace Tessamar;
+
 namespace {
 using Step = std::function<void(TSlideBar &)>;
 

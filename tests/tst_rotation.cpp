@@ -17,6 +17,8 @@
 
 #include <set>
 
+using namespace Tessamar;
+
 namespace {
 // The smallest power of two above m (0 for 0).
 int P(int m)

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 // A slider on a shown window, built the way a stored description builds one:
 // placed and filled while loading, then shown.

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace Tessamar;
+
 class TestUicForm : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 
+using namespace Tessamar;
+
 namespace {
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace Tessamar;
+
 class TestWindowless : public QObject
 {
     Q_OBJECT

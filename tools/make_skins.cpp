@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace Tessamar;
+
 namespace {
 QImage Canvas(int width, int height, QColor fill)
 {

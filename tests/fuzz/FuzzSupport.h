@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <exception>
 
+using namespace Tessamar;
+
 inline void StartOnce()
 {
     static QApplication *application = [] {

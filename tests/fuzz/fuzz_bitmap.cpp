@@ -12,6 +12,8 @@
 
 #include <QImage>
 
+using namespace Tessamar;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     StartOnce();

@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+using namespace Tessamar;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     StartOnce();

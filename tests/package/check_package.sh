@@ -12,6 +12,16 @@ cmake -S "$(dirname "$0")/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/consumer/consumer"
+# Only the public headers are installed, under include/Tessamar.
+installed=$(cd "$work/prefix/include" && find . -type f | sort | tr '\n' ' ')
+expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tessamar/Canvas.h ./Tessamar/Color.h \
+./Tessamar/Cursor.h ./Tessamar/CustomPanel.h ./Tessamar/Events.h ./Tessamar/Exceptions.h ./Tessamar/Messages.h \
+./Tessamar/NativeWindow.h ./Tessamar/SlideBar.h ./Tessamar/TessamarExport.h ./Tessamar/TessamarPlatformExport.h \
+./Tessamar/TessamarVersion.h ./Tessamar/WinControl.h ./Tessamar/WindowClass.h "
+[ "$installed" = "$expected" ] || { echo "installed headers: $installed"; exit 1; }
+test -f "$work/prefix/share/licenses/Tessamar/LICENSE"
+# The installed program runs from its prefix (it finds the libraries there).
+ldd "$work/prefix/bin/vorlent" | grep -q "$work/prefix/.*libTessamar.so.1"
 test -f "$work/prefix/share/applications/vorlent.desktop"
 test -f "$work/prefix/share/icons/hicolor/32x32/apps/vorlent.png"
 test -x "$work/prefix/bin/vorlent"

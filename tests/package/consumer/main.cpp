@@ -1,36 +1,86 @@
-// A program outside the tree, built against the installed package: shows a
-// skinned slider, moves it with a key and checks what it reports.
+// A program outside the tree, built against the installed package the way a
+// Qt developer uses a slider: only <Tessamar/...> headers, QT_NO_KEYWORDS,
+// sliders in layouts, valueChanged connected, properties in any order.
 
-#include <Bitmap.h>
-#include <SlideBar.h>
+#include <Tessamar/Bitmap.h>
+#include <Tessamar/SlideBar.h>
+#include <Tessamar/TessamarVersion.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <cstdio>
+
+namespace {
+int failures = 0;
+
+void Check(bool condition, const char *what)
+{
+    if (!condition) {
+        std::printf("FAIL: %s\n", what);
+        ++failures;
+    }
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    std::printf("Tessamar %s\n", TESSAMAR_VERSION_STRING);
     QWidget window;
-    auto *slider = new TSlideBar(&window);
-    slider->SetBounds(10, 10, 80, 12);
-    slider->SetMax(100);
-    slider->SetPosition(50);
-    QImage knob(23, 13, QImage::Format_BGR888);
+    auto *column = new QVBoxLayout(&window);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
+    row->addWidget(new QLabel(QStringLiteral("Volume")));
+    auto *volume = new Tessamar::TSlideBar;
+    row->addWidget(volume);
+    auto *balance = new Tessamar::TSlideBar;
+    balance->setOrientation(Qt::Vertical);
+    column->addWidget(balance);
+
+    // Limits and value in any order, without an exception.
+    volume->setValue(40);
+    volume->setMaximum(120);
+    volume->setMinimum(20);
+    volume->setValue(40);
+    Check(volume->minimum() == 20 && volume->maximum() == 120 && volume->value() == 40, "limits in any order");
+    balance->setProperty("value", 70);
+    balance->setProperty("maximum", 100);
+    balance->setProperty("value", 70);
+    Check(balance->value() == 70, "properties in any order");
+
+    QImage knob(12, 16, QImage::Format_BGR888);
     knob.fill(QColor(188, 195, 201));
-    TBitmap glyph;
+    Tessamar::TBitmap glyph;
     glyph.SetImage(knob);
-    slider->SetButtonGlyph(&glyph);
-    int reported = -1;
-    slider->OnChange = [&](int position, QObject *) { reported = position; };
-    window.resize(100, 32);
+    volume->SetButtonGlyph(&glyph);
+
+    int changes = 0;
+    int last = -1;
+    QObject::connect(volume, &Tessamar::TSlideBar::valueChanged, [&](int value) {
+        ++changes;
+        last = value;
+    });
+    window.resize(300, 200);
     window.show();
     QApplication::processEvents();
-    slider->setFocus();
+    window.resize(400, 260);
+    QApplication::processEvents();
+    Check(changes == 0, "no valueChanged on show or resize");
+    Check(volume->width() > 100 && volume->height() == 16, "the slider stretches in its row");
+
+    volume->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(QApplication::focusWidget(), &press);
-    std::printf("position %d, reported %d\n", slider->Position(), reported);
-    return slider->Position() == 51 && reported == 51 ? 0 : 1;
+    QApplication::sendEvent(volume, &press);
+    QApplication::processEvents();
+    Check(changes == 1 && last == 41, "one valueChanged per key");
+    volume->setValue(41);
+    Check(changes == 1, "no valueChanged when the value stays");
+
+    std::printf("value %d, changes %d, failures %d\n", volume->value(), changes, failures);
+    return failures == 0 ? 0 : 1;
 }
