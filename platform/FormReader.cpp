@@ -1,5 +1,6 @@
 #include "FormReader.h"
 
+#include "ClassName.h"
 #include "CustomPanel.h"
 
 #include <QMetaObject>
@@ -10,16 +11,6 @@
 #include <memory>
 
 namespace Tessamar {
-
-QString StoredClassName(const QMetaObject *meta)
-{
-    // A description names a class without this library's namespace.
-    QString name = QString::fromLatin1(meta->className());
-    const QLatin1String prefix("Tessamar::");
-    if (name.startsWith(prefix))
-        name.remove(0, prefix.size());
-    return name;
-}
 
 const TClassInfo *ClassOf(const QObject *object)
 {

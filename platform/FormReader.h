@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QDir>
 
-class QMetaObject;
 class QWidget;
 
 namespace Tessamar {
@@ -31,7 +30,5 @@ QByteArray WriteComponent(QWidget *window);
 
 // The registered class of an object, looked up along its class chain.
 const TClassInfo *ClassOf(const QObject *object);
-// The name a description gives a class: its own, without this library's namespace.
-QString StoredClassName(const QMetaObject *meta);
 
 } // namespace Tessamar

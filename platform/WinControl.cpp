@@ -1,8 +1,8 @@
 #include "WinControl.h"
 
 #include "Application.h"
+#include "ClassName.h"
 #include "Exceptions.h"
-#include "FormReader.h"
 #include "TabChain.h"
 #include "Windowless.h"
 

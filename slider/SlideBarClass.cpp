@@ -1,8 +1,8 @@
 #include "SlideBarClass.h"
 
 #include "Bitmap.h"
+#include "ClassName.h"
 #include "ClassRegistry.h"
-#include "FormReader.h"
 #include "Image.h"
 #include "SlideBar.h"
 
