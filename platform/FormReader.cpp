@@ -1,7 +1,7 @@
 #include "FormReader.h"
 
 #include "ClassName.h"
-#include "CustomPanel.h"
+#include "WinControl.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -81,8 +81,8 @@ std::vector<QWidget *> ReadChildren(QWidget *window, const TStoredObject &root, 
             QWidget *component = info->Create(window);
             created.push_back(component);
             component->setObjectName(child.Name);
-            if (auto *panel = qobject_cast<TCustomPanel *>(component))
-                panel->BeginLoading();
+            if (auto *control = qobject_cast<TWinControl *>(component))
+                control->BeginLoading();
             AssignProperties(component, *info, child.Properties, context);
         }
     } catch (...) {
@@ -133,8 +133,8 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder, 
     if (window->objectName().isEmpty())
         window->setObjectName(root.Name);
     for (QWidget *component : children) {
-        if (auto *panel = qobject_cast<TCustomPanel *>(component))
-            panel->Loaded();
+        if (auto *control = qobject_cast<TWinControl *>(component))
+            control->Loaded();
         if (const TClassInfo *info = ClassOf(component); info && info->Loaded)
             info->Loaded(component);
     }
