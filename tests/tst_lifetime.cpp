@@ -34,6 +34,8 @@ enum class Road {
     ClickFocus,
     FocusAway,
     TabIn,
+    QtSetValue,
+    QtSetRange,
 };
 
 enum class Hook {
@@ -49,6 +51,10 @@ enum class Hook {
     OnMouseUp,
     OnEnter,
     OnExit,
+    ValueChanged,
+    SliderPressed,
+    SliderMoved,
+    SliderReleased,
 };
 
 // A form with one demo-like slider (80 x 12 over 0..100 at 50, 21 x 12
@@ -106,6 +112,10 @@ struct Fixture {
         case Hook::OnMouseMove: slider->OnMouseMove = remove; break;
         case Hook::OnMouseUp: slider->OnMouseUp = remove; break;
         case Hook::OnEnter: slider->OnEnter = remove; break;
+        case Hook::ValueChanged: QObject::connect(slider, &TSlideBar::valueChanged, &Form, remove); break;
+        case Hook::SliderPressed: QObject::connect(slider, &TSlideBar::sliderPressed, &Form, remove); break;
+        case Hook::SliderMoved: QObject::connect(slider, &TSlideBar::sliderMoved, &Form, remove); break;
+        case Hook::SliderReleased: QObject::connect(slider, &TSlideBar::sliderReleased, &Form, remove); break;
         case Hook::OnExit: slider->OnExit = remove; break;
         }
     }
@@ -160,6 +170,8 @@ struct Fixture {
         }
         case Road::ClickFocus: QTest::mousePress(Window(), Qt::LeftButton, {}, OnThumb()); break;
         case Road::FocusAway: Edit->setFocus(Qt::TabFocusReason); break;
+        case Road::QtSetValue: Slider->setValue(70); break;
+        case Road::QtSetRange: Slider->setRange(60, 90); break;
         case Road::TabIn:
             Edit->setFocus(Qt::TabFocusReason);
             QTest::keyClick(Edit, Qt::Key_Tab);
@@ -206,6 +218,17 @@ void TestLifetime::handlerDeletesSlider_data()
     QTest::addRow("press takes the focus: OnEnter") << Road::ClickFocus << Hook::OnEnter;
     QTest::addRow("focus leaves: OnExit") << Road::FocusAway << Hook::OnExit;
     QTest::addRow("Tab brings the focus: OnEnter") << Road::TabIn << Hook::OnEnter;
+    QTest::addRow("drag: valueChanged") << Road::Drag << Hook::ValueChanged;
+    QTest::addRow("drag: sliderPressed") << Road::Drag << Hook::SliderPressed;
+    QTest::addRow("drag: sliderMoved") << Road::Drag << Hook::SliderMoved;
+    QTest::addRow("drag: sliderReleased") << Road::Drag << Hook::SliderReleased;
+    QTest::addRow("key: valueChanged") << Road::Key << Hook::ValueChanged;
+    QTest::addRow("paging: valueChanged") << Road::Paging << Hook::ValueChanged;
+    QTest::addRow("accessible value: valueChanged") << Road::Accessible << Hook::ValueChanged;
+    QTest::addRow("setValue: valueChanged") << Road::QtSetValue << Hook::ValueChanged;
+    QTest::addRow("setValue: OnChange") << Road::QtSetValue << Hook::OnChange;
+    QTest::addRow("setRange: rangeChanged") << Road::QtSetRange << Hook::RangeChanged;
+    QTest::addRow("setRange: valueChanged") << Road::QtSetRange << Hook::ValueChanged;
 }
 
 void TestLifetime::handlerDeletesSlider()
