@@ -21,7 +21,8 @@ expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tes
 [ "$installed" = "$expected" ] || { echo "installed headers: $installed"; exit 1; }
 test -f "$work/prefix/share/licenses/Tessamar/LICENSE"
 # The installed program runs from its prefix (it finds the libraries there).
-ldd "$work/prefix/bin/vorlent" | grep -q "$work/prefix/.*libTessamar.so.1"
+libraries=$(ldd "$work/prefix/bin/vorlent")
+grep -q "$work/prefix/.*libTessamar.so.1" <<<"$libraries"
 test -f "$work/prefix/share/applications/vorlent.desktop"
 test -f "$work/prefix/share/icons/hicolor/32x32/apps/vorlent.png"
 test -x "$work/prefix/bin/vorlent"
