@@ -90,9 +90,19 @@ QPoint TImage::mapToGlobal(QPoint point) const
     return FPanel->mapToGlobal(point + FBounds.topLeft());
 }
 
+void TImage::SetShownGraphic(const TBitmap *graphic)
+{
+    if (graphic && graphic->Empty())
+        graphic = nullptr;
+    if (graphic == FShownGraphic)
+        return;
+    FShownGraphic = graphic;
+    PictureChanged();
+}
+
 QPixmap TImage::PicturePixmap(qreal pixelRatio)
 {
-    const TBitmap *graphic = FPicture.Graphic();
+    const TBitmap *graphic = FShownGraphic ? FShownGraphic : FPicture.Graphic();
     if (!graphic || graphic->Empty() || FBounds.isEmpty())
         return QPixmap();
     const QImage &image = graphic->Image();

@@ -83,6 +83,10 @@ public:
     // given pixel ratio; null when there is nothing to draw. Shared with
     // every image showing the same picture at the same size and ratio.
     QPixmap PicturePixmap(qreal pixelRatio);
+    // A bitmap drawn in place of the picture (a state of the control), or
+    // null for the picture itself; the picture keeps deciding the sizes. The
+    // bitmap must outlive its use here.
+    void SetShownGraphic(const TBitmap *graphic);
 
 private:
     friend class TPanel;
@@ -95,6 +99,7 @@ private:
     bool FVisible = true;
     bool FStretch = false;
     TPicture FPicture;
+    const TBitmap *FShownGraphic = nullptr;
     TCursor FCursor = crDefault;
     // What the pixmap was made from: picture, drawn size, pixel ratio.
     struct TPixmapSource {

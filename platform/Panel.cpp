@@ -217,6 +217,8 @@ void TPanel::ShowCursorOf(TImage *image)
         return;
     FShownCursor = image;
     ApplyCursor(FHost, image ? image->Cursor() : crDefault);
+    if (OnHoverChanged)
+        OnHoverChanged(image);
 }
 
 TImage *TPanel::ButtonTarget(QMouseEvent *event, TMouseButton &button) const
@@ -269,17 +271,22 @@ bool TPanel::Release(QMouseEvent *event)
         Hold(nullptr);
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     const QPoint point = PointOf(event) - image->geometry().topLeft();
+    const QPoint where = PointOf(event);
     const QPointer<TPanel> alive(this);
     image->MouseUp(button, shift, point);
+    // The pointer is where it was let go.
     if (alive && !FHolder)
-        ShowCursorOf(ImageAt(FHost->mapFromGlobal(QCursor::pos()) - FBounds.topLeft()));
+        ShowCursorOf(ImageAt(where));
     return true;
 }
 
 void TPanel::HostLeft()
 {
-    if (!FHolder)
-        FShownCursor = nullptr;
+    if (FHolder || !FShownCursor)
+        return;
+    FShownCursor = nullptr;
+    if (OnHoverChanged)
+        OnHoverChanged(nullptr);
 }
 
 void TPanel::HostHidden()

@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 namespace Tessamar {
@@ -68,6 +69,11 @@ public:
 
     // The topmost visible image at the point (panel coordinates), or null.
     TImage *ImageAt(QPoint point) const;
+    // Told when the image under the pointer (or the one holding the mouse)
+    // changes; null when the pointer left the panel's images.
+    std::function<void(TImage *image)> OnHoverChanged;
+    // The image under the pointer, or the one holding the mouse.
+    TImage *Hovered() const { return FShownCursor; }
 
     void Paint(QPainter &painter, const QRegion &region) override;
     bool MouseEvent(QMouseEvent *event) override;

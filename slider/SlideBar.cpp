@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace Tessamar {
 
@@ -77,6 +78,146 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
 
     SetLimits(0, 0, 10);
     UpdateSizePolicy();
+    FPanel->OnHoverChanged = [this](TImage *image) {
+        const bool hot = image == FButtonImage;
+        if (hot == FThumbHot)
+            return;
+        FThumbHot = hot;
+        ShowStatePictures();
+    };
+}
+
+struct TSlideBar::TStatePictures {
+    TBitmap ButtonHot;
+    TBitmap ButtonDown;
+    TBitmap ButtonDisabled;
+    TBitmap BGroundDisabled;
+};
+
+TSlideBar::~TSlideBar() = default;
+
+TSlideBar::TStatePictures &TSlideBar::States()
+{
+    if (!FStates) {
+        FStates = std::make_unique<TStatePictures>();
+        // A state picture changed through its bitmap shows at once.
+        for (TBitmap *picture : {&FStates->ButtonHot, &FStates->ButtonDown, &FStates->ButtonDisabled,
+                                 &FStates->BGroundDisabled}) {
+            picture->OnChange = [this] {
+                FButtonImage->SetShownGraphic(nullptr);
+                FBGroundImage->SetShownGraphic(nullptr);
+                ShowStatePictures();
+            };
+        }
+    }
+    return *FStates;
+}
+
+TBitmap *TSlideBar::StatePicture(TBitmap TStatePictures::*slot) const
+{
+    if (!FStates || ((*FStates).*slot).Empty())
+        return nullptr;
+    return &((*FStates).*slot);
+}
+
+void TSlideBar::SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *value)
+{
+    if (!value && !FStates)
+        return;
+    TBitmap &picture = States().*slot;
+    if (value && !value->Empty())
+        picture.Assign(value);
+    else
+        picture.SetImage(QImage());
+    ShowStatePictures();
+    Q_EMIT glyphsChanged();
+}
+
+QPixmap TSlideBar::StatePixmap(TBitmap TStatePictures::*slot) const
+{
+    const TBitmap *picture = StatePicture(slot);
+    return picture ? QPixmap::fromImage(picture->Image()) : QPixmap();
+}
+
+void TSlideBar::ShowStatePictures()
+{
+    const bool disabled = !isEnabled();
+    const TBitmap *thumb = nullptr;
+    if (disabled)
+        thumb = StatePicture(&TStatePictures::ButtonDisabled);
+    else if (FThumbDown)
+        thumb = StatePicture(&TStatePictures::ButtonDown);
+    if (!thumb && !disabled && (FThumbDown || FThumbHot))
+        thumb = StatePicture(&TStatePictures::ButtonHot);
+    FButtonImage->SetShownGraphic(thumb);
+    FBGroundImage->SetShownGraphic(disabled ? StatePicture(&TStatePictures::BGroundDisabled) : nullptr);
+}
+
+TBitmap *TSlideBar::GetButtonGlyphHot()
+{
+    return &States().ButtonHot;
+}
+
+void TSlideBar::SetButtonGlyphHot(const TBitmap *value)
+{
+    SetStatePicture(&TStatePictures::ButtonHot, value);
+}
+
+TBitmap *TSlideBar::GetButtonGlyphDown()
+{
+    return &States().ButtonDown;
+}
+
+void TSlideBar::SetButtonGlyphDown(const TBitmap *value)
+{
+    SetStatePicture(&TStatePictures::ButtonDown, value);
+}
+
+TBitmap *TSlideBar::GetButtonGlyphDisabled()
+{
+    return &States().ButtonDisabled;
+}
+
+void TSlideBar::SetButtonGlyphDisabled(const TBitmap *value)
+{
+    SetStatePicture(&TStatePictures::ButtonDisabled, value);
+}
+
+TBitmap *TSlideBar::GetBGroundGlyphDisabled()
+{
+    return &States().BGroundDisabled;
+}
+
+void TSlideBar::SetBGroundGlyphDisabled(const TBitmap *value)
+{
+    SetStatePicture(&TStatePictures::BGroundDisabled, value);
+}
+
+QPixmap TSlideBar::ButtonGlyphHotPixmap() const
+{
+    return StatePixmap(&TStatePictures::ButtonHot);
+}
+
+QPixmap TSlideBar::ButtonGlyphDownPixmap() const
+{
+    return StatePixmap(&TStatePictures::ButtonDown);
+}
+
+QPixmap TSlideBar::ButtonGlyphDisabledPixmap() const
+{
+    return StatePixmap(&TStatePictures::ButtonDisabled);
+}
+
+QPixmap TSlideBar::BGroundGlyphDisabledPixmap() const
+{
+    return StatePixmap(&TStatePictures::BGroundDisabled);
+}
+
+void TSlideBar::changeEvent(QEvent *event)
+{
+    TCustomPanel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        ShowStatePictures();
 }
 
 QSize TSlideBar::Oriented(int along, int across) const
@@ -286,6 +427,14 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
     // too large to turn leaves the slider exactly as it was.
     const TTurnedGlyph track = turning ? TurnedGlyph(FBGroundImage) : TTurnedGlyph();
     const TTurnedGlyph thumb = turning ? TurnedGlyph(FButtonImage) : TTurnedGlyph();
+    std::vector<std::pair<TBitmap *, QImage>> states;
+    if (turning && FStates) {
+        for (TBitmap *picture : {&FStates->ButtonHot, &FStates->ButtonDown, &FStates->ButtonDisabled,
+                                 &FStates->BGroundDisabled}) {
+            if (!picture->Empty())
+                states.emplace_back(picture, GlyphRotation::TurnPicture(*picture));
+        }
+    }
     FOrientation = value;
     if (turning) {
         // The layout that follows the size swap still measures the unturned thumb.
@@ -296,6 +445,8 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
         }
         PutTurnedGlyph(FBGroundImage, track);
         PutTurnedGlyph(FButtonImage, thumb);
+        for (const auto &[picture, turned] : states)
+            picture->SetImage(turned);
     }
     RecreateWnd();
     if (!alive)
@@ -334,6 +485,7 @@ void TSlideBar::ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState
     }
     if (Button == mbLeft && Sender == FButtonImage && !FThumbDown) {
         FThumbDown = true;
+        ShowStatePictures();
         Q_EMIT sliderPressed();
         if (!alive)
             return;
@@ -405,6 +557,7 @@ void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState S
     FMouseReleased = -1;
     if (Button == mbLeft && FThumbDown) {
         FThumbDown = false;
+        ShowStatePictures();
         const QPointer<TSlideBar> alive(this);
         Q_EMIT sliderReleased();
         if (!alive)
@@ -435,12 +588,17 @@ QPixmap TSlideBar::ButtonGlyphPixmap() const
     return PixmapOf(FButtonImage);
 }
 
-void TSlideBar::setButtonGlyph(const QPixmap &value)
+void TSlideBar::SetGlyphFromPixmap(void (TSlideBar::*set)(const TBitmap *), const QPixmap &value)
 {
     QtStyle([&] {
         const TBitmap bitmap = BitmapOf(value);
-        SetButtonGlyph(&bitmap);
+        (this->*set)(&bitmap);
     });
+}
+
+void TSlideBar::setButtonGlyph(const QPixmap &value)
+{
+    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyph, value);
 }
 
 QPixmap TSlideBar::BGroundGlyphPixmap() const
@@ -448,12 +606,29 @@ QPixmap TSlideBar::BGroundGlyphPixmap() const
     return PixmapOf(FBGroundImage);
 }
 
+void TSlideBar::setButtonGlyphHot(const QPixmap &value)
+{
+    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphHot, value);
+}
+
+void TSlideBar::setButtonGlyphDown(const QPixmap &value)
+{
+    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphDown, value);
+}
+
+void TSlideBar::setButtonGlyphDisabled(const QPixmap &value)
+{
+    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphDisabled, value);
+}
+
+void TSlideBar::setBGroundGlyphDisabled(const QPixmap &value)
+{
+    SetGlyphFromPixmap(&TSlideBar::SetBGroundGlyphDisabled, value);
+}
+
 void TSlideBar::setBGroundGlyph(const QPixmap &value)
 {
-    QtStyle([&] {
-        const TBitmap bitmap = BitmapOf(value);
-        SetBGroundGlyph(&bitmap);
-    });
+    SetGlyphFromPixmap(&TSlideBar::SetBGroundGlyph, value);
 }
 
 TBitmap *TSlideBar::GetButtonGlyph()

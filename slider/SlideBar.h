@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <QPixmap>
 
@@ -49,9 +50,15 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
     Q_PROPERTY(QPixmap buttonGlyph READ ButtonGlyphPixmap WRITE setButtonGlyph NOTIFY glyphsChanged)
     Q_PROPERTY(QPixmap bGroundGlyph READ BGroundGlyphPixmap WRITE setBGroundGlyph NOTIFY glyphsChanged)
+    // Pictures for the states of the slider; each falls back to the normal one.
+    Q_PROPERTY(QPixmap buttonGlyphHot READ ButtonGlyphHotPixmap WRITE setButtonGlyphHot NOTIFY glyphsChanged)
+    Q_PROPERTY(QPixmap buttonGlyphDown READ ButtonGlyphDownPixmap WRITE setButtonGlyphDown NOTIFY glyphsChanged)
+    Q_PROPERTY(QPixmap buttonGlyphDisabled READ ButtonGlyphDisabledPixmap WRITE setButtonGlyphDisabled NOTIFY glyphsChanged)
+    Q_PROPERTY(QPixmap bGroundGlyphDisabled READ BGroundGlyphDisabledPixmap WRITE setBGroundGlyphDisabled NOTIFY glyphsChanged)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
+    ~TSlideBar() override;
 
     TSlideBarOrientation Orientation() const { return FOrientation; }
     // Switching turns the slider a quarter turn: width and height are
@@ -126,6 +133,32 @@ public:
     // Whether the thumb is held down by the left button.
     bool isSliderDown() const { return FThumbDown; }
 
+    // Pictures for the slider's states, shown in place of the normal ones:
+    // the thumb under the pointer (Hot), held down or dragged (Down), the
+    // thumb and the track of a disabled slider (Disabled). Each is optional
+    // and falls back to the normal picture; the thumb keeps the size the
+    // normal picture gives it. The orientation switch turns them with the
+    // normal pictures. A write takes a copy; null or an empty bitmap unsets.
+    // A read returns the slider's own bitmap, empty when unset.
+    TBitmap *GetButtonGlyphHot();
+    void SetButtonGlyphHot(const TBitmap *value);
+    TBitmap *GetButtonGlyphDown();
+    void SetButtonGlyphDown(const TBitmap *value);
+    TBitmap *GetButtonGlyphDisabled();
+    void SetButtonGlyphDisabled(const TBitmap *value);
+    TBitmap *GetBGroundGlyphDisabled();
+    void SetBGroundGlyphDisabled(const TBitmap *value);
+    // Whether any state picture was ever set (or read).
+    bool HasStatePictures() const { return FStates != nullptr; }
+    QPixmap ButtonGlyphHotPixmap() const;
+    QPixmap ButtonGlyphDownPixmap() const;
+    QPixmap ButtonGlyphDisabledPixmap() const;
+    QPixmap BGroundGlyphDisabledPixmap() const;
+    void setButtonGlyphHot(const QPixmap &value);
+    void setButtonGlyphDown(const QPixmap &value);
+    void setButtonGlyphDisabled(const QPixmap &value);
+    void setBGroundGlyphDisabled(const QPixmap &value);
+
     // For layouts: along the axis the track picture's length, across it the
     // thumb picture's thickness (a new slider's size without pictures); at
     // least room for the thumb to move. The slider stretches along its axis
@@ -164,6 +197,7 @@ protected:
     // Sizes the thumb from its picture and places it again.
     void Resize() override;
     bool PlacementCallsOut() const override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Reports the position: OnChange, positionChanged and assistive technology.
@@ -188,6 +222,15 @@ private:
     void UpdateSizePolicy();
     // A size given as (along the axis, across it) in the slider's own terms.
     QSize Oriented(int along, int across) const;
+    // The state pictures, made when the first one is set.
+    struct TStatePictures;
+    TStatePictures &States();
+    // The state picture of the slot, or null when unset.
+    TBitmap *StatePicture(TBitmap TStatePictures::*slot) const;
+    void SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *value);
+    QPixmap StatePixmap(TBitmap TStatePictures::*slot) const;
+    // Shows the pictures of the slider's present state.
+    void ShowStatePictures();
     // Switches the orientation, turning the pictures; exchanges width and
     // height when asked.
     void Turn(TSlideBarOrientation value, bool exchangeSides);
@@ -201,6 +244,8 @@ private:
 
     // Takes over the native trackbar's position after a key moved it.
     void TakeNativePosition(TWMScroll &message);
+    // Sets a picture from a pixmap through its Set accessor, Qt style.
+    void SetGlyphFromPixmap(void (TSlideBar::*set)(const TBitmap *), const QPixmap &value);
     // Runs a Qt-style setter: an error raised by a handler goes to the
     // application's error handler.
     template<class Setter>
@@ -230,6 +275,8 @@ private:
     // The value valueChanged last told of.
     std::int32_t FReportedValue = 0;
     bool FThumbDown = false;
+    bool FThumbHot = false;
+    std::unique_ptr<TStatePictures> FStates;
 };
 
 } // namespace Tessamar

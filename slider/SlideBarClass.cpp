@@ -55,6 +55,41 @@ TPropertyInfo Boolean(const QString &name, void (TSlideBar::*set)(bool), bool (*
     return info;
 }
 
+// A stored picture: the bitmap file of a bitmap, nothing for none or an empty one.
+std::optional<TStoredValue> PictureValue(const TBitmap *bitmap)
+{
+    if (!bitmap || bitmap->Empty())
+        return std::nullopt;
+    TStoredValue value;
+    value.Type = TStoredValue::Bytes;
+    value.Data = bitmap->SaveToData();
+    return value;
+}
+
+// Fills a bitmap from a stored bitmap file, within the reader's limits.
+void LoadPicture(TBitmap *bitmap, const TStoredValue &value, const TReadContext &context)
+{
+    const QByteArray data = context.Data(value);
+    bitmap->LoadFromData(data, context.Limits.MaxPicturePixels(data.size()));
+}
+
+// A state picture: read into the slider's own bitmap for the state, written
+// only when set.
+TPropertyInfo StatePicture(const QString &name, TBitmap *(TSlideBar::*get)())
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [get](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        LoadPicture((Slider(object)->*get)(), value, context);
+    };
+    info.Write = [get](QObject *object) -> std::optional<TStoredValue> {
+        if (!Slider(object)->HasStatePictures())
+            return std::nullopt;
+        return PictureValue((Slider(object)->*get)());
+    };
+    return info;
+}
+
 // A picture: read through the property's read accessor, whose bitmap is then
 // filled from the stored bitmap file.
 TPropertyInfo Picture(const QString &name, TBitmap *(TSlideBar::*get)(), TImage *(TSlideBar::*image)() const)
@@ -62,20 +97,13 @@ TPropertyInfo Picture(const QString &name, TBitmap *(TSlideBar::*get)(), TImage 
     TPropertyInfo info;
     info.Name = name;
     info.Read = [get](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        const QByteArray data = context.Data(value);
         TBitmap *bitmap = (Slider(object)->*get)();
         if (!bitmap)
             context.Fail(QStringLiteral("the slider was destroyed while it was read"));
-        bitmap->LoadFromData(data, context.Limits.MaxPicturePixels(data.size()));
+        LoadPicture(bitmap, value, context);
     };
     info.Write = [image](QObject *object) -> std::optional<TStoredValue> {
-        const TBitmap *bitmap = (Slider(object)->*image)()->Picture()->Graphic();
-        if (!bitmap || bitmap->Empty())
-            return std::nullopt;
-        TStoredValue value;
-        value.Type = TStoredValue::Bytes;
-        value.Data = bitmap->SaveToData();
-        return value;
+        return PictureValue((Slider(object)->*image)()->Picture()->Graphic());
     };
     return info;
 }
@@ -179,6 +207,13 @@ TClassInfo SlideBarClass()
     info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, false));
     info.Properties.push_back(Boolean(QStringLiteral("Visible"), &TSlideBar::SetVisible, [](TSlideBar *s) { return s->Visible(); }, true));
     info.Properties.push_back(ChangeEvent());
+    // The skin's state pictures follow the slider's own properties.
+    info.Properties.push_back(StatePicture(QStringLiteral("ButtonGlyphHot.Data"), &TSlideBar::GetButtonGlyphHot));
+    info.Properties.push_back(StatePicture(QStringLiteral("ButtonGlyphDown.Data"), &TSlideBar::GetButtonGlyphDown));
+    info.Properties.push_back(
+        StatePicture(QStringLiteral("ButtonGlyphDisabled.Data"), &TSlideBar::GetButtonGlyphDisabled));
+    info.Properties.push_back(
+        StatePicture(QStringLiteral("BGroundGlyphDisabled.Data"), &TSlideBar::GetBGroundGlyphDisabled));
     return info;
 }
 } // namespace

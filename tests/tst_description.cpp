@@ -119,6 +119,7 @@ private slots:
     void pictureReferences();
     void negativeMaxFailsAsStored();
     void writtenSliderReadsBack();
+    void statePicturesReadBack();
     void stringsAndPicturesOfAnySizeReadBack();
     void unwritableWindowsAreRefused_data();
     void unwritableWindowsAreRefused();
@@ -303,6 +304,33 @@ void TestDescription::negativeMaxFailsAsStored()
         QCOMPARE(error.Message(), QStringLiteral("Property out of range."));
     }
     QVERIFY(form.findChildren<QWidget *>().isEmpty());
+}
+
+void TestDescription::statePicturesReadBack()
+{
+    TTestForm original;
+    ReadComponent(&original, SliderDescription(), QDir());
+    auto *slider = original.findChild<TSlideBar *>();
+    // Without state pictures nothing of them is written.
+    QVERIFY(!WriteComponent(&original).contains("GlyphHot"));
+    const TBitmap hot = BitmapOf(DistinctPicture(23, 13));
+    const TBitmap disabledTrack = BitmapOf(DistinctPicture(40, 9));
+    slider->SetButtonGlyphHot(&hot);
+    slider->SetBGroundGlyphDisabled(&disabledTrack);
+    const QByteArray written = WriteComponent(&original);
+    QVERIFY(!written.contains("ButtonGlyphDown.Data"));
+    // After the slider's own properties.
+    QVERIFY(written.indexOf("OnChange = Changed") < written.indexOf("ButtonGlyphHot.Data"));
+    QVERIFY(written.indexOf("ButtonGlyphHot.Data") < written.indexOf("BGroundGlyphDisabled.Data"));
+
+    TTestForm copy;
+    ReadComponent(&copy, written, QDir());
+    auto *read = copy.findChild<TSlideBar *>(QStringLiteral("SlideBar1"));
+    QVERIFY(read);
+    QCOMPARE(read->GetButtonGlyphHot()->Image(), DistinctPicture(23, 13));
+    QCOMPARE(read->GetBGroundGlyphDisabled()->Image(), DistinctPicture(40, 9));
+    QVERIFY(read->GetButtonGlyphDown()->Empty());
+    QCOMPARE(WriteComponent(&copy), written);
 }
 
 void TestDescription::writtenSliderReadsBack()
