@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,6 +94,7 @@ struct TSlideBar::TStatePictures {
     TBitmap ButtonDown;
     TBitmap ButtonDisabled;
     TBitmap BGroundDisabled;
+    TBitmap ButtonFocused;
 };
 
 TSlideBar::~TSlideBar() = default;
@@ -102,7 +105,7 @@ TSlideBar::TStatePictures &TSlideBar::States()
         FStates = std::make_unique<TStatePictures>();
         // A state picture changed through its bitmap shows at once.
         for (TBitmap *picture : {&FStates->ButtonHot, &FStates->ButtonDown, &FStates->ButtonDisabled,
-                                 &FStates->BGroundDisabled}) {
+                                 &FStates->BGroundDisabled, &FStates->ButtonFocused}) {
             picture->OnChange = [this] {
                 FButtonImage->SetShownGraphic(nullptr);
                 FBGroundImage->SetShownGraphic(nullptr);
@@ -149,6 +152,8 @@ void TSlideBar::ShowStatePictures()
         thumb = StatePicture(&TStatePictures::ButtonDown);
     if (!thumb && !disabled && (FThumbDown || FThumbHot))
         thumb = StatePicture(&TStatePictures::ButtonHot);
+    if (!thumb && !disabled && hasFocus())
+        thumb = StatePicture(&TStatePictures::ButtonFocused);
     FButtonImage->SetShownGraphic(thumb);
     FBGroundImage->SetShownGraphic(disabled ? StatePicture(&TStatePictures::BGroundDisabled) : nullptr);
 }
@@ -191,6 +196,63 @@ TBitmap *TSlideBar::GetBGroundGlyphDisabled()
 void TSlideBar::SetBGroundGlyphDisabled(const TBitmap *value)
 {
     SetStatePicture(&TStatePictures::BGroundDisabled, value);
+}
+
+TBitmap *TSlideBar::GetButtonGlyphFocused()
+{
+    return &States().ButtonFocused;
+}
+
+void TSlideBar::SetButtonGlyphFocused(const TBitmap *value)
+{
+    SetStatePicture(&TStatePictures::ButtonFocused, value);
+}
+
+QPixmap TSlideBar::ButtonGlyphFocusedPixmap() const
+{
+    return StatePixmap(&TStatePictures::ButtonFocused);
+}
+
+void TSlideBar::setButtonGlyphFocused(const QPixmap &value)
+{
+    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphFocused, value);
+}
+
+void TSlideBar::SetFocusFrame(bool value)
+{
+    if (value == FFocusFrame)
+        return;
+    FFocusFrame = value;
+    update();
+}
+
+void TSlideBar::focusInEvent(QFocusEvent *event)
+{
+    TCustomPanel::focusInEvent(event);
+    ShowStatePictures();
+    if (FFocusFrame)
+        update();
+}
+
+void TSlideBar::focusOutEvent(QFocusEvent *event)
+{
+    TCustomPanel::focusOutEvent(event);
+    ShowStatePictures();
+    if (FFocusFrame)
+        update();
+}
+
+void TSlideBar::paintEvent(QPaintEvent *event)
+{
+    TCustomPanel::paintEvent(event);
+    if (!FFocusFrame || !hasFocus())
+        return;
+    // The style's own focus indicator, around the whole face.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = FPanel->Color();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 QPixmap TSlideBar::ButtonGlyphHotPixmap() const
@@ -430,7 +492,7 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
     std::vector<std::pair<TBitmap *, QImage>> states;
     if (turning && FStates) {
         for (TBitmap *picture : {&FStates->ButtonHot, &FStates->ButtonDown, &FStates->ButtonDisabled,
-                                 &FStates->BGroundDisabled}) {
+                                 &FStates->BGroundDisabled, &FStates->ButtonFocused}) {
             if (!picture->Empty())
                 states.emplace_back(picture, GlyphRotation::TurnPicture(*picture));
         }

@@ -55,6 +55,9 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(QPixmap buttonGlyphDown READ ButtonGlyphDownPixmap WRITE setButtonGlyphDown NOTIFY glyphsChanged)
     Q_PROPERTY(QPixmap buttonGlyphDisabled READ ButtonGlyphDisabledPixmap WRITE setButtonGlyphDisabled NOTIFY glyphsChanged)
     Q_PROPERTY(QPixmap bGroundGlyphDisabled READ BGroundGlyphDisabledPixmap WRITE setBGroundGlyphDisabled NOTIFY glyphsChanged)
+    Q_PROPERTY(QPixmap buttonGlyphFocused READ ButtonGlyphFocusedPixmap WRITE setButtonGlyphFocused NOTIFY glyphsChanged)
+    // A focus frame in the style's own look around the focused slider; off by default.
+    Q_PROPERTY(bool focusFrame READ FocusFrame WRITE SetFocusFrame)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
@@ -148,12 +151,20 @@ public:
     void SetButtonGlyphDisabled(const TBitmap *value);
     TBitmap *GetBGroundGlyphDisabled();
     void SetBGroundGlyphDisabled(const TBitmap *value);
+    // The thumb of the slider that has the keyboard focus (below Hot and Down).
+    TBitmap *GetButtonGlyphFocused();
+    void SetButtonGlyphFocused(const TBitmap *value);
+    // Whether the focused slider draws the style's focus frame around itself.
+    bool FocusFrame() const { return FFocusFrame; }
+    void SetFocusFrame(bool value);
     // Whether any state picture was ever set (or read).
     bool HasStatePictures() const { return FStates != nullptr; }
     QPixmap ButtonGlyphHotPixmap() const;
     QPixmap ButtonGlyphDownPixmap() const;
     QPixmap ButtonGlyphDisabledPixmap() const;
     QPixmap BGroundGlyphDisabledPixmap() const;
+    QPixmap ButtonGlyphFocusedPixmap() const;
+    void setButtonGlyphFocused(const QPixmap &value);
     void setButtonGlyphHot(const QPixmap &value);
     void setButtonGlyphDown(const QPixmap &value);
     void setButtonGlyphDisabled(const QPixmap &value);
@@ -198,6 +209,9 @@ protected:
     void Resize() override;
     bool PlacementCallsOut() const override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Reports the position: OnChange, positionChanged and assistive technology.
@@ -276,6 +290,7 @@ private:
     std::int32_t FReportedValue = 0;
     bool FThumbDown = false;
     bool FThumbHot = false;
+    bool FFocusFrame = false;
     std::unique_ptr<TStatePictures> FStates;
 };
 

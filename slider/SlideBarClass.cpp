@@ -214,6 +214,10 @@ TClassInfo SlideBarClass()
         StatePicture(QStringLiteral("ButtonGlyphDisabled.Data"), &TSlideBar::GetButtonGlyphDisabled));
     info.Properties.push_back(
         StatePicture(QStringLiteral("BGroundGlyphDisabled.Data"), &TSlideBar::GetBGroundGlyphDisabled));
+    info.Properties.push_back(
+        StatePicture(QStringLiteral("ButtonGlyphFocused.Data"), &TSlideBar::GetButtonGlyphFocused));
+    info.Properties.push_back(Boolean(QStringLiteral("FocusFrame"), &TSlideBar::SetFocusFrame,
+                                      [](TSlideBar *s) { return s->FocusFrame(); }, false));
     return info;
 }
 } // namespace

@@ -73,6 +73,8 @@ private slots:
     void statesShowTheirPictures_data();
     void statesShowTheirPictures();
     void switchTurnsStatePictures();
+    void focusShows_data();
+    void focusShows();
 };
 
 void TestSkins::statesShowTheirPictures_data()
@@ -131,6 +133,47 @@ void TestSkins::switchTurnsStatePictures()
     QVERIFY(slider.ButtonGlyphDownPixmap().isNull());
     // Qt's property reads what was set.
     QCOMPARE(slider.property("buttonGlyphHot").value<QPixmap>().size(), QSize(5, 7));
+}
+
+void TestSkins::focusShows_data()
+{
+    QTest::addColumn<bool>("focusedPicture");
+    QTest::addColumn<bool>("focusFrame");
+    QTest::addRow("neither: focus changes nothing on screen") << false << false;
+    QTest::addRow("focused thumb picture") << true << false;
+    QTest::addRow("focus frame") << false << true;
+}
+
+void TestSkins::focusShows()
+{
+    QFETCH(bool, focusedPicture);
+    QFETCH(bool, focusFrame);
+    Fixture fixture(false);
+    const QColor focusedThumb(255, 128, 0);
+    if (focusedPicture) {
+        const TBitmap focused = Solid(QSize(12, 12), focusedThumb);
+        fixture.Slider->SetButtonGlyphFocused(&focused);
+    }
+    fixture.Slider->SetFocusFrame(focusFrame);
+    fixture.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.Form));
+    // The window gives the focus to its first Tab stop: take it away first.
+    fixture.Form.setFocus();
+    QTRY_VERIFY(!fixture.Slider->hasFocus());
+    const QImage before = fixture.Slider->grab().toImage();
+    // By the keyboard, as the style shows its focus frame only then.
+    QTest::keyClick(fixture.Window(), Qt::Key_Tab);
+    QTRY_VERIFY(fixture.Slider->hasFocus());
+    const QImage after = fixture.Slider->grab().toImage();
+    if (!focusFrame)
+        QCOMPARE(after.pixelColor(fixture.Slider->ButtonImage()->geometry().center()),
+                 focusedPicture ? focusedThumb : NormalThumb);
+    // Only with one of them does the focus show.
+    QCOMPARE(after != before, focusedPicture || focusFrame);
+    // Focus gone: back as before.
+    fixture.Form.setFocus();
+    QTRY_VERIFY(!fixture.Slider->hasFocus());
+    QCOMPARE(fixture.Slider->grab().toImage(), before);
 }
 
 QTEST_MAIN(TestSkins)
