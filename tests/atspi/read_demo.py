@@ -105,7 +105,7 @@ def main():
 
     GLib.timeout_add(1000, press_tab)
     GLib.timeout_add(1500, press_tab)
-    GLib.timeout_add(2500, stop)
+    GLib.timeout_add(4000, stop)
     pyatspi.Registry.start()
     slider_events = [node for node in focused if node.getRole() == pyatspi.ROLE_SLIDER]
     if not slider_events:
