@@ -100,6 +100,30 @@ void TImage::SetShownGraphic(const TBitmap *graphic)
     PictureChanged();
 }
 
+void TImage::SetGreyed(bool value)
+{
+    if (value == FGreyed)
+        return;
+    FGreyed = value;
+    PictureChanged();
+}
+
+namespace {
+// The picture in shades of grey, its transparency kept.
+QImage Greyed(const QImage &picture)
+{
+    QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int level = qGray(line[x]);
+            line[x] = qRgba(level, level, level, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+} // namespace
+
 QPixmap TImage::PicturePixmap(qreal pixelRatio)
 {
     const TBitmap *graphic = FShownGraphic ? FShownGraphic : FPicture.Graphic();
@@ -110,19 +134,21 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
     // Device pixels: on a high-density screen the picture is scaled to them
     // here, once, so that painting never scales (or blurs) it.
     const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();
-    const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio};
+    const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio, FGreyed};
     if (source == FPixmapSource && !FPixmap.isNull())
         return FPixmap;
-    const QString key = QStringLiteral("TessamarImage:%1:%2x%3@%4")
+    const QString key = QStringLiteral("TessamarImage:%1:%2x%3@%4%5")
                             .arg(source.CacheKey)
                             .arg(drawnSize.width())
                             .arg(drawnSize.height())
-                            .arg(pixelRatio);
+                            .arg(pixelRatio)
+                            .arg(FGreyed ? QStringLiteral(":grey") : QString());
     if (!QPixmapCache::find(key, &FPixmap)) {
         // Nearest-neighbour scaling keeps pixel art crisp.
-        FPixmap = QPixmap::fromImage(drawnSize == image.size()
-                                         ? image
-                                         : image.scaled(drawnSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        const QImage drawn = drawnSize == image.size()
+                                 ? image
+                                 : image.scaled(drawnSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
         FPixmap.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(key, FPixmap);
     }

@@ -87,6 +87,8 @@ public:
     // null for the picture itself; the picture keeps deciding the sizes. The
     // bitmap must outlive its use here.
     void SetShownGraphic(const TBitmap *graphic);
+    // Draws the picture in shades of grey (keeping its transparency).
+    void SetGreyed(bool value);
 
 private:
     friend class TPanel;
@@ -100,15 +102,18 @@ private:
     bool FStretch = false;
     TPicture FPicture;
     const TBitmap *FShownGraphic = nullptr;
+    bool FGreyed = false;
     TCursor FCursor = crDefault;
     // What the pixmap was made from: picture, drawn size, pixel ratio.
     struct TPixmapSource {
         qint64 CacheKey = 0;
         QSize Size;
         qreal Ratio = 0;
+        bool Greyed = false;
         bool operator==(const TPixmapSource &other) const
         {
-            return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio;
+            return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio
+                   && Greyed == other.Greyed;
         }
     };
     QPixmap FPixmap;

@@ -154,8 +154,20 @@ void TSlideBar::ShowStatePictures()
         thumb = StatePicture(&TStatePictures::ButtonHot);
     if (!thumb && !disabled && hasFocus())
         thumb = StatePicture(&TStatePictures::ButtonFocused);
+    const TBitmap *track = disabled ? StatePicture(&TStatePictures::BGroundDisabled) : nullptr;
     FButtonImage->SetShownGraphic(thumb);
-    FBGroundImage->SetShownGraphic(disabled ? StatePicture(&TStatePictures::BGroundDisabled) : nullptr);
+    FBGroundImage->SetShownGraphic(track);
+    const bool grey = disabled && FGreyedWhenDisabled;
+    FButtonImage->SetGreyed(grey && !thumb);
+    FBGroundImage->SetGreyed(grey && !track);
+}
+
+void TSlideBar::SetGreyedWhenDisabled(bool value)
+{
+    if (value == FGreyedWhenDisabled)
+        return;
+    FGreyedWhenDisabled = value;
+    ShowStatePictures();
 }
 
 TBitmap *TSlideBar::GetButtonGlyphHot()

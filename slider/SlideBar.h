@@ -58,6 +58,8 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(QPixmap buttonGlyphFocused READ ButtonGlyphFocusedPixmap WRITE setButtonGlyphFocused NOTIFY glyphsChanged)
     // A focus frame in the style's own look around the focused slider; off by default.
     Q_PROPERTY(bool focusFrame READ FocusFrame WRITE SetFocusFrame)
+    // A disabled slider without disabled pictures draws its pictures grey; off by default.
+    Q_PROPERTY(bool greyedWhenDisabled READ GreyedWhenDisabled WRITE SetGreyedWhenDisabled)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
@@ -157,6 +159,10 @@ public:
     // Whether the focused slider draws the style's focus frame around itself.
     bool FocusFrame() const { return FFocusFrame; }
     void SetFocusFrame(bool value);
+    // Whether a disabled slider draws a picture that has no disabled
+    // counterpart in shades of grey.
+    bool GreyedWhenDisabled() const { return FGreyedWhenDisabled; }
+    void SetGreyedWhenDisabled(bool value);
     // Whether any state picture was ever set (or read).
     bool HasStatePictures() const { return FStates != nullptr; }
     QPixmap ButtonGlyphHotPixmap() const;
@@ -291,6 +297,7 @@ private:
     bool FThumbDown = false;
     bool FThumbHot = false;
     bool FFocusFrame = false;
+    bool FGreyedWhenDisabled = false;
     std::unique_ptr<TStatePictures> FStates;
 };
 

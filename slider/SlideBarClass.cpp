@@ -218,6 +218,8 @@ TClassInfo SlideBarClass()
         StatePicture(QStringLiteral("ButtonGlyphFocused.Data"), &TSlideBar::GetButtonGlyphFocused));
     info.Properties.push_back(Boolean(QStringLiteral("FocusFrame"), &TSlideBar::SetFocusFrame,
                                       [](TSlideBar *s) { return s->FocusFrame(); }, false));
+    info.Properties.push_back(Boolean(QStringLiteral("GreyedWhenDisabled"), &TSlideBar::SetGreyedWhenDisabled,
+                                      [](TSlideBar *s) { return s->GreyedWhenDisabled(); }, false));
     return info;
 }
 } // namespace

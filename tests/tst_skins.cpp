@@ -75,6 +75,8 @@ private slots:
     void switchTurnsStatePictures();
     void focusShows_data();
     void focusShows();
+    void disabledGreying_data();
+    void disabledGreying();
 };
 
 void TestSkins::statesShowTheirPictures_data()
@@ -174,6 +176,38 @@ void TestSkins::focusShows()
     fixture.Form.setFocus();
     QTRY_VERIFY(!fixture.Slider->hasFocus());
     QCOMPARE(fixture.Slider->grab().toImage(), before);
+}
+
+void TestSkins::disabledGreying_data()
+{
+    QTest::addColumn<bool>("greyed");
+    QTest::addColumn<bool>("withStates");
+    QTest::addColumn<QColor>("thumb");
+    QTest::addColumn<QColor>("track");
+    const int thumbGrey = qGray(NormalThumb.rgb());
+    const int trackGrey = qGray(NormalTrack.rgb());
+    // Off unless asked for: a disabled slider looks as it always did.
+    QTest::addRow("not asked for") << false << false << NormalThumb << NormalTrack;
+    QTest::addRow("greyed") << true << false << QColor(thumbGrey, thumbGrey, thumbGrey)
+                            << QColor(trackGrey, trackGrey, trackGrey);
+    // A disabled picture wins over greying.
+    QTest::addRow("disabled pictures") << true << true << DisabledThumb << DisabledTrack;
+}
+
+void TestSkins::disabledGreying()
+{
+    QFETCH(bool, greyed);
+    QFETCH(bool, withStates);
+    QFETCH(QColor, thumb);
+    QFETCH(QColor, track);
+    Fixture fixture(withStates);
+    fixture.Slider->SetGreyedWhenDisabled(greyed);
+    fixture.Slider->SetEnabled(false);
+    QTRY_COMPARE(fixture.Shown(fixture.ThumbCentre()), thumb);
+    QCOMPARE(fixture.Shown(fixture.OnTrack()), track);
+    fixture.Slider->SetEnabled(true);
+    QTRY_COMPARE(fixture.Shown(fixture.ThumbCentre()), NormalThumb);
+    QCOMPARE(fixture.Shown(fixture.OnTrack()), NormalTrack);
 }
 
 QTEST_MAIN(TestSkins)
