@@ -21,7 +21,6 @@ void TCustomPanel::SetCursor(TCursor value)
 
 void TCustomPanel::SetHint(const QString &value)
 {
-    FHint = value;
     const QScopedValueRollback<bool> setting(FSettingHint, true);
     setToolTip(value);
 }
@@ -53,16 +52,13 @@ void TCustomPanel::SetParentShowHint(bool value)
 
 bool TCustomPanel::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTipChange && !FSettingHint) {
-        FHint = toolTip();
-        if (!FHint.isEmpty())
-            SetShowHint(true);
-    }
+    if (event->type() == QEvent::ToolTipChange && !FSettingHint && !toolTip().isEmpty())
+        SetShowHint(true);
     if (event->type() != QEvent::ToolTip)
         return TWinControl::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
-    if (ShowHint() && !FHint.isEmpty()) {
-        QToolTip::showText(help->globalPos(), FHint, this);
+    if (ShowHint() && !toolTip().isEmpty()) {
+        QToolTip::showText(help->globalPos(), toolTip(), this);
         return true;
     }
     QToolTip::hideText();

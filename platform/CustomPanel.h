@@ -27,7 +27,7 @@ public:
     // The hint is the widget's tool tip: SetHint sets toolTip(), and
     // QWidget::setToolTip sets the hint and, as Qt's tool tips show, turns
     // ShowHint on (a hint set by SetHint shows as ShowHint says).
-    QString Hint() const { return FHint; }
+    QString Hint() const { return toolTip(); }
     void SetHint(const QString &value);
     // The hint shows when ShowHint is true; with ParentShowHint the parent decides.
     bool ShowHint() const;
@@ -53,7 +53,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QString FHint;
     QPointer<QMenu> FPopupMenu;
     TCursor FCursor = crDefault;
     int FTag = 0;

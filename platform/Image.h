@@ -89,11 +89,12 @@ public:
     void SetShownGraphic(const TBitmap *graphic);
     // Draws the picture in shades of grey (keeping its transparency).
     void SetGreyed(bool value);
+    // Paints the image again: its picture, or the bitmap shown in its place,
+    // or the way it is drawn changed.
+    void PictureChanged();
 
 private:
     friend class TPanel;
-    // Called when the picture or the stretching changed.
-    void PictureChanged();
 
     TPanel *FPanel;
     QRect FBounds;

@@ -28,13 +28,12 @@ struct TBlock {
     std::size_t Bytes = 0;
 };
 
-// The kept block; one still kept when the program ends is freed then.
-struct TKeptBlock : TBlock {
-    ~TKeptBlock() { std::free(Memory); }
-};
-
 std::mutex KeptMutex;
-TKeptBlock Kept;
+TBlock Kept;
+// A block still kept when the program ends is freed then.
+struct TKeptAtExit {
+    ~TKeptAtExit() { std::free(Kept.Memory); }
+} KeptAtExit;
 // Counts the blocks kept, so that a timer frees only the one it was started for.
 unsigned KeptSerial = 0;
 
@@ -49,7 +48,7 @@ void *TakeKept(std::size_t bytes)
     const std::lock_guard<std::mutex> lock(KeptMutex);
     if (!Kept.Memory || Kept.Bytes != bytes)
         return nullptr;
-    return std::exchange(static_cast<TBlock &>(Kept), TBlock{}).Memory;
+    return std::exchange(Kept, TBlock{}).Memory;
 }
 
 void FreeKeptIfStill(unsigned serial)
@@ -58,7 +57,7 @@ void FreeKeptIfStill(unsigned serial)
     {
         const std::lock_guard<std::mutex> lock(KeptMutex);
         if (serial == KeptSerial)
-            memory = std::exchange(static_cast<TBlock &>(Kept), TBlock{}).Memory;
+            memory = std::exchange(Kept, TBlock{}).Memory;
     }
     std::free(memory);
 }
@@ -79,7 +78,7 @@ void Release(void *info)
     unsigned serial = 0;
     {
         const std::lock_guard<std::mutex> lock(KeptMutex);
-        older = std::exchange(static_cast<TBlock &>(Kept), released).Memory;
+        older = std::exchange(Kept, released).Memory;
         serial = ++KeptSerial;
     }
     std::free(older);

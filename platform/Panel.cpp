@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
@@ -49,8 +50,7 @@ TPanel::~TPanel()
 void TPanel::SetAlign(TAlign value)
 {
     FAlign = value;
-    if (value == alClient)
-        SetBounds(0, 0, FHost->width(), FHost->height());
+    FHost->AlignControls();
 }
 
 void TPanel::SetColor(const QColor &value)
@@ -90,8 +90,7 @@ void TPanel::update(const QRect &area)
 
 QPoint TPanel::mapTo(const QWidget *ancestor, QPoint point) const
 {
-    const QPoint inHost = point + FBounds.topLeft();
-    return ancestor == FHost ? inHost : FHost->mapTo(ancestor, inHost);
+    return FHost->mapTo(ancestor, point + FBounds.topLeft());
 }
 
 QPoint TPanel::mapToGlobal(QPoint point) const
@@ -152,36 +151,37 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
 {
     // Mostly the panel covers its host, and the region needs no clipping.
     const QRegion inside = FBounds.contains(region.boundingRect()) ? region : region & FBounds;
+    const QRect area = inside.boundingRect();
     const qreal ratio = devicePixelRatioF();
+    // The visible pictures, bottom first, with the bounds of their images.
+    struct TShown {
+        QRect Bounds;
+        QPixmap Pixmap;
+    };
+    QVarLengthArray<TShown, 4> shown;
     // Under an opaque picture (a track stretched over the whole panel) the
     // panel's colour would never show.
-    if (!OpaquePictureCovers(inside.boundingRect(), ratio)) {
-        for (const QRect &area : inside)
-            painter.fillRect(area, FColor);
-    }
-    for (TImage *image : FImages) {
-        const QRect bounds = image->geometry().translated(FBounds.topLeft());
-        if (!image->Visible() || !inside.intersects(bounds))
-            continue;
-        const QPixmap pixmap = image->PicturePixmap(ratio);
-        if (!pixmap.isNull())
-            painter.drawPixmap(bounds.topLeft(), pixmap);
-    }
-}
-
-bool TPanel::OpaquePictureCovers(const QRect &area, qreal ratio) const
-{
+    bool covered = false;
     for (TImage *image : FImages) {
         if (!image->Visible())
             continue;
+        const QRect bounds = image->geometry().translated(FBounds.topLeft());
         const QPixmap pixmap = image->PicturePixmap(ratio);
-        if (pixmap.isNull() || pixmap.hasAlphaChannel())
+        if (pixmap.isNull())
             continue;
-        const QRect drawn(image->geometry().topLeft() + FBounds.topLeft(), pixmap.deviceIndependentSize().toSize());
-        if (drawn.contains(area))
-            return true;
+        covered = covered
+                  || (!pixmap.hasAlphaChannel()
+                      && QRect(bounds.topLeft(), pixmap.deviceIndependentSize().toSize()).contains(area));
+        shown.append({bounds, pixmap});
     }
-    return false;
+    if (!covered) {
+        for (const QRect &part : inside)
+            painter.fillRect(part, FColor);
+    }
+    for (const TShown &picture : shown) {
+        if (inside.intersects(picture.Bounds))
+            painter.drawPixmap(picture.Bounds.topLeft(), picture.Pixmap);
+    }
 }
 
 TImage *TPanel::TargetAt(QPoint point) const
@@ -215,8 +215,13 @@ void TPanel::ShowCursorOf(TImage *image)
 {
     if (image == FShownCursor)
         return;
-    FShownCursor = image;
+    Hover(image);
     ApplyCursor(FHost, image ? image->Cursor() : crDefault);
+}
+
+void TPanel::Hover(TImage *image)
+{
+    FShownCursor = image;
     if (OnHoverChanged)
         OnHoverChanged(image);
 }
@@ -270,10 +275,9 @@ bool TPanel::Release(QMouseEvent *event)
     if (button == mbLeft)
         Hold(nullptr);
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
-    const QPoint point = PointOf(event) - image->geometry().topLeft();
     const QPoint where = PointOf(event);
     const QPointer<TPanel> alive(this);
-    image->MouseUp(button, shift, point);
+    image->MouseUp(button, shift, where - image->geometry().topLeft());
     // The pointer is where it was let go.
     if (alive && !FHolder)
         ShowCursorOf(ImageAt(where));
@@ -282,11 +286,8 @@ bool TPanel::Release(QMouseEvent *event)
 
 void TPanel::HostLeft()
 {
-    if (FHolder || !FShownCursor)
-        return;
-    FShownCursor = nullptr;
-    if (OnHoverChanged)
-        OnHoverChanged(nullptr);
+    if (!FHolder && FShownCursor)
+        Hover(nullptr);
 }
 
 void TPanel::HostHidden()

@@ -92,9 +92,6 @@ private:
     void ImageCursorChanged(TImage *image);
     void ImageVisibilityChanged(TImage *image);
 
-    // Whether one picture without transparency covers the whole area (host
-    // coordinates) when drawn.
-    bool OpaquePictureCovers(const QRect &area, qreal ratio) const;
     // The point of a host mouse event, in panel coordinates.
     QPoint PointOf(const QMouseEvent *event) const;
     bool Press(QMouseEvent *event, TShiftState extra);
@@ -108,6 +105,8 @@ private:
     // Shows the pointer shape of the image that the pointer is over (or
     // that holds the mouse).
     void ShowCursorOf(TImage *image);
+    // Takes the image as the one under the pointer, and tells.
+    void Hover(TImage *image);
     // Holds the mouse for the image (null: for none) and watches, meanwhile,
     // for what takes the hold away.
     void Hold(TImage *image);

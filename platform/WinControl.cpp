@@ -65,12 +65,9 @@ TWinControl::TWinControl(QWidget *owner) : QWidget(owner), FSerial(NextSerial())
 
 TWinControl::~TWinControl()
 {
-    OnEnter = nullptr;
-    OnExit = nullptr;
     // The windowless controls go while the control is still whole.
     for (IWindowlessControl *control : std::exchange(FWindowless, {}))
         delete control;
-    FMouseTaker = nullptr;
     DestroyHandle();
     if (FTabChain)
         FTabChain->Leave(this);

@@ -20,6 +20,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -36,6 +37,12 @@ constexpr int InitialWidth = 120;
 // Pause between two page steps while the button is held on the track.
 constexpr int PagingPause = 500;
 constexpr int InitialHeight = 12;
+
+// A picture as a pixmap; none for no picture or an empty one.
+QPixmap PixmapOf(const TBitmap *bitmap)
+{
+    return bitmap && !bitmap->Empty() ? QPixmap::fromImage(bitmap->Image()) : QPixmap();
+}
 } // namespace
 
 TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
@@ -95,6 +102,11 @@ struct TSlideBar::TStatePictures {
     TBitmap ButtonDisabled;
     TBitmap BGroundDisabled;
     TBitmap ButtonFocused;
+
+    std::array<TBitmap *, 5> All()
+    {
+        return {&ButtonHot, &ButtonDown, &ButtonDisabled, &BGroundDisabled, &ButtonFocused};
+    }
 };
 
 TSlideBar::~TSlideBar() = default;
@@ -104,12 +116,11 @@ TSlideBar::TStatePictures &TSlideBar::States()
     if (!FStates) {
         FStates = std::make_unique<TStatePictures>();
         // A state picture changed through its bitmap shows at once.
-        for (TBitmap *picture : {&FStates->ButtonHot, &FStates->ButtonDown, &FStates->ButtonDisabled,
-                                 &FStates->BGroundDisabled, &FStates->ButtonFocused}) {
+        for (TBitmap *picture : FStates->All()) {
             picture->OnChange = [this] {
-                FButtonImage->SetShownGraphic(nullptr);
-                FBGroundImage->SetShownGraphic(nullptr);
                 ShowStatePictures();
+                FButtonImage->PictureChanged();
+                FBGroundImage->PictureChanged();
             };
         }
     }
@@ -138,8 +149,7 @@ void TSlideBar::SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *va
 
 QPixmap TSlideBar::StatePixmap(TBitmap TStatePictures::*slot) const
 {
-    const TBitmap *picture = StatePicture(slot);
-    return picture ? QPixmap::fromImage(picture->Image()) : QPixmap();
+    return PixmapOf(StatePicture(slot));
 }
 
 void TSlideBar::ShowStatePictures()
@@ -241,14 +251,17 @@ void TSlideBar::SetFocusFrame(bool value)
 void TSlideBar::focusInEvent(QFocusEvent *event)
 {
     TCustomPanel::focusInEvent(event);
-    ShowStatePictures();
-    if (FFocusFrame)
-        update();
+    ShowFocus();
 }
 
 void TSlideBar::focusOutEvent(QFocusEvent *event)
 {
     TCustomPanel::focusOutEvent(event);
+    ShowFocus();
+}
+
+void TSlideBar::ShowFocus()
+{
     ShowStatePictures();
     if (FFocusFrame)
         update();
@@ -299,29 +312,29 @@ QSize TSlideBar::Oriented(int along, int across) const
     return FOrientation == trHorizontal ? QSize(along, across) : QSize(across, along);
 }
 
+QSize TSlideBar::PictureExtent(const TImage *image) const
+{
+    const TBitmap *picture = image->Picture()->Graphic();
+    if (!picture || picture->Empty())
+        return QSize();
+    // Along the axis as width, across it as height.
+    return FOrientation == trHorizontal ? picture->Image().size() : picture->Image().size().transposed();
+}
+
 QSize TSlideBar::sizeHint() const
 {
-    const TBitmap *track = FBGroundImage->Picture()->Graphic();
-    const TBitmap *thumb = FButtonImage->Picture()->Graphic();
-    const bool hasTrack = track && !track->Empty();
-    const bool hasThumb = thumb && !thumb->Empty();
-    const bool horizontal = FOrientation == trHorizontal;
-    const int trackAlong = hasTrack ? (horizontal ? track->Width() : track->Height()) : InitialWidth;
-    int across = InitialHeight;
-    if (hasThumb)
-        across = horizontal ? thumb->Height() : thumb->Width();
-    else if (hasTrack)
-        across = horizontal ? track->Height() : track->Width();
-    return Oriented(trackAlong, across).expandedTo(minimumSizeHint());
+    const QSize track = PictureExtent(FBGroundImage);
+    const QSize thumb = PictureExtent(FButtonImage);
+    const int along = track.isValid() ? track.width() : InitialWidth;
+    const int across = thumb.isValid() ? thumb.height() : track.isValid() ? track.height() : InitialHeight;
+    return Oriented(along, across).expandedTo(minimumSizeHint());
 }
 
 QSize TSlideBar::minimumSizeHint() const
 {
-    const TBitmap *thumb = FButtonImage->Picture()->Graphic();
-    const bool hasThumb = thumb && !thumb->Empty();
-    const bool horizontal = FOrientation == trHorizontal;
-    const int across = hasThumb ? (horizontal ? thumb->Height() : thumb->Width()) : InitialHeight;
-    const int thumbAlong = hasThumb ? (horizontal ? thumb->Width() : thumb->Height()) : across;
+    const QSize thumb = PictureExtent(FButtonImage);
+    const int across = thumb.isValid() ? thumb.height() : InitialHeight;
+    const int thumbAlong = thumb.isValid() ? thumb.width() : across;
     // Room for the thumb and for as much again to move in.
     return Oriented(2 * std::max(thumbAlong, 1), std::max(across, 1));
 }
@@ -503,8 +516,7 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
     const TTurnedGlyph thumb = turning ? TurnedGlyph(FButtonImage) : TTurnedGlyph();
     std::vector<std::pair<TBitmap *, QImage>> states;
     if (turning && FStates) {
-        for (TBitmap *picture : {&FStates->ButtonHot, &FStates->ButtonDown, &FStates->ButtonDisabled,
-                                 &FStates->BGroundDisabled, &FStates->ButtonFocused}) {
+        for (TBitmap *picture : FStates->All()) {
             if (!picture->Empty())
                 states.emplace_back(picture, GlyphRotation::TurnPicture(*picture));
         }
@@ -642,12 +654,6 @@ void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState S
 }
 
 namespace {
-QPixmap PixmapOf(TImage *image)
-{
-    const TBitmap *bitmap = image->Picture()->Graphic();
-    return bitmap && !bitmap->Empty() ? QPixmap::fromImage(bitmap->Image()) : QPixmap();
-}
-
 TBitmap BitmapOf(const QPixmap &pixmap)
 {
     TBitmap bitmap;
@@ -659,7 +665,7 @@ TBitmap BitmapOf(const QPixmap &pixmap)
 
 QPixmap TSlideBar::ButtonGlyphPixmap() const
 {
-    return PixmapOf(FButtonImage);
+    return PixmapOf(FButtonImage->Picture()->Graphic());
 }
 
 void TSlideBar::SetGlyphFromPixmap(void (TSlideBar::*set)(const TBitmap *), const QPixmap &value)
@@ -677,7 +683,7 @@ void TSlideBar::setButtonGlyph(const QPixmap &value)
 
 QPixmap TSlideBar::BGroundGlyphPixmap() const
 {
-    return PixmapOf(FBGroundImage);
+    return PixmapOf(FBGroundImage->Picture()->Graphic());
 }
 
 void TSlideBar::setButtonGlyphHot(const QPixmap &value)

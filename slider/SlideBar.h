@@ -242,6 +242,11 @@ private:
     void UpdateSizePolicy();
     // A size given as (along the axis, across it) in the slider's own terms.
     QSize Oriented(int along, int across) const;
+    // The size of an image's picture as (along the axis, across it); invalid
+    // without a picture.
+    QSize PictureExtent(const TImage *image) const;
+    // Shows the focus as the skin asks: a focused thumb picture, a frame.
+    void ShowFocus();
     // The state pictures, made when the first one is set.
     struct TStatePictures;
     TStatePictures &States();
