@@ -130,7 +130,7 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
     if (!graphic || graphic->Empty() || FBounds.isEmpty())
         return QPixmap();
     const QImage &image = graphic->Image();
-    const QSize logicalSize = FStretch ? FBounds.size() : image.size();
+    const QSize logicalSize = FStretch ? FBounds.size() : image.deviceIndependentSize().toSize();
     // Device pixels: on a high-density screen the picture is scaled to them
     // here, once, so that painting never scales (or blurs) it.
     const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();

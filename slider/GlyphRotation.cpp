@@ -223,8 +223,79 @@ TColor BackgroundColor(const TBitmap &picture)
     return probe.Canvas()->Pixel(0, 0);
 }
 
-QImage TurnPicture(const TBitmap &picture)
+bool UsesTransparency(const QImage &picture)
 {
+    if (!picture.hasAlphaChannel())
+        return false;
+    const QImage words = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
+                             ? picture
+                             : picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < words.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(words.constScanLine(y));
+        if (!std::all_of(line, line + words.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+// The colours of a 32-bit picture as a 24-bit one, and its alpha as another
+// (in the blue byte): two pictures the 24-bit turn moves alike.
+struct TChannels {
+    QImage Colours;
+    QImage Alpha;
+};
+
+TChannels SplitAlpha(const QImage &words)
+{
+    TChannels channels{NewWorkingImage(words.width(), words.height()), NewWorkingImage(words.width(), words.height())};
+    for (int y = 0; y < words.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(words.constScanLine(y));
+        std::uint8_t *colours = channels.Colours.scanLine(y);
+        std::uint8_t *alpha = channels.Alpha.scanLine(y);
+        for (int x = 0; x < words.width(); ++x) {
+            colours[3 * x] = static_cast<std::uint8_t>(qBlue(line[x]));
+            colours[3 * x + 1] = static_cast<std::uint8_t>(qGreen(line[x]));
+            colours[3 * x + 2] = static_cast<std::uint8_t>(qRed(line[x]));
+            alpha[3 * x] = static_cast<std::uint8_t>(qAlpha(line[x]));
+            alpha[3 * x + 1] = 0;
+            alpha[3 * x + 2] = 0;
+        }
+    }
+    return channels;
+}
+
+QImage JoinAlpha(const TChannels &channels, QImage::Format format)
+{
+    QImage words = TBitmap::NewImage(channels.Colours.width(), channels.Colours.height(), format);
+    for (int y = 0; y < words.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(words.scanLine(y));
+        const std::uint8_t *colours = channels.Colours.constScanLine(y);
+        const std::uint8_t *alpha = channels.Alpha.constScanLine(y);
+        for (int x = 0; x < words.width(); ++x)
+            line[x] = qRgba(colours[3 * x + 2], colours[3 * x + 1], colours[3 * x], alpha[3 * x]);
+    }
+    return words;
+}
+} // namespace
+
+QImage TurnWithAlpha(const QImage &picture)
+{
+    const QImage::Format format = picture.format() == QImage::Format_ARGB32_Premultiplied
+                                      ? QImage::Format_ARGB32_Premultiplied
+                                      : QImage::Format_ARGB32;
+    const TChannels channels = SplitAlpha(picture.convertToFormat(format));
+    // Black with alpha 0 around and past the edges: fully transparent in
+    // either format.
+    const TColor transparent = RGB(0, 0, 0);
+    return JoinAlpha({Turn(channels.Colours, transparent), Turn(channels.Alpha, transparent)}, format);
+}
+
+namespace {
+QImage TurnOpaqueOrAlpha(const TBitmap &picture)
+{
+    if (UsesTransparency(picture.Image()))
+        return TurnWithAlpha(picture.Image());
     const int height = picture.Height();
 
     const TColor background = BackgroundColor(picture);
@@ -243,6 +314,23 @@ QImage TurnPicture(const TBitmap &picture)
         source = copy.Image();
     }
     return Turn(source, background);
+}
+} // namespace
+
+QImage TurnPicture(const TBitmap &picture)
+{
+    const qreal ratio = picture.Image().devicePixelRatio();
+    if (ratio == 1.0)
+        return TurnOpaqueOrAlpha(picture);
+    // The turn works on pixels: drawn at its ratio, a high-density picture
+    // would shrink on the way.
+    QImage pixels = picture.Image();
+    pixels.setDevicePixelRatio(1.0);
+    TBitmap plain;
+    plain.SetImage(pixels);
+    QImage turned = TurnOpaqueOrAlpha(plain);
+    turned.setDevicePixelRatio(ratio);
+    return turned;
 }
 
 } // namespace GlyphRotation

@@ -57,8 +57,20 @@ QImage Turn(const QImage &picture, TColor background);
 // bitmap: what fills around the turned picture.
 TColor BackgroundColor(const TBitmap &picture);
 
-// A bitmap's picture turned: a 24-bit picture as it is, any other first
-// drawn over its background colour, as the turn copies 24-bit pixels only.
+// Whether the picture lets anything show through: a format with alpha and at
+// least one pixel that is not fully opaque.
+bool UsesTransparency(const QImage &picture);
+
+// A picture with transparency turned: the pixels go where Turn puts them,
+// each with its alpha as it is, and where Turn shows the background colour
+// the result is fully transparent. The result has the picture's format when
+// that is 32-bit ARGB (premultiplied or not), else QImage::Format_ARGB32.
+QImage TurnWithAlpha(const QImage &picture);
+
+// A bitmap's picture turned: a picture with transparency keeps it
+// (TurnWithAlpha); a 24-bit picture turns as it is; any other is first drawn
+// over its background colour, as the turn copies 24-bit pixels. The result
+// keeps the picture's device pixel ratio.
 QImage TurnPicture(const TBitmap &picture);
 
 } // namespace GlyphRotation

@@ -317,8 +317,10 @@ QSize TSlideBar::PictureExtent(const TImage *image) const
     const TBitmap *picture = image->Picture()->Graphic();
     if (!picture || picture->Empty())
         return QSize();
-    // Along the axis as width, across it as height.
-    return FOrientation == trHorizontal ? picture->Image().size() : picture->Image().size().transposed();
+    // Along the axis as width, across it as height; a high-density picture
+    // counts by the size it is drawn at.
+    const QSize size = picture->Image().deviceIndependentSize().toSize();
+    return FOrientation == trHorizontal ? size : size.transposed();
 }
 
 QSize TSlideBar::sizeHint() const
@@ -654,11 +656,19 @@ void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState S
 }
 
 namespace {
+// A pixmap's pixels as a bitmap keeps them: 24-bit, or 32-bit with alpha
+// (not premultiplied, as bitmap files store it) when the pixmap has alpha.
+QImage PictureOf(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage();
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+}
+
 TBitmap BitmapOf(const QPixmap &pixmap)
 {
     TBitmap bitmap;
     if (!pixmap.isNull())
-        bitmap.SetImage(pixmap.toImage().convertToFormat(QImage::Format_BGR888));
+        bitmap.SetImage(PictureOf(pixmap));
     return bitmap;
 }
 } // namespace

@@ -112,6 +112,9 @@ private slots:
     void withoutWindowNothingIsSent();
     void squareSliderStillTurnsAndRebuilds();
     void otherPixelFormatsAreDrawnOverBackground();
+    void alphaPicturesKeepAlpha_data();
+    void alphaPicturesKeepAlpha();
+    void switchKeepsAlphaAndRatio();
     void tooLargePictureKeepsOldOne();
     void largePictureMemoryIsReused();
 };
@@ -361,13 +364,12 @@ void TestRotation::squareSliderStillTurnsAndRebuilds()
 
 void TestRotation::otherPixelFormatsAreDrawnOverBackground()
 {
-    // A half-transparent red picture with an opaque blue bottom-left pixel.
-    QImage argb(5, 3, QImage::Format_ARGB32);
-    argb.fill(QColor(255, 0, 0, 128));
-    argb.setPixelColor(0, 2, QColor(0, 0, 255));
+    // A picture with an alpha channel that lets nothing show through, and one
+    // with a palette.
+    QImage opaqueArgb = DistinctPicture(5, 3).convertToFormat(QImage::Format_ARGB32);
     QImage indexed = DistinctPicture(5, 3).convertToFormat(QImage::Format_Indexed8);
 
-    for (const QImage &picture : {argb, indexed}) {
+    for (const QImage &picture : {opaqueArgb, indexed}) {
         TSlideBar slider;
         const TBitmap bitmap = BitmapOf(picture);
         slider.SetButtonGlyph(&bitmap);
@@ -381,6 +383,91 @@ void TestRotation::otherPixelFormatsAreDrawnOverBackground()
         QCOMPARE(turned.format(), QImage::Format_BGR888);
         CompareImages(turned, GlyphRotation::Turn(expectedSource, BottomLeft(expectedSource)), "converted");
     }
+}
+
+namespace {
+// Every pixel a different colour and a different alpha, some fully transparent.
+QImage DistinctAlphaPicture(int width, int height, QImage::Format format)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const int n = row * width + column;
+            picture.setPixel(column, row, qRgba(n * 7 % 256, n * 13 % 256, n * 29 % 256, n * 37 % 256));
+        }
+    }
+    return picture.convertToFormat(format);
+}
+
+// The closed form of the turn with alpha: the same pixels as the 24-bit
+// turn, transparent where that shows the background colour.
+void CompareWithClosedForm(const QImage &picture, const QImage &turned, const QString &what)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    QCOMPARE(turned.size(), QSize(h, w));
+    for (int y = 0; y < w; ++y) {
+        for (int x = 0; x < h; ++x) {
+            int column = 0;
+            int row = 0;
+            const QRgb expected = ShowsPicturePixel(w, h, x, y, column, row) ? picture.pixel(column, row) : 0;
+            if (turned.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1, %2 x %3: pixel (%4, %5)").arg(what).arg(w).arg(h).arg(x).arg(y)));
+        }
+    }
+}
+} // namespace
+
+void TestRotation::alphaPicturesKeepAlpha_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("ARGB32") << QImage::Format_ARGB32;
+    QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("RGBA8888, turned as ARGB32") << QImage::Format_RGBA8888;
+}
+
+void TestRotation::alphaPicturesKeepAlpha()
+{
+    QFETCH(QImage::Format, format);
+    std::vector<QSize> sizes;
+    for (int w = 1; w <= 17; ++w)
+        for (int h = 1; h <= 17; ++h)
+            sizes.emplace_back(w, h);
+    for (const QSize &size : {QSize(23, 13), QSize(13, 23), QSize(122, 11), QSize(64, 65), QSize(300, 7)})
+        sizes.push_back(size);
+    const QImage::Format kept = format == QImage::Format_RGBA8888 ? QImage::Format_ARGB32 : format;
+    for (const QSize &size : sizes) {
+        const QImage picture = DistinctAlphaPicture(size.width(), size.height(), format);
+        const TBitmap bitmap = BitmapOf(picture);
+        const QImage turned = GlyphRotation::TurnPicture(bitmap);
+        QCOMPARE(turned.format(), kept);
+        // Compared as stored, so premultiplied pixels come back exactly.
+        CompareWithClosedForm(picture.convertToFormat(kept), turned, QStringLiteral("turn"));
+    }
+}
+
+void TestRotation::switchKeepsAlphaAndRatio()
+{
+    // A thumb at device pixel ratio 2 with transparent corners.
+    QImage thumb = DistinctAlphaPicture(46, 26, QImage::Format_ARGB32);
+    thumb.setDevicePixelRatio(2.0);
+    TSlideBar slider;
+    slider.SetBounds(0, 0, 80, 13);
+    const TBitmap bitmap = BitmapOf(thumb);
+    slider.SetButtonGlyph(&bitmap);
+    slider.SetOrientation(trVertical);
+    const QImage turned = slider.ButtonImage()->Picture()->Graphic()->Image();
+    QCOMPARE(turned.devicePixelRatio(), 2.0);
+    QImage plain = thumb;
+    plain.setDevicePixelRatio(1.0);
+    CompareWithClosedForm(plain, turned, QStringLiteral("switch"));
+    // Four switches: every pixel the turns kept is back in its place.
+    for (int i = 0; i < 3; ++i)
+        slider.SetOrientation(slider.Orientation() == trVertical ? trHorizontal : trVertical);
+    const QImage back = slider.ButtonImage()->Picture()->Graphic()->Image();
+    QCOMPARE(back.size(), thumb.size());
+    QCOMPARE(back.pixel(20, 10), thumb.pixel(20, 10));
+    QCOMPARE(back.devicePixelRatio(), 2.0);
 }
 
 void TestRotation::tooLargePictureKeepsOldOne()
