@@ -108,6 +108,15 @@ void TImage::SetGreyed(bool value)
     PictureChanged();
 }
 
+void TImage::SetCaps(TCaps value)
+{
+    if (value == FCaps)
+        return;
+    FCaps = value;
+    if (FStretch)
+        PictureChanged();
+}
+
 namespace {
 // The picture in shades of grey, its transparency kept.
 QImage Greyed(const QImage &picture)
@@ -134,20 +143,21 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
     // Device pixels: on a high-density screen the picture is scaled to them
     // here, once, so that painting never scales (or blurs) it.
     const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();
-    const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio, FGreyed};
+    const TCaps caps = FStretch ? FCaps : TCaps();
+    const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio, FGreyed, caps};
     if (source == FPixmapSource && !FPixmap.isNull())
         return FPixmap;
-    const QString key = QStringLiteral("TessamarImage:%1:%2x%3@%4%5")
+    const QString key = QStringLiteral("TessamarImage:%1:%2x%3@%4%5%6")
                             .arg(source.CacheKey)
                             .arg(drawnSize.width())
                             .arg(drawnSize.height())
                             .arg(pixelRatio)
-                            .arg(FGreyed ? QStringLiteral(":grey") : QString());
+                            .arg(FGreyed ? QStringLiteral(":grey") : QString())
+                            .arg(caps.Length > 0 ? QStringLiteral(":caps%1%2").arg(caps.Length).arg(int{caps.Axis})
+                                                 : QString());
     if (!QPixmapCache::find(key, &FPixmap)) {
         // Nearest-neighbour scaling keeps pixel art crisp.
-        const QImage drawn = drawnSize == image.size()
-                                 ? image
-                                 : image.scaled(drawnSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage drawn = StretchPicture(image, drawnSize, pixelRatio, caps);
         FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
         FPixmap.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(key, FPixmap);

@@ -17,6 +17,7 @@
 #include "Cursor.h"
 #include "Events.h"
 #include "Picture.h"
+#include "StretchedPicture.h"
 
 #include <QCursor>
 #include <QObject>
@@ -89,6 +90,9 @@ public:
     void SetShownGraphic(const TBitmap *graphic);
     // Draws the picture in shades of grey (keeping its transparency).
     void SetGreyed(bool value);
+    // Ends of the picture kept at their own size when it is stretched.
+    TCaps Caps() const { return FCaps; }
+    void SetCaps(TCaps value);
     // Paints the image again: its picture, or the bitmap shown in its place,
     // or the way it is drawn changed.
     void PictureChanged();
@@ -104,6 +108,7 @@ private:
     TPicture FPicture;
     const TBitmap *FShownGraphic = nullptr;
     bool FGreyed = false;
+    TCaps FCaps;
     TCursor FCursor = crDefault;
     // What the pixmap was made from: picture, drawn size, pixel ratio.
     struct TPixmapSource {
@@ -111,10 +116,11 @@ private:
         QSize Size;
         qreal Ratio = 0;
         bool Greyed = false;
+        TCaps Caps;
         bool operator==(const TPixmapSource &other) const
         {
             return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio
-                   && Greyed == other.Greyed;
+                   && Greyed == other.Greyed && Caps == other.Caps;
         }
     };
     QPixmap FPixmap;

@@ -172,6 +172,17 @@ void TSlideBar::ShowStatePictures()
     FBGroundImage->SetGreyed(grey && !track);
 }
 
+void TSlideBar::SetBGroundCaps(int value)
+{
+    FBGroundCaps = std::max(value, 0);
+    ShowCaps();
+}
+
+void TSlideBar::ShowCaps()
+{
+    FBGroundImage->SetCaps({FBGroundCaps, orientation()});
+}
+
 void TSlideBar::SetGreyedWhenDisabled(bool value)
 {
     if (value == FGreyedWhenDisabled)
@@ -536,6 +547,7 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
         for (const auto &[picture, turned] : states)
             picture->SetImage(turned);
     }
+    ShowCaps();
     RecreateWnd();
     if (!alive)
         return;

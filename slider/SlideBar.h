@@ -60,6 +60,8 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(bool focusFrame READ FocusFrame WRITE SetFocusFrame)
     // A disabled slider without disabled pictures draws its pictures grey; off by default.
     Q_PROPERTY(bool greyedWhenDisabled READ GreyedWhenDisabled WRITE SetGreyedWhenDisabled)
+    // Pixels at each end of the track picture drawn at their own size; 0 stretches it all.
+    Q_PROPERTY(int bGroundCaps READ BGroundCaps WRITE SetBGroundCaps)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
@@ -163,6 +165,12 @@ public:
     // counterpart in shades of grey.
     bool GreyedWhenDisabled() const { return FGreyedWhenDisabled; }
     void SetGreyedWhenDisabled(bool value);
+    // The ends of the track picture along the axis, in its pixels (its
+    // device-independent pixels for a high-density picture), drawn at their
+    // own size however long the slider: only the middle stretches. 0, the
+    // default, stretches the whole picture; a negative value counts as 0.
+    int BGroundCaps() const { return FBGroundCaps; }
+    void SetBGroundCaps(int value);
     // Whether any state picture was ever set (or read).
     bool HasStatePictures() const { return FStates != nullptr; }
     QPixmap ButtonGlyphHotPixmap() const;
@@ -254,6 +262,8 @@ private:
     TBitmap *StatePicture(TBitmap TStatePictures::*slot) const;
     void SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *value);
     QPixmap StatePixmap(TBitmap TStatePictures::*slot) const;
+    // Tells the track image its caps along the present axis.
+    void ShowCaps();
     // Shows the pictures of the slider's present state.
     void ShowStatePictures();
     // Switches the orientation, turning the pictures; exchanges width and
@@ -303,6 +313,7 @@ private:
     bool FThumbHot = false;
     bool FFocusFrame = false;
     bool FGreyedWhenDisabled = false;
+    std::int32_t FBGroundCaps = 0;
     std::unique_ptr<TStatePictures> FStates;
 };
 

@@ -220,6 +220,8 @@ TClassInfo SlideBarClass()
                                       [](TSlideBar *s) { return s->FocusFrame(); }, false));
     info.Properties.push_back(Boolean(QStringLiteral("GreyedWhenDisabled"), &TSlideBar::SetGreyedWhenDisabled,
                                       [](TSlideBar *s) { return s->GreyedWhenDisabled(); }, false));
+    info.Properties.push_back(Integer(QStringLiteral("BGroundCaps"), &TSlideBar::SetBGroundCaps,
+                                      [](TSlideBar *s) { return s->BGroundCaps(); }, 0));
     return info;
 }
 } // namespace

@@ -313,12 +313,23 @@ void TestDescription::statePicturesReadBack()
     auto *slider = original.findChild<TSlideBar *>();
     // Without state pictures nothing of them is written.
     QVERIFY(!WriteComponent(&original).contains("GlyphHot"));
+    QVERIFY(!WriteComponent(&original).contains("BGroundCaps"));
     const TBitmap hot = BitmapOf(DistinctPicture(23, 13));
     const TBitmap disabledTrack = BitmapOf(DistinctPicture(40, 9));
+    // Alpha of every value, with colours under fully transparent pixels too.
+    QImage alpha(23, 13, QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y)
+        for (int x = 0; x < alpha.width(); ++x)
+            alpha.setPixel(x, y, qRgba(x * 11, y * 19, 200 - x, (y * 23 + x) % 256));
+    const TBitmap disabled = BitmapOf(alpha);
     slider->SetButtonGlyphHot(&hot);
     slider->SetBGroundGlyphDisabled(&disabledTrack);
+    slider->SetButtonGlyphDisabled(&disabled);
+    slider->SetButtonGlyph(&disabled);
+    slider->SetBGroundCaps(3);
     const QByteArray written = WriteComponent(&original);
     QVERIFY(!written.contains("ButtonGlyphDown.Data"));
+    QVERIFY(written.contains("BGroundCaps = 3"));
     // After the slider's own properties.
     QVERIFY(written.indexOf("OnChange = Changed") < written.indexOf("ButtonGlyphHot.Data"));
     QVERIFY(written.indexOf("ButtonGlyphHot.Data") < written.indexOf("BGroundGlyphDisabled.Data"));
@@ -329,6 +340,11 @@ void TestDescription::statePicturesReadBack()
     QVERIFY(read);
     QCOMPARE(read->GetButtonGlyphHot()->Image(), DistinctPicture(23, 13));
     QCOMPARE(read->GetBGroundGlyphDisabled()->Image(), DistinctPicture(40, 9));
+    // Pictures with alpha come back bit for bit.
+    QCOMPARE(read->GetButtonGlyphDisabled()->Image().format(), QImage::Format_ARGB32);
+    QCOMPARE(read->GetButtonGlyphDisabled()->Image(), alpha);
+    QCOMPARE(read->GetButtonGlyph()->Image(), alpha);
+    QCOMPARE(read->BGroundCaps(), 3);
     QVERIFY(read->GetButtonGlyphDown()->Empty());
     QCOMPARE(WriteComponent(&copy), written);
 }

@@ -17,6 +17,7 @@ class TestHiDpi : public QObject
 
 private slots:
     void picturesStayCrisp();
+    void doubleDensityPictureDrawnOneToOne();
 };
 
 void TestHiDpi::picturesStayCrisp()
@@ -48,6 +49,38 @@ void TestHiDpi::picturesStayCrisp()
                     QCOMPARE(shot.pixelColor(origin.x() + 2 * x + dx, origin.y() + 2 * y + dy), expected);
         }
     }
+}
+
+void TestHiDpi::doubleDensityPictureDrawnOneToOne()
+{
+    // A knob drawn for ratio 2, loaded the way skins ship it: name@2x.png.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QImage pixels = DistinctPicture(24, 24).convertToFormat(QImage::Format_RGB32);
+    const QString file = folder.filePath(QStringLiteral("knob@2x.png"));
+    QVERIFY(pixels.save(file));
+    const QImage loaded(file);
+    QCOMPARE(loaded.devicePixelRatio(), 2.0);
+
+    QWidget form;
+    auto *slider = new TSlideBar(&form);
+    slider->SetBounds(10, 10, 80, 12);
+    slider->SetMax(100);
+    slider->SetPosition(50);
+    slider->setButtonGlyph(QPixmap::fromImage(loaded));
+    // Sizes count in device-independent pixels: a 12 x 12 knob.
+    QCOMPARE(slider->sizeHint().height(), 12);
+    form.resize(100, 32);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(slider->ButtonImage()->geometry(), QRect(34, 0, 12, 12));
+
+    // Every device pixel is the picture's own pixel: drawn 1:1, not scaled.
+    const QImage shot = form.grab().toImage();
+    const QPoint origin = slider->ButtonImage()->mapTo(&form, QPoint(0, 0)) * 2;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            QCOMPARE(shot.pixelColor(origin.x() + x, origin.y() + y), pixels.pixelColor(x, y));
 }
 
 int main(int argc, char **argv)

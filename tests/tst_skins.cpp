@@ -7,8 +7,10 @@
 
 #include "GlyphRotation.h"
 #include "Image.h"
+#include "Panel.h"
 #include "SlideBar.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace Tessamar;
@@ -77,6 +79,10 @@ private slots:
     void focusShows();
     void disabledGreying_data();
     void disabledGreying();
+    void transparentPicturesBlend_data();
+    void transparentPicturesBlend();
+    void capsKeepTheirSize_data();
+    void capsKeepTheirSize();
 };
 
 void TestSkins::statesShowTheirPictures_data()
@@ -208,6 +214,128 @@ void TestSkins::disabledGreying()
     fixture.Slider->SetEnabled(true);
     QTRY_COMPARE(fixture.Shown(fixture.ThumbCentre()), NormalThumb);
     QCOMPARE(fixture.Shown(fixture.OnTrack()), NormalTrack);
+}
+
+namespace {
+// What the screen shows where a picture pixel lies over a colour.
+QColor Over(const QColor &below, const QColor &picture)
+{
+    QImage composed(1, 1, QImage::Format_RGB32);
+    composed.fill(below);
+    QImage above(1, 1, QImage::Format_ARGB32);
+    above.fill(picture);
+    QPainter(&composed).drawImage(0, 0, above);
+    return composed.pixelColor(0, 0);
+}
+} // namespace
+
+void TestSkins::transparentPicturesBlend_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addRow("horizontal") << false;
+    QTest::addRow("turned to vertical") << true;
+}
+
+void TestSkins::transparentPicturesBlend()
+{
+    QFETCH(bool, vertical);
+    const QColor halfRed(255, 0, 0, 128);
+    const QColor halfTrack(0, 0, 255, 100);
+    Fixture fixture(false);
+    // A round knob: transparent corners, a half-transparent middle; a track
+    // whose left half lets the panel show through.
+    QImage knob(12, 12, QImage::Format_ARGB32);
+    knob.fill(Qt::transparent);
+    knob.fill(halfRed);
+    knob.setPixelColor(0, 0, Qt::transparent);
+    knob.setPixelColor(11, 11, Qt::transparent);
+    QImage track(80, 12, QImage::Format_ARGB32);
+    track.fill(NormalTrack);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 40; ++x)
+            track.setPixelColor(x, y, halfTrack);
+    fixture.Slider->setButtonGlyph(QPixmap::fromImage(knob));
+    fixture.Slider->setBGroundGlyph(QPixmap::fromImage(track));
+    if (vertical) {
+        fixture.Form.resize(120, 120);
+        fixture.Slider->SetOrientation(trVertical);
+        QCOMPARE(fixture.Slider->ButtonImage()->Picture()->Graphic()->PixelFormat(), pf32bit);
+    }
+    const QColor panel = fixture.Slider->Panel()->Color();
+    TImage *thumb = fixture.Slider->ButtonImage();
+    TImage *trackImage = fixture.Slider->BGroundImage();
+    const QRect thumbRect = thumb->geometry();
+    const auto at = [&](TImage *image, QPoint point) { return fixture.Shown(image->mapTo(&fixture.Form, point)); };
+    // Where the knob covers the opaque half of the track: red over the track.
+    QTRY_COMPARE(at(thumb, QPoint(6, 6)), Over(NormalTrack, halfRed));
+    // A transparent corner shows the track beneath. The turn takes the
+    // knob's top-left corner to the bottom-left one.
+    const QPoint corner = vertical ? QPoint(0, thumbRect.height() - 1) : QPoint(0, 0);
+    const QPoint cornerOnTrack = thumbRect.topLeft() + corner;
+    QCOMPARE(at(thumb, corner), at(trackImage, cornerOnTrack));
+    // The see-through half of the track shows the panel's colour under it.
+    const QPoint trackStart = vertical ? QPoint(6, trackImage->Height() - 2) : QPoint(1, 6);
+    QCOMPARE(at(trackImage, trackStart), Over(panel, halfTrack));
+}
+
+void TestSkins::capsKeepTheirSize_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("vertical");
+    QTest::addRow("80 long") << 80 << false;
+    QTest::addRow("150 long") << 150 << false;
+    QTest::addRow("vertical, 60 long") << 60 << true;
+    QTest::addRow("vertical, 140 long") << 140 << true;
+}
+
+void TestSkins::capsKeepTheirSize()
+{
+    QFETCH(int, length);
+    QFETCH(bool, vertical);
+    constexpr int caps = 4;
+    // Every pixel of the 20 x 12 track a different colour: a cap drawn at
+    // any other size would show a wrong colour somewhere.
+    QImage picture = DistinctPicture(20, 12);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor::fromHsv(x * 17 % 360, 255, 100 + y * 12));
+    Fixture fixture(false);
+    const TBitmap track = BitmapOf(picture);
+    fixture.Slider->SetBGroundGlyph(&track);
+    fixture.Slider->SetBGroundCaps(caps);
+    if (vertical)
+        fixture.Slider->SetOrientation(trVertical);
+    if (vertical)
+        fixture.Slider->SetBounds(10, 10, 12, length);
+    else
+        fixture.Slider->SetBounds(10, 10, length, 12);
+    fixture.Form.resize(200, 200);
+    fixture.Slider->ButtonImage()->SetVisible(false);
+    const QImage shown = fixture.Form.grab().toImage();
+    TImage *image = fixture.Slider->BGroundImage();
+    const QImage drawn = fixture.Slider->BGroundImage()->Picture()->Graphic()->Image();
+    QCOMPARE(image->size(), vertical ? QSize(12, length) : QSize(length, 12));
+    const int along = vertical ? image->Height() : image->Width();
+    // Both ends pixel for pixel as the (turned) picture has them.
+    const int pictureAlong = vertical ? drawn.height() : drawn.width();
+    for (int offset = 0; offset < caps; ++offset) {
+        for (int across = 0; across < 12; ++across) {
+            for (const bool far : {false, true}) {
+                const int screenAlong = far ? along - 1 - offset : offset;
+                const int pictureAt = far ? pictureAlong - 1 - offset : offset;
+                const QPoint onScreen = vertical ? QPoint(across, screenAlong) : QPoint(screenAlong, across);
+                const QPoint inPicture = vertical ? QPoint(across, pictureAt) : QPoint(pictureAt, across);
+                QCOMPARE(shown.pixelColor(image->mapTo(&fixture.Form, onScreen)), drawn.pixelColor(inPicture));
+            }
+        }
+    }
+    // The middle stretches: the first pixel after the cap is the picture's first middle pixel.
+    const QPoint middle = vertical ? QPoint(5, caps) : QPoint(caps, 5);
+    QCOMPARE(shown.pixelColor(image->mapTo(&fixture.Form, middle)), drawn.pixelColor(middle));
+    // The middle's last pixel is the picture's last middle pixel.
+    const QPoint screenLast = vertical ? QPoint(5, along - caps - 1) : QPoint(along - caps - 1, 5);
+    const QPoint pictureLast = vertical ? QPoint(5, pictureAlong - caps - 1) : QPoint(pictureAlong - caps - 1, 5);
+    QCOMPARE(shown.pixelColor(image->mapTo(&fixture.Form, screenLast)), drawn.pixelColor(pictureLast));
 }
 
 QTEST_MAIN(TestSkins)

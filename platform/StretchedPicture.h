@@ -1,0 +1,24 @@
+#pragma once
+// A picture scaled to the size it is drawn at, pixel for pixel (nearest
+// neighbour, no smoothing), optionally keeping its ends at their own size.
+
+#include <QImage>
+#include <QSize>
+
+namespace Tessamar {
+
+// Caps: device-independent pixels of the picture at each end along the axis
+// that are drawn at their own size; only the middle is stretched. Caps
+// longer than half the picture or half the drawn length are cut to fit, and
+// the middle keeps at least one pixel of the picture.
+struct TCaps {
+    int Length = 0;
+    Qt::Orientation Axis = Qt::Horizontal;
+    bool operator==(const TCaps &other) const { return Length == other.Length && Axis == other.Axis; }
+};
+
+// The picture scaled to drawnSize device pixels on a device of drawnRatio;
+// the picture itself when nothing changes.
+QImage StretchPicture(const QImage &picture, QSize drawnSize, qreal drawnRatio, TCaps caps);
+
+} // namespace Tessamar
