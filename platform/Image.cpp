@@ -117,6 +117,27 @@ void TImage::SetCaps(TCaps value)
         PictureChanged();
 }
 
+void TImage::SetVectorPicture(std::shared_ptr<const IVectorPicture> picture, int quarterTurns)
+{
+    const TBitmap *bitmap = FPicture.Graphic();
+    FVector = std::move(picture);
+    FVectorTurns = quarterTurns;
+    FVectorGeneration = bitmap ? bitmap->Generation() : 0;
+    PictureChanged();
+}
+
+const std::shared_ptr<const IVectorPicture> &TImage::VectorPicture() const
+{
+    static const std::shared_ptr<const IVectorPicture> none;
+    const TBitmap *bitmap = FPicture.Graphic();
+    return bitmap && bitmap->Generation() == FVectorGeneration ? FVector : none;
+}
+
+bool TImage::ShowsVectorPicture() const
+{
+    return !FShownGraphic && VectorPicture();
+}
+
 namespace {
 // The picture in shades of grey, its transparency kept.
 QImage Greyed(const QImage &picture)
@@ -143,6 +164,8 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
     // Device pixels: on a high-density screen the picture is scaled to them
     // here, once, so that painting never scales (or blurs) it.
     const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();
+    if (ShowsVectorPicture())
+        return VectorPixmap(drawnSize, pixelRatio);
     const TCaps caps = FStretch ? FCaps : TCaps();
     const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio, FGreyed, caps};
     if (source == FPixmapSource && !FPixmap.isNull())
@@ -162,6 +185,23 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
         FPixmap.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(key, FPixmap);
     }
+    FPixmapSource = source;
+    return FPixmap;
+}
+
+QPixmap TImage::VectorPixmap(QSize drawnSize, qreal pixelRatio)
+{
+    TPixmapSource source;
+    source.Size = drawnSize;
+    source.Ratio = pixelRatio;
+    source.Greyed = FGreyed;
+    source.Vector = FVector.get();
+    source.Turns = FVectorTurns;
+    if (source == FPixmapSource && !FPixmap.isNull())
+        return FPixmap;
+    const QImage drawn = FVector->Render(drawnSize, FVectorTurns);
+    FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
+    FPixmap.setDevicePixelRatio(pixelRatio);
     FPixmapSource = source;
     return FPixmap;
 }

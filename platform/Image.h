@@ -18,11 +18,15 @@
 #include "Events.h"
 #include "Picture.h"
 #include "StretchedPicture.h"
+#include "VectorPicture.h"
 
 #include <QCursor>
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+
+#include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -93,6 +97,14 @@ public:
     // Ends of the picture kept at their own size when it is stretched.
     TCaps Caps() const { return FCaps; }
     void SetCaps(TCaps value);
+    // A scalable picture drawn in place of the bitmap picture, turned
+    // quarterTurns quarter turns counter-clockwise, for as long as the bitmap
+    // picture stays the one it was set with: a new bitmap picture takes over.
+    // Null for none.
+    void SetVectorPicture(std::shared_ptr<const IVectorPicture> picture, int quarterTurns);
+    // The scalable picture while it stands for the bitmap picture, else null.
+    const std::shared_ptr<const IVectorPicture> &VectorPicture() const;
+    int VectorTurns() const { return FVectorTurns; }
     // Paints the image again: its picture, or the bitmap shown in its place,
     // or the way it is drawn changed.
     void PictureChanged();
@@ -109,6 +121,9 @@ private:
     const TBitmap *FShownGraphic = nullptr;
     bool FGreyed = false;
     TCaps FCaps;
+    std::shared_ptr<const IVectorPicture> FVector;
+    int FVectorTurns = 0;
+    std::uint64_t FVectorGeneration = 0;
     TCursor FCursor = crDefault;
     // What the pixmap was made from: picture, drawn size, pixel ratio.
     struct TPixmapSource {
@@ -117,12 +132,19 @@ private:
         qreal Ratio = 0;
         bool Greyed = false;
         TCaps Caps;
+        const IVectorPicture *Vector = nullptr;
+        int Turns = 0;
         bool operator==(const TPixmapSource &other) const
         {
             return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio
-                   && Greyed == other.Greyed && Caps == other.Caps;
+                   && Greyed == other.Greyed && Caps == other.Caps && Vector == other.Vector
+                   && Turns == other.Turns;
         }
     };
+    // Whether the scalable picture is the one to draw.
+    bool ShowsVectorPicture() const;
+    // The scalable picture rendered at the drawn size and ratio.
+    QPixmap VectorPixmap(QSize drawnSize, qreal pixelRatio);
     QPixmap FPixmap;
     TPixmapSource FPixmapSource;
 };

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "SlideBarAccessible.h"
+#include "SvgPicture.h"
 #include "Bitmap.h"
 #include "Exceptions.h"
 #include "GlyphRotation.h"
@@ -181,6 +182,101 @@ void TSlideBar::SetBGroundCaps(int value)
 void TSlideBar::ShowCaps()
 {
     FBGroundImage->SetCaps({FBGroundCaps, orientation()});
+}
+
+namespace {
+// A scalable picture drawn at its own size, turned: the picture that stands
+// for it (and sizes the thumb).
+QImage DrawnAtNaturalSize(const IVectorPicture &vector, int quarterTurns)
+{
+    QSize size = vector.NaturalSize();
+    if (quarterTurns % 2 == 1)
+        size.transpose();
+    const QImage drawn = vector.Render(size, quarterTurns).convertToFormat(QImage::Format_ARGB32);
+    if (drawn.isNull())
+        throw EOutOfResources::ForBitmap(size.width(), size.height());
+    return drawn;
+}
+
+const TSvgPicture *SvgOf(const TImage *image)
+{
+    return dynamic_cast<const TSvgPicture *>(image->VectorPicture().get());
+}
+
+QByteArray SvgDataOf(const TImage *image)
+{
+    const TSvgPicture *svg = SvgOf(image);
+    return svg ? svg->Data() : QByteArray();
+}
+
+int SvgTurnsOf(const TImage *image)
+{
+    return SvgOf(image) ? image->VectorTurns() : 0;
+}
+
+constexpr int LargestSvgSide = 16384;
+} // namespace
+
+QByteArray TSlideBar::ButtonGlyphSvg() const
+{
+    return SvgDataOf(FButtonImage);
+}
+
+int TSlideBar::ButtonGlyphSvgTurns() const
+{
+    return SvgTurnsOf(FButtonImage);
+}
+
+void TSlideBar::SetButtonGlyphSvg(const QByteArray &data, int quarterTurns)
+{
+    SetGlyphSvg(FButtonImage, data, quarterTurns);
+}
+
+QByteArray TSlideBar::BGroundGlyphSvg() const
+{
+    return SvgDataOf(FBGroundImage);
+}
+
+int TSlideBar::BGroundGlyphSvgTurns() const
+{
+    return SvgTurnsOf(FBGroundImage);
+}
+
+void TSlideBar::SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns)
+{
+    SetGlyphSvg(FBGroundImage, data, quarterTurns);
+}
+
+void TSlideBar::setButtonGlyphSvg(const QByteArray &data)
+{
+    QtStyle([&] { SetButtonGlyphSvg(data); });
+}
+
+void TSlideBar::setBGroundGlyphSvg(const QByteArray &data)
+{
+    QtStyle([&] { SetBGroundGlyphSvg(data); });
+}
+
+void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns)
+{
+    if (data.isEmpty()) {
+        image->SetVectorPicture(nullptr, 0);
+        Q_EMIT glyphsChanged();
+        return;
+    }
+    // Everything that can fail comes before anything changes.
+    auto svg = std::make_shared<const TSvgPicture>(data);
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    const QSize size = svg->NaturalSize();
+    if (size.width() > LargestSvgSide || size.height() > LargestSvgSide)
+        throw EInvalidGraphic(QStringLiteral("The SVG picture's view box is too large (%1 x %2)")
+                                  .arg(size.width())
+                                  .arg(size.height()));
+    image->Picture()->AssignImage(DrawnAtNaturalSize(*svg, turns));
+    image->SetVectorPicture(std::move(svg), turns);
+    updateGeometry();
+    if (LaidOut())
+        Q_EMIT glyphsChanged();
 }
 
 void TSlideBar::SetGreyedWhenDisabled(bool value)
@@ -817,7 +913,13 @@ TSlideBar::TTurnedGlyph TSlideBar::TurnedGlyph(TImage *image)
         return turned;
     const TBitmap &picture = *image->Picture()->Graphic();
     turned.Source = picture.Generation();
-    turned.Image = GlyphRotation::TurnPicture(picture);
+    turned.Vector = image->VectorPicture();
+    if (turned.Vector) {
+        turned.VectorTurns = (image->VectorTurns() + 1) % 4;
+        turned.Image = DrawnAtNaturalSize(*turned.Vector, turned.VectorTurns);
+    } else {
+        turned.Image = GlyphRotation::TurnPicture(picture);
+    }
     return turned;
 }
 
@@ -825,8 +927,11 @@ void TSlideBar::PutTurnedGlyph(TImage *image, const TTurnedGlyph &turned)
 {
     const TBitmap *picture = image->Picture()->Graphic();
     const bool unchanged = picture ? picture->Generation() == turned.Source : turned.Image.isNull();
-    if (unchanged && !turned.Image.isNull())
+    if (unchanged && !turned.Image.isNull()) {
         image->Picture()->AssignImage(turned.Image);
+        if (turned.Vector)
+            image->SetVectorPicture(turned.Vector, turned.VectorTurns);
+    }
     // A handler changed the picture during the layout: the new one is turned.
     else if (!unchanged && HasGlyph(image))
         RotateGlyph(image);

@@ -17,6 +17,7 @@
 
 namespace Tessamar {
 
+class IVectorPicture;
 class TBitmap;
 class TImage;
 class TPanel;
@@ -62,6 +63,9 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(bool greyedWhenDisabled READ GreyedWhenDisabled WRITE SetGreyedWhenDisabled)
     // Pixels at each end of the track picture drawn at their own size; 0 stretches it all.
     Q_PROPERTY(int bGroundCaps READ BGroundCaps WRITE SetBGroundCaps)
+    // Scalable thumb and track pictures (SVG).
+    Q_PROPERTY(QByteArray buttonGlyphSvg READ ButtonGlyphSvg WRITE setButtonGlyphSvg NOTIFY glyphsChanged)
+    Q_PROPERTY(QByteArray bGroundGlyphSvg READ BGroundGlyphSvg WRITE setBGroundGlyphSvg NOTIFY glyphsChanged)
 
 public:
     explicit TSlideBar(QWidget *owner = nullptr);
@@ -171,6 +175,26 @@ public:
     // default, stretches the whole picture; a negative value counts as 0.
     int BGroundCaps() const { return FBGroundCaps; }
     void SetBGroundCaps(int value);
+    // Scalable thumb and track pictures, from SVG data (in a build with Qt
+    // SVG). Setting one sets the picture (ButtonGlyph, BGroundGlyph) to the
+    // SVG drawn at its view box's size, so the thumb takes the view box's
+    // proportions; the slider then draws the SVG anew at the size and screen
+    // density it is drawn at. The orientation switch turns it with the
+    // picture. It stays until the picture is set or changed otherwise; then
+    // the read gives an empty array. quarterTurns: how many quarter turns
+    // counter-clockwise the SVG is drawn turned (a stored vertical slider
+    // carries its count). An empty array removes it and keeps the picture.
+    // Raises EInvalidGraphic for data that is no SVG picture with a view
+    // box, for a view box beyond 16384 on a side, and in a build without Qt
+    // SVG; the slider then keeps its pictures.
+    QByteArray ButtonGlyphSvg() const;
+    int ButtonGlyphSvgTurns() const;
+    void SetButtonGlyphSvg(const QByteArray &data, int quarterTurns = 0);
+    QByteArray BGroundGlyphSvg() const;
+    int BGroundGlyphSvgTurns() const;
+    void SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns = 0);
+    void setButtonGlyphSvg(const QByteArray &data);
+    void setBGroundGlyphSvg(const QByteArray &data);
     // Whether any state picture was ever set (or read).
     bool HasStatePictures() const { return FStates != nullptr; }
     QPixmap ButtonGlyphHotPixmap() const;
@@ -241,6 +265,10 @@ private:
     struct TTurnedGlyph {
         QImage Image;
         std::uint64_t Source = 0;
+        // A scalable picture standing for the picture turns with it: the
+        // picture is drawn from it anew, turned once more.
+        std::shared_ptr<const IVectorPicture> Vector;
+        int VectorTurns = 0;
     };
     static TTurnedGlyph TurnedGlyph(TImage *image);
     // Gives the image its turned picture; turns the image's picture anew
@@ -262,6 +290,8 @@ private:
     TBitmap *StatePicture(TBitmap TStatePictures::*slot) const;
     void SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *value);
     QPixmap StatePixmap(TBitmap TStatePictures::*slot) const;
+    // Sets an image's scalable picture and its bitmap picture drawn from it.
+    void SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns);
     // Tells the track image its caps along the present axis.
     void ShowCaps();
     // Shows the pictures of the slider's present state.

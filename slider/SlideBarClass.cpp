@@ -137,6 +137,45 @@ TPropertyInfo ChangeEvent()
     return info;
 }
 
+// A scalable picture: its SVG data, then its quarter turns when it has any.
+void AddScalablePicture(TClassInfo &info, const QString &name, QByteArray (TSlideBar::*data)() const,
+                        int (TSlideBar::*turns)() const, void (TSlideBar::*set)(const QByteArray &, int))
+{
+    TPropertyInfo svg;
+    svg.Name = name + QStringLiteral(".Data");
+    svg.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (Slider(object)->*set)(context.Data(value), 0);
+    };
+    svg.Write = [data](QObject *object) -> std::optional<TStoredValue> {
+        const QByteArray bytes = (Slider(object)->*data)();
+        if (bytes.isEmpty())
+            return std::nullopt;
+        TStoredValue value;
+        value.Type = TStoredValue::Bytes;
+        value.Data = bytes;
+        return value;
+    };
+    info.Properties.push_back(svg);
+
+    TPropertyInfo turned;
+    turned.Name = name + QStringLiteral("Turns");
+    turned.Read = [data, set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        TSlideBar *slider = Slider(object);
+        const std::int32_t count = context.Int32(value);
+        if (count < 0 || count > 3)
+            context.Fail(QStringLiteral("quarter turns must be 0 to 3"));
+        const QByteArray bytes = (slider->*data)();
+        if (bytes.isEmpty())
+            context.Fail(QStringLiteral("no SVG picture to turn"));
+        (slider->*set)(bytes, count);
+    };
+    turned.Write = [turns](QObject *object) -> std::optional<TStoredValue> {
+        const int count = (Slider(object)->*turns)();
+        return count == 0 ? std::nullopt : std::optional<TStoredValue>(IntegerValue(count));
+    };
+    info.Properties.push_back(turned);
+}
+
 TClassInfo SlideBarClass()
 {
     TClassInfo info;
@@ -222,6 +261,10 @@ TClassInfo SlideBarClass()
                                       [](TSlideBar *s) { return s->GreyedWhenDisabled(); }, false));
     info.Properties.push_back(Integer(QStringLiteral("BGroundCaps"), &TSlideBar::SetBGroundCaps,
                                       [](TSlideBar *s) { return s->BGroundCaps(); }, 0));
+    AddScalablePicture(info, QStringLiteral("ButtonGlyphSvg"), &TSlideBar::ButtonGlyphSvg,
+                       &TSlideBar::ButtonGlyphSvgTurns, &TSlideBar::SetButtonGlyphSvg);
+    AddScalablePicture(info, QStringLiteral("BGroundGlyphSvg"), &TSlideBar::BGroundGlyphSvg,
+                       &TSlideBar::BGroundGlyphSvgTurns, &TSlideBar::SetBGroundGlyphSvg);
     return info;
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Image.h"
 #include "SlideBar.h"
+#include "SvgPicture.h"
 
 #include <QtTest>
 
@@ -18,6 +19,7 @@ class TestHiDpi : public QObject
 private slots:
     void picturesStayCrisp();
     void doubleDensityPictureDrawnOneToOne();
+    void svgDrawnAtDevicePixels();
 };
 
 void TestHiDpi::picturesStayCrisp()
@@ -81,6 +83,29 @@ void TestHiDpi::doubleDensityPictureDrawnOneToOne()
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x)
             QCOMPARE(shot.pixelColor(origin.x() + x, origin.y() + y), pixels.pixelColor(x, y));
+}
+
+void TestHiDpi::svgDrawnAtDevicePixels()
+{
+    if (!TSvgPicture::Available())
+        QSKIP("built without Qt SVG");
+    const QByteArray knob = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+                            "<rect width='10' height='10' fill='#204080'/>"
+                            "<circle cx='5' cy='5' r='3.3' fill='#ffcc00'/></svg>";
+    QWidget form;
+    auto *slider = new TSlideBar(&form);
+    slider->SetBounds(10, 10, 80, 12);
+    slider->SetButtonGlyphSvg(knob);
+    form.resize(100, 32);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(slider->ButtonImage()->size(), QSize(12, 12));
+    // Drawn anew for the 24 x 24 device pixels the thumb covers.
+    QImage expected = TSvgPicture(knob).Render(QSize(24, 24), 0).convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(2.0);
+    const QPoint origin = slider->ButtonImage()->mapTo(&form, QPoint(0, 0)) * 2;
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.copy(QRect(origin, QSize(24, 24))), expected);
 }
 
 int main(int argc, char **argv)

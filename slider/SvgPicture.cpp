@@ -1,0 +1,82 @@
+#include "SvgPicture.h"
+
+#include "Exceptions.h"
+
+#include <QPainter>
+#include <QTransform>
+
+#if TESSAMAR_HAVE_SVG
+#include <QSvgRenderer>
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tessamar {
+
+bool TSvgPicture::Available()
+{
+    return TESSAMAR_HAVE_SVG != 0;
+}
+
+#if TESSAMAR_HAVE_SVG
+
+TSvgPicture::TSvgPicture(const QByteArray &data) : FData(data), FRenderer(std::make_unique<QSvgRenderer>())
+{
+    if (!FRenderer->load(data) || !FRenderer->isValid() || FRenderer->viewBoxF().isEmpty())
+        throw EInvalidGraphic(QStringLiteral("The data is not an SVG picture with a view box"));
+    FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+}
+
+QSize TSvgPicture::NaturalSize() const
+{
+    const QSizeF box = FRenderer->viewBoxF().size();
+    return QSize(std::max(1, static_cast<int>(std::lround(box.width()))),
+                 std::max(1, static_cast<int>(std::lround(box.height()))));
+}
+
+QImage TSvgPicture::Render(QSize pixels, int quarterTurns) const
+{
+    QImage rendered(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (rendered.isNull())
+        return rendered;
+    rendered.fill(Qt::transparent);
+    // Each quarter turn counter-clockwise takes (x, y) of a picture w wide to
+    // (y, w - x): its top row becomes the left column, left end at the bottom.
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    QSize size = turns % 2 == 1 ? pixels.transposed() : pixels;
+    const QRectF unturned(QPointF(0, 0), QSizeF(size));
+    QTransform turn;
+    for (int i = 0; i < turns; ++i) {
+        turn = turn * QTransform().rotate(-90) * QTransform::fromTranslate(0, size.width());
+        size.transpose();
+    }
+    QPainter painter(&rendered);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(turn);
+    FRenderer->render(&painter, unturned);
+    return rendered;
+}
+
+#else
+
+TSvgPicture::TSvgPicture(const QByteArray &data) : FData(data)
+{
+    throw EInvalidGraphic(QStringLiteral("SVG pictures need a build of the library with Qt SVG"));
+}
+
+QSize TSvgPicture::NaturalSize() const
+{
+    return QSize(1, 1);
+}
+
+QImage TSvgPicture::Render(QSize, int) const
+{
+    return QImage();
+}
+
+#endif
+
+TSvgPicture::~TSvgPicture() = default;
+
+} // namespace Tessamar

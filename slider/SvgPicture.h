@@ -1,0 +1,36 @@
+#pragma once
+// A scalable picture read from SVG data, for builds with Qt SVG.
+
+#include "VectorPicture.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+class QSvgRenderer;
+
+namespace Tessamar {
+
+class TSvgPicture final : public IVectorPicture
+{
+public:
+    // Raises EInvalidGraphic when the data is no picture Qt SVG can draw, or
+    // when the library was built without Qt SVG.
+    explicit TSvgPicture(const QByteArray &data);
+    ~TSvgPicture() override;
+
+    // Whether this build can read SVG pictures.
+    static bool Available();
+
+    QImage Render(QSize pixels, int quarterTurns) const override;
+    // The view box, rounded to whole pixels and at least 1 x 1: the size of
+    // the picture as drawn at its own size, unturned.
+    QSize NaturalSize() const override;
+    const QByteArray &Data() const { return FData; }
+
+private:
+    QByteArray FData;
+    std::unique_ptr<QSvgRenderer> FRenderer;
+};
+
+} // namespace Tessamar
