@@ -12,6 +12,15 @@ cmake -S "$(dirname "$0")/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/consumer/consumer"
+# The mixer example builds against the installed package alone and starts
+# (it runs until stopped: still running after two seconds is a good start).
+mixer_source=$(realpath "$(dirname "$0")/../../examples/mixer")
+cmake -S "$mixer_source" -B "$work/mixer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" \
+    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" >/dev/null
+cmake --build "$work/mixer" >/dev/null
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 "$work/mixer/mixer" || status=$?
+[ "$status" -eq 124 ] || { echo "the mixer example stopped with status $status"; exit 1; }
 # Only the public headers are installed, under include/Tessamar.
 installed=$(cd "$work/prefix/include" && find . -type f | sort | tr '\n' ' ')
 expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tessamar/Canvas.h ./Tessamar/Color.h \
