@@ -18,7 +18,9 @@ namespace GlyphRotation {
 namespace {
 constexpr int BytesPerPixel = 3;
 constexpr int Margin = 8;
+#if TESSAMAR_X87
 constexpr long double TurnDegrees = 90.0L;
+#endif
 
 QImage NewWorkingImage(int width, int height)
 {
@@ -27,7 +29,8 @@ QImage NewWorkingImage(int width, int height)
 
 bool OutsidePicture(const SourcePoint &point, int width, int height)
 {
-    return point.X < 0 || point.X > width || point.Y < 0 || point.Y > height;
+    const Extended zero(0);
+    return point.X < zero || point.X > Extended(width) || point.Y < zero || point.Y > Extended(height);
 }
 
 // The first n in [first, end) for which offPicture(n) holds, or end; the
@@ -49,6 +52,7 @@ int FirstWhere(int first, int end, Predicate offPicture)
 
 Angle RightAngle()
 {
+#if TESSAMAR_X87
     // The x87 sine and cosine take a few hundred cycles: computed once.
     static const Angle angle = [] {
         Angle computed{};
@@ -56,11 +60,19 @@ Angle RightAngle()
         return computed;
     }();
     return angle;
+#else
+    // 90 degrees in radians lies 2.5e-20 above pi/2 in the extended format:
+    // its sine rounds to 1 and its cosine is -2^-65.
+    return {TExtended(1), TExtended::FromParts(true, TExtended::Bias - 65, TExtended::IntegerBit)};
+#endif
 }
 
 namespace {
 QSize ComputeDestinationSize(int width, int height)
 {
+#if !TESSAMAR_X87
+    return QSize(height, width);
+#else
     using namespace ExtendedMath;
     // 64-bit sum of squares: exact for every side a QImage can have.
     const std::int64_t squares = std::int64_t{width} * width + std::int64_t{height} * height;
@@ -69,6 +81,7 @@ QSize ComputeDestinationSize(int width, int height)
     const long double widthFactor = Sin(((TurnDegrees - TurnDegrees) + theta) * DegToRad);
     const long double heightFactor = Sin((TurnDegrees + theta) * DegToRad);
     return QSize(Round(widthFactor * diagonal), Round(heightFactor * diagonal));
+#endif
 }
 } // namespace
 
@@ -94,12 +107,28 @@ QSize DestinationSize(int width, int height)
 
 SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle angle)
 {
-    const long double dx = static_cast<long double>(x) - cxD;
-    const long double dy = static_cast<long double>(y) - cyD;
+    const Extended dx = Extended(x) - Extended(cxD);
+    const Extended dy = Extended(y) - Extended(cyD);
     SourcePoint point{};
-    point.X = ((dx * angle.Cosine) - (dy * angle.Sine)) + cxS;
-    point.Y = ((dx * angle.Sine) + (dy * angle.Cosine)) + cyS;
+    point.X = ((dx * angle.Cosine) - (dy * angle.Sine)) + Extended(cxS);
+    point.Y = ((dx * angle.Sine) + (dy * angle.Cosine)) + Extended(cyS);
     return point;
+}
+
+bool LiteralSource(int x, int y, int width, int height, QSize resultSize, int &column, int &row)
+{
+    const SourcePoint point = MapToSource(x, y, resultSize.width() / 2, resultSize.height() / 2, width / 2,
+                                          height / 2, RightAngle());
+    if (OutsidePicture(point, width, height))
+        return false;
+    try {
+        row = ExtendedMath::Round(point.Y);
+        column = ExtendedMath::Round(point.X);
+    } catch (const EMathError &) {
+        // A point that cannot be read keeps the background colour.
+        return false;
+    }
+    return row >= 0 && row < height + Margin && column >= 0 && column < width + Margin;
 }
 
 QImage TurnLiteral(const QImage &picture, TColor background)
@@ -116,52 +145,63 @@ QImage TurnLiteral(const QImage &picture, TColor background)
     QImage result = NewWorkingImage(size.width(), size.height());
     FillImage24(result, background);
 
-    const int cxS = width / 2;
-    const int cyS = height / 2;
-    const int cxD = result.width() / 2;
-    const int cyD = result.height() / 2;
-    const Angle angle = RightAngle();
     for (int y = 0; y < result.height(); ++y) {
         std::uint8_t *line = result.scanLine(y);
         for (int x = 0; x < result.width(); ++x) {
-            const SourcePoint point = MapToSource(x, y, cxD, cyD, cxS, cyS, angle);
-            if (OutsidePicture(point, width, height))
-                continue;
-            try {
-                const int row = ExtendedMath::Round(point.Y);
-                const int column = ExtendedMath::Round(point.X);
-                if (row < 0 || row >= source.height() || column < 0 || column >= source.width())
-                    continue;
+            int column = 0;
+            int row = 0;
+            if (LiteralSource(x, y, width, height, size, column, row))
                 std::memcpy(line + BytesPerPixel * x, source.constScanLine(row) + BytesPerPixel * column,
                             BytesPerPixel);
-            } catch (const EMathError &) {
-                // A point that cannot be read keeps the background colour.
-            }
         }
     }
     return result;
+}
+
+namespace {
+// The smallest power of two above m, and 0 for 0; kept within int.
+std::int64_t PowerAbove(int m)
+{
+    std::int64_t power = 1;
+    while (m > 0 && power <= m)
+        power *= 2;
+    return m == 0 ? 0 : power;
+}
+} // namespace
+
+TBorders Borders(int width, int height)
+{
+    const std::int64_t left = std::int64_t{width / 2} + PowerAbove(height / 2) + 1;
+    const std::int64_t bottom = std::int64_t{height / 2} + PowerAbove(width / 2) + 1;
+    return {static_cast<int>(std::min<std::int64_t>(width, left)),
+            width % 2 == 1 ? static_cast<int>(std::min<std::int64_t>(height, bottom)) : height};
+}
+
+TBorders EvaluatedBorders(int width, int height)
+{
+    // The result is h x w, centred at (h/2, w/2); the picture at (w/2, h/2).
+    const Angle angle = RightAngle();
+    auto point = [&](int x, int y) { return MapToSource(x, y, height / 2, width / 2, width / 2, height / 2, angle); };
+    const Extended zero(0);
+    const int left = FirstWhere(width / 2 + 1, width, [&](int y) { return point(0, y).Y < zero; });
+    const int bottom = width % 2 == 1
+                           ? FirstWhere(height / 2 + 1, height, [&](int x) { return point(x, width - 1).X < zero; })
+                           : height;
+    return {left, bottom};
 }
 
 QImage Turn(const QImage &picture, TColor background)
 {
     const int width = picture.width();
     const int height = picture.height();
-    if (DestinationSize(width, height) != QSize(height, width))
-        return TurnLiteral(picture, background);
-
     QImage result = NewWorkingImage(height, width);
 
-    const int cxS = width / 2;
-    const int cyS = height / 2;
-    const int cxD = height / 2;
-    const int cyD = width / 2;
     const int columnBase = 2 * (width / 2);
-    const Angle angle = RightAngle();
+    const TBorders borders = Borders(width, height);
     const std::uint8_t *source = picture.constBits();
     const qsizetype sourceStride = picture.bytesPerLine();
     std::uint8_t *target = result.bits();
     const qsizetype targetStride = result.bytesPerLine();
-    auto point = [&](int x, int y) { return MapToSource(x, y, cxD, cyD, cxS, cyS, angle); };
     auto pixel = [&](int x, int y) { return target + y * targetStride + BytesPerPixel * x; };
     auto copy = [&](int x, int y, int column, int row) {
         if (column >= width)
@@ -170,10 +210,9 @@ QImage Turn(const QImage &picture, TColor background)
             std::memcpy(pixel(x, y), source + row * sourceStride + BytesPerPixel * column, BytesPerPixel);
     };
 
-    // Left column: the picture's top row. Below the centre row the cosine
-    // term pulls the mapped row below 0 from some row on; the pull only grows
-    // with y, so bisection finds the first such row.
-    const int firstOffLeft = FirstWhere(cyD + 1, width, [&](int y) { return point(0, y).Y < 0; });
+    // Left column: the picture's top row, as far as the cosine term lets
+    // the mapped row stay on the picture.
+    const int firstOffLeft = borders.FirstOffLeft;
     // The transposition takes the left column along, from row 1 on, as far
     // as it shows the picture and the inner rows go: its rows are at hand
     // there. A picture one row high has no inner pixels to go along with.
@@ -194,12 +233,11 @@ QImage Turn(const QImage &picture, TColor background)
         for (int x = 1; x < height; ++x)
             copy(x, 0, columnBase, x);
     }
-    // Bottom row: for an odd width the picture's column 0, where the cosine
-    // term pulls the mapped column below 0 from some x on.
+    // Bottom row: for an odd width the picture's column 0, as far as the
+    // cosine term lets the mapped column stay on the picture.
     {
         const int y = width - 1;
-        const int firstOffBottom
-            = width % 2 == 1 ? FirstWhere(cxD + 1, height, [&](int x) { return point(x, y).X < 0; }) : height;
+        const int firstOffBottom = borders.FirstOffBottom;
         for (int x = 1; x < height; ++x) {
             if (x < firstOffBottom)
                 copy(x, y, columnBase - y, x);

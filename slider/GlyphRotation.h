@@ -9,6 +9,7 @@
 // colour (the colour of the picture's bottom-left pixel).
 
 #include "Color.h"
+#include "ExtendedMath.h"
 
 #include <QImage>
 
@@ -20,26 +21,36 @@ class TBitmap;
 
 namespace GlyphRotation {
 
+using ExtendedMath::Extended;
+
 struct Angle {
-    long double Sine;
-    long double Cosine;
+    Extended Sine;
+    Extended Cosine;
 };
 
-// Sine and cosine of the fixed 90-degree turn.
+// Sine and cosine of the fixed 90-degree turn: from the x87 unit where there
+// is one, else the values it gives (1 and -2^-65) as constants.
 Angle RightAngle();
 
-// The result's size from the picture's diagonal and its angle. For every
-// picture this is h x w.
+// The result's size from the picture's diagonal and its angle, evaluated
+// with the x87 unit's arctangent and sines where there is one. For every
+// picture this is h x w, which is what it is without the x87 unit.
 QSize DestinationSize(int width, int height);
 
 struct SourcePoint {
-    long double X;
-    long double Y;
+    Extended X;
+    Extended Y;
 };
 
 // The point of the picture that lands on result pixel (x, y), given the
 // centres of the result (cxD, cyD) and of the picture (cxS, cyS).
 SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle angle);
+
+// The pixel (column, row) of the picture's source copy (the picture and its
+// 8-pixel margin) that the inverse mapping copies to result pixel (x, y),
+// the result being resultSize; false where the result keeps the background
+// colour. This is the point-by-point rule itself.
+bool LiteralSource(int x, int y, int width, int height, QSize resultSize, int &column, int &row);
 
 // The turn evaluated point by point for every pixel, as the inverse mapping
 // states it: a source copy with an 8-pixel margin of background colour, a
@@ -47,10 +58,31 @@ SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle 
 // and one mapped point per result pixel.
 QImage TurnLiteral(const QImage &picture, TColor background);
 
-// The same result, fast: every pixel is a plain transpose except on the left
-// column and the bottom row, where the tiny cosine can push a point off the
-// picture; there the mapped points are evaluated, and since the push only
-// grows along the border, bisection finds where it starts.
+// Where the tiny cosine pushes the mapped points off the picture: from row
+// FirstOffLeft on in the result's left column, and from column
+// FirstOffBottom on in its bottom row (only for an odd width; else the
+// height, none).
+struct TBorders {
+    int FirstOffLeft;
+    int FirstOffBottom;
+    bool operator==(const TBorders &other) const
+    {
+        return FirstOffLeft == other.FirstOffLeft && FirstOffBottom == other.FirstOffBottom;
+    }
+};
+
+// The borders in closed form: a point on the left column falls off once
+// y - w/2 exceeds P(h/2), one on the bottom row once x - h/2 exceeds P(w/2),
+// where P(m) is the smallest power of two above m (P(0) = 0): there the
+// cosine term first outweighs half a unit in the last place.
+TBorders Borders(int width, int height);
+
+// The same borders found from the mapped points themselves, in the extended
+// format: the push only grows along the border, so bisection finds it.
+TBorders EvaluatedBorders(int width, int height);
+
+// The same result as TurnLiteral, fast and without floating point: every
+// pixel is a plain transpose except where the borders turn to background.
 QImage Turn(const QImage &picture, TColor background);
 
 // The colour of the picture's bottom-left pixel as it draws on a 24-bit

@@ -572,11 +572,11 @@ void TSlideBar::UpdateThumb()
 
     // Pixels per unit along the axis (the step across it would go unused).
     if (FOrientation == trHorizontal) {
-        const long double step
+        const ThumbGeometry::Extended step
             = ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
         FButtonImage->SetLeft(ThumbGeometry::Offset(step, offset));
     } else {
-        const long double step
+        const ThumbGeometry::Extended step
             = ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
         FButtonImage->SetTop(ThumbGeometry::Offset(step, offset));
     }
@@ -864,15 +864,17 @@ void TSlideBar::Resize()
     if (FOrientation == trHorizontal) {
         FButtonImage->SetTop(0);
         FButtonImage->SetHeight(Height());
-        const long double proportion
-            = HasGlyph(FButtonImage) ? ThumbGeometry::Proportion(thumb->Width(), thumb->Height()) : 1.0L;
+        const ThumbGeometry::Extended proportion = HasGlyph(FButtonImage)
+                                                       ? ThumbGeometry::Proportion(thumb->Width(), thumb->Height())
+                                                       : ThumbGeometry::Extended(1);
         FButtonImage->SetWidth(ThumbGeometry::Length(FButtonImage->Height(), proportion));
     }
     if (FOrientation == trVertical) {
         FButtonImage->SetLeft(0);
         FButtonImage->SetWidth(Width());
-        const long double proportion
-            = HasGlyph(FButtonImage) ? ThumbGeometry::Proportion(thumb->Height(), thumb->Width()) : 1.0L;
+        const ThumbGeometry::Extended proportion = HasGlyph(FButtonImage)
+                                                       ? ThumbGeometry::Proportion(thumb->Height(), thumb->Width())
+                                                       : ThumbGeometry::Extended(1);
         FButtonImage->SetHeight(ThumbGeometry::Length(FButtonImage->Width(), proportion));
     }
     const QPointer<TSlideBar> alive(this);

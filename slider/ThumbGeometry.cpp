@@ -9,31 +9,30 @@ namespace Tessamar {
 
 namespace ThumbGeometry {
 
-long double Step(std::int64_t freeTrack, std::int64_t rangeWidth)
+Extended Step(std::int64_t freeTrack, std::int64_t rangeWidth)
 {
     if (rangeWidth == 0)
-        return 0.0L;
-    return ExtendedMath::StoreReal48(
-        ExtendedMath::Divide(static_cast<long double>(freeTrack), static_cast<long double>(rangeWidth)));
+        return Extended(0);
+    return ExtendedMath::StoreReal48(ExtendedMath::Divide(Extended(freeTrack), Extended(rangeWidth)));
 }
 
-std::int32_t Offset(long double step, std::int64_t offsetFromMin)
+std::int32_t Offset(Extended step, std::int64_t offsetFromMin)
 {
-    return ExtendedMath::Round(step * static_cast<long double>(offsetFromMin));
+    return ExtendedMath::Round(step * Extended(offsetFromMin));
 }
 
 } // namespace ThumbGeometry
 
 namespace ThumbGeometry {
 
-long double Proportion(int pictureAlong, int pictureAcross)
+Extended Proportion(int pictureAlong, int pictureAcross)
 {
-    return ExtendedMath::Divide(pictureAlong, pictureAcross);
+    return ExtendedMath::Divide(Extended(pictureAlong), Extended(pictureAcross));
 }
 
-std::int32_t Length(int crossSize, long double proportion)
+std::int32_t Length(int crossSize, Extended proportion)
 {
-    return ExtendedMath::Round(static_cast<long double>(crossSize) * proportion);
+    return ExtendedMath::Round(Extended(crossSize) * proportion);
 }
 
 } // namespace ThumbGeometry
@@ -43,8 +42,8 @@ namespace ThumbGeometry {
 std::int32_t DragPosition(std::int64_t edge, std::int64_t room, std::int64_t rangeWidth, std::int32_t minimum)
 {
     using namespace ExtendedMath;
-    const long double pixelsPerUnit = Divide(static_cast<long double>(room), static_cast<long double>(rangeWidth));
-    return Round(Divide(static_cast<long double>(edge), pixelsPerUnit) + minimum);
+    const Extended pixelsPerUnit = Divide(Extended(room), Extended(rangeWidth));
+    return Round(Divide(Extended(edge), pixelsPerUnit) + Extended(minimum));
 }
 
 std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward)

@@ -2,19 +2,23 @@
 // The slider's geometry as plain functions of numbers: where the thumb stands
 // for a position, how long it is, and which position a dragged thumb means.
 
+#include "ExtendedMath.h"
+
 #include <cstdint>
 
 namespace Tessamar {
 
 namespace ThumbGeometry {
 
+using ExtendedMath::Extended;
+
 // Pixels per unit of the range: the free track length over the range width,
 // as it reads back from the 48-bit store. An empty range (width 0) has step 0,
 // so its one value stands at the track's start.
-long double Step(std::int64_t freeTrack, std::int64_t rangeWidth);
+Extended Step(std::int64_t freeTrack, std::int64_t rangeWidth);
 
 // The thumb's leading edge for a position offset from the minimum.
-std::int32_t Offset(long double step, std::int64_t offsetFromMin);
+std::int32_t Offset(Extended step, std::int64_t offsetFromMin);
 
 } // namespace ThumbGeometry
 
@@ -23,8 +27,8 @@ namespace ThumbGeometry {
 // The thumb's length along the track: its cross size times the proportion of
 // the thumb picture (its length along over its length across, 1 when there is
 // no picture), rounded to the nearest integer, ties to even.
-long double Proportion(int pictureAlong, int pictureAcross);
-std::int32_t Length(int crossSize, long double proportion);
+Extended Proportion(int pictureAlong, int pictureAcross);
+std::int32_t Length(int crossSize, Extended proportion);
 
 } // namespace ThumbGeometry
 

@@ -6,6 +6,7 @@
 #include "Exceptions.h"
 #include "Image.h"
 #include "Panel.h"
+#include "ExtendedMath.h"
 #include "SlideBar.h"
 #include "TrackBar.h"
 
@@ -145,8 +146,9 @@ void TestNativeTrackBar::keyMovesPositionThroughNotification()
     QCOMPARE(log.Lines(), (QStringList{"TBM_GETPOS 0 0", QStringLiteral("TBM_SETPOS 1 %1").arg(expected)}));
     // The thumb stands where the position says: 59 pixels of room over 100.
     const int thumbLength = slider->ButtonImage()->Width();
-    const long double step = static_cast<long double>(80 - thumbLength) / 100;
-    QCOMPARE(slider->ButtonImage()->Left(), static_cast<int>(std::nearbyintl(step * expected)));
+    using ExtendedMath::Extended;
+    const Extended step = Extended(80 - thumbLength) / Extended(100);
+    QCOMPARE(slider->ButtonImage()->Left(), ExtendedMath::Round(step * Extended(expected)));
 }
 
 void TestNativeTrackBar::ownMessagesCauseNoNotification()

@@ -100,6 +100,8 @@ class TestRotation : public QObject
 
 private slots:
     void everySmallSizeFollowsClosedForm();
+    void bordersClosedFormEqualsEvaluation_data();
+    void bordersClosedFormEqualsEvaluation();
     void fastTurnEqualsPointByPoint_data();
     void fastTurnEqualsPointByPoint();
     void listedPictures_data();
@@ -137,6 +139,56 @@ void TestRotation::everySmallSizeFollowsClosedForm()
                         QFAIL(qPrintable(QStringLiteral("%1 x %2: pixel (%3, %4)").arg(w).arg(h).arg(x).arg(y)));
                 }
             }
+        }
+    }
+}
+
+void TestRotation::bordersClosedFormEqualsEvaluation_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("every size up to 128 x 128") << QSize();
+    for (const QSize &large : {QSize(4096, 64), QSize(64, 4096), QSize(1023, 1025), QSize(122, 11), QSize(4097, 3),
+                               QSize(3, 4097)})
+        QTest::addRow("%d x %d", large.width(), large.height()) << large;
+}
+
+void TestRotation::bordersClosedFormEqualsEvaluation()
+{
+    // The fast turn decides its border pixels in closed form; here every
+    // border pixel is evaluated point by point in the extended format (with
+    // the x87 unit's sine, cosine and result size where it is there) and
+    // must show the same.
+    QFETCH(QSize, size);
+    std::vector<QSize> sizes;
+    if (size.isEmpty()) {
+        for (int w = 1; w <= 128; ++w)
+            for (int h = 1; h <= 128; ++h)
+                sizes.emplace_back(w, h);
+    } else {
+        sizes.push_back(size);
+    }
+    for (const QSize &each : sizes) {
+        const int w = each.width();
+        const int h = each.height();
+        const QSize resultSize = GlyphRotation::DestinationSize(w, h);
+        QCOMPARE(resultSize, QSize(h, w));
+        QCOMPARE(GlyphRotation::Borders(w, h), GlyphRotation::EvaluatedBorders(w, h));
+        const QImage picture = DistinctPicture(w, h);
+        const TColor background = BottomLeft(picture);
+        const QImage turned = GlyphRotation::Turn(picture, background);
+        auto check = [&](int x, int y) {
+            int column = 0;
+            int row = 0;
+            const bool shows = GlyphRotation::LiteralSource(x, y, w, h, resultSize, column, row);
+            const TColor expected = shows && column < w && row < h ? ColorAt(picture, column, row) : background;
+            if (ColorAt(turned, x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 x %2: pixel (%3, %4)").arg(w).arg(h).arg(x).arg(y)));
+        };
+        for (int y = 0; y < w; ++y)
+            check(0, y);
+        for (int x = 1; x < h; ++x) {
+            check(x, 0);
+            check(x, w - 1);
         }
     }
 }
