@@ -23,3 +23,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/sanitize --output-on-failure
+
+echo "== 64-bit ARM: cross-built, tests run under qemu"
+ensure_foreign_architecture arm64
+ensure_packages "${ARM64_PACKAGES[@]}"
+configure_and_build build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DTESSAMAR_WERROR=ON -DTESSAMAR_DEMO=OFF -DTESSAMAR_CORE_TESTS=ON
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+ctest --test-dir build/arm64 --output-on-failure

@@ -18,6 +18,19 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Lets apt install packages of another architecture (multiarch), e.g. arm64.
+ensure_foreign_architecture() {
+    dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+    echo "Adding the $1 architecture"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" dpkg --add-architecture "$1"
+    "${sudo[@]}" apt-get update -qq
+}
+
+# What cross-building for 64-bit ARM and running its tests under emulation needs.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static qt6-base-dev:arm64 libgl-dev:arm64 libxkbcommon-dev:arm64)
+
 # What building the project needs.
 BUILD_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
 

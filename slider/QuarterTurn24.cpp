@@ -112,15 +112,13 @@ __attribute__((target("ssse3"))) void TransposeBlocks(const TImageView &view, in
 
 bool VectorAllowed = true;
 
+#ifdef TESSAMAR_SSSE3_TURN
 bool UseSsse3()
 {
-#ifdef TESSAMAR_SSSE3_TURN
     static const bool present = __builtin_cpu_supports("ssse3");
     return present && VectorAllowed;
-#else
-    return false;
-#endif
 }
+#endif
 
 // One tile: result rows y0..y1, columns x0..x1. Blocks of 4 rows; a last
 // block that would pass y1 moves back to end there, as in TransposeBlocks.

@@ -60,6 +60,16 @@ QImage TSvgPicture::Render(QSize pixels, int quarterTurns) const
 
 #else
 
+} // namespace Tessamar
+
+// Without Qt SVG no renderer is ever made; the pointer only needs a
+// complete type to be destroyed.
+class QSvgRenderer
+{
+};
+
+namespace Tessamar {
+
 TSvgPicture::TSvgPicture(const QByteArray &data) : FData(data)
 {
     throw EInvalidGraphic(QStringLiteral("SVG pictures need a build of the library with Qt SVG"));
