@@ -203,11 +203,13 @@ QImage Turn(const QImage &picture, TColor background)
     std::uint8_t *target = result.bits();
     const qsizetype targetStride = result.bytesPerLine();
     auto pixel = [&](int x, int y) { return target + y * targetStride + BytesPerPixel * x; };
+    // The background colour's three bytes, written in place.
+    const std::uint8_t fill[BytesPerPixel] = {static_cast<std::uint8_t>(GetBValue(background)),
+                                              static_cast<std::uint8_t>(GetGValue(background)),
+                                              static_cast<std::uint8_t>(GetRValue(background))};
+    auto putBackground = [&](int x, int y) { std::memcpy(pixel(x, y), fill, BytesPerPixel); };
     auto copy = [&](int x, int y, int column, int row) {
-        if (column >= width)
-            FillPixels24(pixel(x, y), 1, background); // the margin
-        else
-            std::memcpy(pixel(x, y), source + row * sourceStride + BytesPerPixel * column, BytesPerPixel);
+        std::memcpy(pixel(x, y), source + row * sourceStride + BytesPerPixel * column, BytesPerPixel);
     };
 
     // Left column: the picture's top row, as far as the cosine term lets
@@ -222,28 +224,30 @@ QImage Turn(const QImage &picture, TColor background)
     for (int y = 0; y < width; ++y) {
         if (y >= 1 && y < leftAlong)
             continue;
-        if (y < firstOffLeft)
+        // Row 0 of an even-width picture maps to the margin (column w).
+        if (y < firstOffLeft && columnBase - y < width)
             copy(0, y, columnBase - y, 0);
         else
-            FillPixels24(pixel(0, y), 1, background);
+            putBackground(0, y);
     }
     // Top row: the picture's last column, or the margin for an even width. A
     // picture one pixel wide has only the bottom row.
-    if (width > 1) {
-        for (int x = 1; x < height; ++x)
-            copy(x, 0, columnBase, x);
+    if (width > 1 && height > 1) {
+        if (width % 2 == 0)
+            FillPixels24(pixel(1, 0), height - 1, background);
+        else
+            for (int x = 1; x < height; ++x)
+                copy(x, 0, columnBase, x);
     }
     // Bottom row: for an odd width the picture's column 0, as far as the
-    // cosine term lets the mapped column stay on the picture.
-    {
+    // cosine term lets the mapped column stay on the picture; for an even
+    // width its column 1.
+    if (height > 1) {
         const int y = width - 1;
-        const int firstOffBottom = borders.FirstOffBottom;
-        for (int x = 1; x < height; ++x) {
-            if (x < firstOffBottom)
-                copy(x, y, columnBase - y, x);
-            else
-                FillPixels24(pixel(x, y), 1, background);
-        }
+        const int firstOffBottom = std::max(borders.FirstOffBottom, 1);
+        for (int x = 1; x < firstOffBottom; ++x)
+            copy(x, y, columnBase - y, x);
+        FillPixels24(pixel(firstOffBottom, y), height - firstOffBottom, background);
     }
     return result;
 }
