@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: once in a release build with
-# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and cross-built for 64-bit ARM, where the numbers' tests run under qemu.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
