@@ -22,7 +22,7 @@ if [ "$program_name" = mixer ]; then
     # The example uses the library as any program would: installed.
     prefix="$PWD/build/release-install"
     cmake --install build/release --prefix "$prefix" >/dev/null
-    cmake -S examples/mixer -B build/mixer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S examples/mixer -B build/mixer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -UTessamar_DIR \
         -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
     cmake --build build/mixer
     program=build/mixer/mixer

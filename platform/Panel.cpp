@@ -174,7 +174,8 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
                       && QRect(bounds.topLeft(), pixmap.deviceIndependentSize().toSize()).contains(area));
         shown.append({bounds, pixmap});
     }
-    if (!covered) {
+    // A transparent colour leaves what lies behind the panel.
+    if (!covered && FColor.alpha() != 0) {
         for (const QRect &part : inside)
             painter.fillRect(part, FColor);
     }

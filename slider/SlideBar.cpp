@@ -173,6 +173,16 @@ void TSlideBar::ShowStatePictures()
     FBGroundImage->SetGreyed(grey && !track);
 }
 
+QColor TSlideBar::FaceColor() const
+{
+    return FPanel->Color();
+}
+
+void TSlideBar::SetFaceColor(const QColor &value)
+{
+    FPanel->SetColor(value);
+}
+
 void TSlideBar::SetBGroundCaps(int value)
 {
     FBGroundCaps = std::max(value, 0);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include <QColor>
 #include <QPixmap>
 
 namespace Tessamar {
@@ -63,6 +64,8 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(bool greyedWhenDisabled READ GreyedWhenDisabled WRITE SetGreyedWhenDisabled)
     // Pixels at each end of the track picture drawn at their own size; 0 stretches it all.
     Q_PROPERTY(int bGroundCaps READ BGroundCaps WRITE SetBGroundCaps)
+    // The colour of the slider's face under transparent pictures; white by default.
+    Q_PROPERTY(QColor faceColor READ FaceColor WRITE SetFaceColor)
     // Scalable thumb and track pictures (SVG).
     Q_PROPERTY(QByteArray buttonGlyphSvg READ ButtonGlyphSvg WRITE setButtonGlyphSvg NOTIFY glyphsChanged)
     Q_PROPERTY(QByteArray bGroundGlyphSvg READ BGroundGlyphSvg WRITE setBGroundGlyphSvg NOTIFY glyphsChanged)
@@ -175,6 +178,11 @@ public:
     // default, stretches the whole picture; a negative value counts as 0.
     int BGroundCaps() const { return FBGroundCaps; }
     void SetBGroundCaps(int value);
+    // The colour of the face under the pictures: what shows where they are
+    // transparent. White by default; a transparent colour lets the window
+    // behind the slider show through.
+    QColor FaceColor() const;
+    void SetFaceColor(const QColor &value);
     // Scalable thumb and track pictures, from SVG data (in a build with Qt
     // SVG). Setting one sets the picture (ButtonGlyph, BGroundGlyph) to the
     // SVG drawn at its view box's size, so the thumb takes the view box's

@@ -261,6 +261,23 @@ TClassInfo SlideBarClass()
                                       [](TSlideBar *s) { return s->GreyedWhenDisabled(); }, false));
     info.Properties.push_back(Integer(QStringLiteral("BGroundCaps"), &TSlideBar::SetBGroundCaps,
                                       [](TSlideBar *s) { return s->BGroundCaps(); }, 0));
+    // The face colour with its alpha, as #AARRGGBB; stored when not white.
+    TPropertyInfo face;
+    face.Name = QStringLiteral("FaceColor");
+    face.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        const QString text = context.String(value);
+        const QColor colour = QColor::fromString(text);
+        if (!colour.isValid())
+            context.Fail(QStringLiteral("'%1' is not a colour").arg(text));
+        Slider(object)->SetFaceColor(colour);
+    };
+    face.Write = [](QObject *object) -> std::optional<TStoredValue> {
+        const QColor colour = Slider(object)->FaceColor();
+        if (colour == QColor(Qt::white))
+            return std::nullopt;
+        return StringValue(colour.name(QColor::HexArgb));
+    };
+    info.Properties.push_back(face);
     AddScalablePicture(info, QStringLiteral("ButtonGlyphSvg"), &TSlideBar::ButtonGlyphSvg,
                        &TSlideBar::ButtonGlyphSvgTurns, &TSlideBar::SetButtonGlyphSvg);
     AddScalablePicture(info, QStringLiteral("BGroundGlyphSvg"), &TSlideBar::BGroundGlyphSvg,

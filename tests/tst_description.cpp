@@ -168,6 +168,8 @@ void TestDescription::badDescriptions_data()
                                    << "Line 3: unknown class TSlideBox";
     QTest::addRow("unknown property") << SliderDescription("    Colour = 5\n")
                                       << "Line 15: property Colour: TSlideBar has no such property";
+    QTest::addRow("not a colour") << SliderDescription("    FaceColor = 'mauvish'\n")
+                                  << "Line 15: property FaceColor: 'mauvish' is not a colour";
     QTest::addRow("unknown handler") << QByteArray(good).replace("= Changed", "= Moved")
                                      << "Line 20: property OnChange: TTestForm has no method Moved";
     QTest::addRow("string for an integer") << QByteArray(good).replace("Max = 100", "Max = '100'")
@@ -314,6 +316,7 @@ void TestDescription::statePicturesReadBack()
     // Without state pictures nothing of them is written.
     QVERIFY(!WriteComponent(&original).contains("GlyphHot"));
     QVERIFY(!WriteComponent(&original).contains("BGroundCaps"));
+    QVERIFY(!WriteComponent(&original).contains("FaceColor"));
     const TBitmap hot = BitmapOf(DistinctPicture(23, 13));
     const TBitmap disabledTrack = BitmapOf(DistinctPicture(40, 9));
     // Alpha of every value, with colours under fully transparent pixels too.
@@ -327,7 +330,9 @@ void TestDescription::statePicturesReadBack()
     slider->SetButtonGlyphDisabled(&disabled);
     slider->SetButtonGlyph(&disabled);
     slider->SetBGroundCaps(3);
+    slider->SetFaceColor(QColor(10, 20, 30, 40));
     const QByteArray written = WriteComponent(&original);
+    QVERIFY(written.contains("FaceColor = '#280a141e'"));
     QVERIFY(!written.contains("ButtonGlyphDown.Data"));
     QVERIFY(written.contains("BGroundCaps = 3"));
     // After the slider's own properties.
@@ -345,6 +350,7 @@ void TestDescription::statePicturesReadBack()
     QCOMPARE(read->GetButtonGlyphDisabled()->Image(), alpha);
     QCOMPARE(read->GetButtonGlyph()->Image(), alpha);
     QCOMPARE(read->BGroundCaps(), 3);
+    QCOMPARE(read->FaceColor(), QColor(10, 20, 30, 40));
     QVERIFY(read->GetButtonGlyphDown()->Empty());
     QCOMPARE(WriteComponent(&copy), written);
 }

@@ -232,13 +232,16 @@ QColor Over(const QColor &below, const QColor &picture)
 void TestSkins::transparentPicturesBlend_data()
 {
     QTest::addColumn<bool>("vertical");
-    QTest::addRow("horizontal") << false;
-    QTest::addRow("turned to vertical") << true;
+    QTest::addColumn<bool>("clearFace");
+    QTest::addRow("horizontal") << false << false;
+    QTest::addRow("turned to vertical") << true << false;
+    QTest::addRow("transparent face: the window shows") << false << true;
 }
 
 void TestSkins::transparentPicturesBlend()
 {
     QFETCH(bool, vertical);
+    QFETCH(bool, clearFace);
     const QColor halfRed(255, 0, 0, 128);
     const QColor halfTrack(0, 0, 255, 100);
     Fixture fixture(false);
@@ -261,7 +264,14 @@ void TestSkins::transparentPicturesBlend()
         fixture.Slider->SetOrientation(trVertical);
         QCOMPARE(fixture.Slider->ButtonImage()->Picture()->Graphic()->PixelFormat(), pf32bit);
     }
-    const QColor panel = fixture.Slider->Panel()->Color();
+    if (clearFace) {
+        QPalette window = fixture.Form.palette();
+        window.setColor(QPalette::Window, QColor(30, 160, 60));
+        fixture.Form.setPalette(window);
+        fixture.Form.setAutoFillBackground(true);
+        fixture.Slider->SetFaceColor(Qt::transparent);
+    }
+    const QColor panel = clearFace ? QColor(30, 160, 60) : fixture.Slider->Panel()->Color();
     TImage *thumb = fixture.Slider->ButtonImage();
     TImage *trackImage = fixture.Slider->BGroundImage();
     const QRect thumbRect = thumb->geometry();

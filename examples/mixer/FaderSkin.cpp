@@ -26,4 +26,5 @@ void FaderSkin::ApplyTo(Tessamar::TSlideBar *fader) const
     fader->setButtonGlyphDisabled(Picture(QStringLiteral("knob_disabled")));
     fader->setButtonGlyphFocused(Picture(QStringLiteral("knob_focused")));
     fader->SetBGroundCaps(TrackCaps);
+    fader->SetFaceColor(Qt::transparent);
 }

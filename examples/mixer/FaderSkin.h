@@ -15,7 +15,8 @@ public:
     // Takes the name@2x.png pictures on screens of ratio above 1.
     explicit FaderSkin(qreal devicePixelRatio);
 
-    // Gives a vertical fader the skin: track, knob states, track caps.
+    // Gives a vertical fader the skin: track, knob states, track caps, and a
+    // transparent face, so the window shows around the track.
     void ApplyTo(Tessamar::TSlideBar *fader) const;
 
 private:

@@ -24,9 +24,9 @@ QLabel *LevelLabel(Tessamar::TSlideBar *fader)
 MixerWindow::MixerWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Mixer"));
-    // The faders' transparent parts show their white face.
+    // The faders' faces are transparent: the panel shows around the grooves.
     QPalette page = palette();
-    page.setColor(QPalette::Window, Qt::white);
+    page.setColor(QPalette::Window, QColor(0xdf, 0xe3, 0xe8));
     setPalette(page);
     setAutoFillBackground(true);
 
