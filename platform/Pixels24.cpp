@@ -6,15 +6,6 @@
 
 namespace Tessamar {
 
-void FillPixels24(std::uint8_t *row, int count, TColor color)
-{
-    for (int x = 0; x < count; ++x) {
-        row[3 * x] = static_cast<std::uint8_t>(GetBValue(color));
-        row[3 * x + 1] = static_cast<std::uint8_t>(GetGValue(color));
-        row[3 * x + 2] = static_cast<std::uint8_t>(GetRValue(color));
-    }
-}
-
 void FillImage24(QImage &image, TColor color)
 {
     if (image.isNull())

@@ -203,11 +203,6 @@ QImage Turn(const QImage &picture, TColor background)
     std::uint8_t *target = result.bits();
     const qsizetype targetStride = result.bytesPerLine();
     auto pixel = [&](int x, int y) { return target + y * targetStride + BytesPerPixel * x; };
-    // The background colour's three bytes, written in place.
-    const std::uint8_t fill[BytesPerPixel] = {static_cast<std::uint8_t>(GetBValue(background)),
-                                              static_cast<std::uint8_t>(GetGValue(background)),
-                                              static_cast<std::uint8_t>(GetRValue(background))};
-    auto putBackground = [&](int x, int y) { std::memcpy(pixel(x, y), fill, BytesPerPixel); };
     auto copy = [&](int x, int y, int column, int row) {
         std::memcpy(pixel(x, y), source + row * sourceStride + BytesPerPixel * column, BytesPerPixel);
     };
@@ -228,7 +223,7 @@ QImage Turn(const QImage &picture, TColor background)
         if (y < firstOffLeft && columnBase - y < width)
             copy(0, y, columnBase - y, 0);
         else
-            putBackground(0, y);
+            FillPixels24(pixel(0, y), 1, background);
     }
     // Top row: the picture's last column, or the margin for an even width. A
     // picture one pixel wide has only the bottom row.

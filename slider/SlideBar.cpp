@@ -183,15 +183,19 @@ void TSlideBar::SetFaceColor(const QColor &value)
     FPanel->SetColor(value);
 }
 
-void TSlideBar::SetBGroundCaps(int value)
+int TSlideBar::BGroundCaps() const
 {
-    FBGroundCaps = std::max(value, 0);
-    ShowCaps();
+    return FBGroundImage->Caps().Length;
 }
 
-void TSlideBar::ShowCaps()
+void TSlideBar::SetBGroundCaps(int value)
 {
-    FBGroundImage->SetCaps({FBGroundCaps, orientation()});
+    ShowCaps(std::max(value, 0));
+}
+
+void TSlideBar::ShowCaps(int caps)
+{
+    FBGroundImage->SetCaps({caps, orientation()});
 }
 
 namespace {
@@ -223,8 +227,6 @@ int SvgTurnsOf(const TImage *image)
 {
     return SvgOf(image) ? image->VectorTurns() : 0;
 }
-
-constexpr int LargestSvgSide = 16384;
 } // namespace
 
 QByteArray TSlideBar::ButtonGlyphSvg() const
@@ -277,13 +279,13 @@ void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTu
     // Everything that can fail comes before anything changes.
     auto svg = std::make_shared<const TSvgPicture>(data);
     const int turns = ((quarterTurns % 4) + 4) % 4;
-    const QSize size = svg->NaturalSize();
-    if (size.width() > LargestSvgSide || size.height() > LargestSvgSide)
-        throw EInvalidGraphic(QStringLiteral("The SVG picture's view box is too large (%1 x %2)")
-                                  .arg(size.width())
-                                  .arg(size.height()));
     image->Picture()->AssignImage(DrawnAtNaturalSize(*svg, turns));
     image->SetVectorPicture(std::move(svg), turns);
+    GlyphsReplaced();
+}
+
+void TSlideBar::GlyphsReplaced()
+{
     updateGeometry();
     if (LaidOut())
         Q_EMIT glyphsChanged();
@@ -653,7 +655,7 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
         for (const auto &[picture, turned] : states)
             picture->SetImage(turned);
     }
-    ShowCaps();
+    ShowCaps(BGroundCaps());
     RecreateWnd();
     if (!alive)
         return;
@@ -848,9 +850,7 @@ TBitmap *TSlideBar::GetButtonGlyph()
 void TSlideBar::SetButtonGlyph(const TBitmap *value)
 {
     FButtonImage->Picture()->SetBitmap(value);
-    updateGeometry();
-    if (LaidOut())
-        Q_EMIT glyphsChanged();
+    GlyphsReplaced();
 }
 
 TBitmap *TSlideBar::GetBGroundGlyph()
@@ -862,9 +862,7 @@ TBitmap *TSlideBar::GetBGroundGlyph()
 void TSlideBar::SetBGroundGlyph(const TBitmap *value)
 {
     FBGroundImage->Picture()->SetBitmap(value);
-    updateGeometry();
-    if (LaidOut())
-        Q_EMIT glyphsChanged();
+    GlyphsReplaced();
 }
 
 void TSlideBar::Resize()

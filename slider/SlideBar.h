@@ -176,7 +176,7 @@ public:
     // device-independent pixels for a high-density picture), drawn at their
     // own size however long the slider: only the middle stretches. 0, the
     // default, stretches the whole picture; a negative value counts as 0.
-    int BGroundCaps() const { return FBGroundCaps; }
+    int BGroundCaps() const;
     void SetBGroundCaps(int value);
     // The colour of the face under the pictures: what shows where they are
     // transparent. White by default; a transparent colour lets the window
@@ -301,7 +301,10 @@ private:
     // Sets an image's scalable picture and its bitmap picture drawn from it.
     void SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns);
     // Tells the track image its caps along the present axis.
-    void ShowCaps();
+    void ShowCaps(int caps);
+    // After a new picture: the layout hints change, the thumb is laid out
+    // and glyphsChanged tells of it (unless a handler destroyed the slider).
+    void GlyphsReplaced();
     // Shows the pictures of the slider's present state.
     void ShowStatePictures();
     // Switches the orientation, turning the pictures; exchanges width and
@@ -351,7 +354,6 @@ private:
     bool FThumbHot = false;
     bool FFocusFrame = false;
     bool FGreyedWhenDisabled = false;
-    std::int32_t FBGroundCaps = 0;
     std::unique_ptr<TStatePictures> FStates;
 };
 

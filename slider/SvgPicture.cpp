@@ -26,6 +26,11 @@ TSvgPicture::TSvgPicture(const QByteArray &data) : FData(data), FRenderer(std::m
     if (!FRenderer->load(data) || !FRenderer->isValid() || FRenderer->viewBoxF().isEmpty())
         throw EInvalidGraphic(QStringLiteral("The data is not an SVG picture with a view box"));
     FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QSize size = NaturalSize();
+    if (size.width() > LargestSide || size.height() > LargestSide)
+        throw EInvalidGraphic(QStringLiteral("The SVG picture's view box is too large (%1 x %2)")
+                                  .arg(size.width())
+                                  .arg(size.height()));
 }
 
 QSize TSvgPicture::NaturalSize() const

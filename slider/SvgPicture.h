@@ -14,10 +14,13 @@ namespace Tessamar {
 class TSvgPicture final : public IVectorPicture
 {
 public:
-    // Raises EInvalidGraphic when the data is no picture Qt SVG can draw, or
-    // when the library was built without Qt SVG.
+    // Raises EInvalidGraphic when the data is no picture Qt SVG can draw,
+    // when its view box exceeds LargestSide on a side, or when the library
+    // was built without Qt SVG.
     explicit TSvgPicture(const QByteArray &data);
     ~TSvgPicture() override;
+
+    static constexpr int LargestSide = 16384;
 
     // Whether this build can read SVG pictures.
     static bool Available();
