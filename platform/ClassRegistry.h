@@ -30,6 +30,9 @@ struct TReadLimits {
     qint64 PixelsPerDataByte = 256;
     // ... and to this many pixels whatever its data.
     qint64 MinPicturePixels = 65536;
+    // A scalable (SVG) picture may be this many pixels at its own size,
+    // which a few bytes can name whatever they draw (2048 x 2048).
+    qint64 MaxVectorPixels = qint64{2048} * 2048;
 
     // The most pixels a picture of that much data may have.
     qint64 MaxPicturePixels(qint64 dataBytes) const

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -37,6 +38,9 @@ QByteArray ReadResource(const QString &path, const QString &shown, std::int64_t 
 // Closes the descriptor whatever happens.
 struct Descriptor {
     int Fd;
+    explicit Descriptor(int fd) : Fd(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
     ~Descriptor()
     {
         if (Fd >= 0)
@@ -44,11 +48,37 @@ struct Descriptor {
     }
 };
 
-QByteArray ReadRegularFile(const QString &path, const QString &shown, std::int64_t maxBytes)
+// Opens the file at `inside`, a path relative to the folder with no link,
+// "." or ".." in it, one component at a time from a descriptor of the folder,
+// none of them followed if it is a link. A name swapped for a link after the
+// path was resolved is refused instead of leading out of the folder.
+int OpenBeneath(const QString &root, const QString &inside)
 {
-    // Not blocking: a pipe opens at once (and is then refused) instead of
-    // waiting for a writer; not following a link swapped in meanwhile.
-    const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+    const int rootFd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (rootFd < 0)
+        return -1;
+    Descriptor folder{rootFd};
+    const QStringList parts = inside.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        // Not blocking: a pipe opens at once (and is then refused) instead
+        // of waiting for a writer.
+        const int flags = last ? O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC
+                               : O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        const int next = ::openat(folder.Fd, QFile::encodeName(parts[i]).constData(), flags);
+        if (next < 0)
+            return -1;
+        if (last)
+            return next;
+        ::close(folder.Fd);
+        folder.Fd = next;
+    }
+    return -1;
+}
+
+QByteArray ReadRegularFile(const QString &root, const QString &inside, const QString &shown, std::int64_t maxBytes)
+{
+    const Descriptor file{OpenBeneath(root, inside)};
     if (file.Fd < 0)
         Refuse(shown, QStringLiteral("cannot be read"));
     struct stat status {};
@@ -88,7 +118,9 @@ QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std
     const QString inside = realRoot.endsWith(QLatin1Char('/')) ? realRoot : realRoot + QLatin1Char('/');
     if (!realPath.startsWith(inside))
         Refuse(relativePath, QStringLiteral("lies outside the description's folder"));
-    return ReadRegularFile(realPath, relativePath, maxBytes);
+    // Links inside the folder were followed above; the file is opened along
+    // the resolved path, so nothing changed since can lead elsewhere.
+    return ReadRegularFile(realRoot, realPath.mid(inside.size()), relativePath, maxBytes);
 }
 
 } // namespace Tessamar

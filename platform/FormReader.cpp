@@ -27,13 +27,25 @@ namespace {
     throw EReadError(QStringLiteral("Line %1: %2").arg(line).arg(what));
 }
 
+// Stops the read when an event handler bound earlier destroyed the window
+// or the object being read while a property was assigned: nothing more may
+// touch them.
+void CheckStillThere(const QPointer<QWidget> &window, const QPointer<QObject> &object, const TReadContext &context)
+{
+    if (!window)
+        context.Fail(QStringLiteral("the window was destroyed while it was read"));
+    if (!object)
+        context.Fail(QStringLiteral("the object was destroyed while it was read"));
+}
+
 // Assigns the stored properties in stored order. Whatever a property's
 // assignment raises comes out as an EReadError naming the line and the
 // property, except the range error of a control's own validation ("Property
 // out of range."), which keeps its class and text.
 void AssignProperties(QObject *object, const TClassInfo &info, const std::vector<TStoredProperty> &properties,
-                      TReadContext &context)
+                      TReadContext &context, const QPointer<QWidget> &window)
 {
+    const QPointer<QObject> guard = object;
     for (const TStoredProperty &property : properties) {
         context.Property = &property;
         const TPropertyInfo *known = info.Find(property.Name);
@@ -49,14 +61,32 @@ void AssignProperties(QObject *object, const TClassInfo &info, const std::vector
             context.Fail(error.Message());
         } catch (const std::exception &error) {
             context.Fail(QString::fromUtf8(error.what()));
+        } catch (...) {
+            // A bound handler may throw anything at all.
+            context.Fail(QStringLiteral("an event handler raised an error that is not an exception"));
         }
+        CheckStillThere(window, guard, context);
     }
     context.Property = nullptr;
 }
 
-// Checks every child's class and name before anything is created.
-void CheckChildren(const TStoredObject &root)
+// The names of the window's children that a description stores.
+QSet<QString> StoredChildNames(const QWidget *window)
 {
+    QSet<QString> names;
+    for (const QObject *child : window->children()) {
+        const TClassInfo *info = child->isWidgetType() ? ClassOf(child) : nullptr;
+        if (info && info->Create && !child->objectName().isEmpty())
+            names.insert(child->objectName());
+    }
+    return names;
+}
+
+// Checks every child's class and name before anything is created: a name
+// may stand once, and not for a child the window already has.
+void CheckChildren(const QWidget *window, const TStoredObject &root)
+{
+    const QSet<QString> existing = StoredChildNames(window);
     QSet<QString> names;
     for (const TStoredObject &child : root.Children) {
         const TClassInfo *info = FindClass(child.ClassName);
@@ -66,13 +96,15 @@ void CheckChildren(const TStoredObject &root)
             Fail(child.Children.front().Line, QStringLiteral("%1 cannot hold other objects").arg(child.Name));
         if (names.contains(child.Name) || child.Name == root.Name)
             Fail(child.Line, QStringLiteral("a second object named %1").arg(child.Name));
+        if (existing.contains(child.Name))
+            Fail(child.Line, QStringLiteral("the window already has an object named %1").arg(child.Name));
         names.insert(child.Name);
     }
 }
 
 // Creates the children and assigns their properties; on failure deletes
 // every child it created.
-std::vector<QWidget *> ReadChildren(QWidget *window, const TStoredObject &root, TReadContext &context)
+std::vector<QWidget *> ReadChildren(const QPointer<QWidget> &window, const TStoredObject &root, TReadContext &context)
 {
     std::vector<QPointer<QWidget>> created;
     try {
@@ -83,7 +115,7 @@ std::vector<QWidget *> ReadChildren(QWidget *window, const TStoredObject &root, 
             component->setObjectName(child.Name);
             if (auto *control = qobject_cast<TWinControl *>(component))
                 control->BeginLoading();
-            AssignProperties(component, *info, child.Properties, context);
+            AssignProperties(component, *info, child.Properties, context, window);
         }
     } catch (...) {
         for (const QPointer<QWidget> &component : created)
@@ -108,33 +140,38 @@ void ReadComponent(QWidget *window, const QByteArray &text, const QDir &folder, 
     const TClassInfo *rootInfo = ClassOf(window);
     if (!rootInfo)
         Fail(root.Line, QStringLiteral("unknown class %1").arg(windowClass));
-    CheckChildren(root);
+    CheckChildren(window, root);
 
     TReadContext context;
     context.Owner = window;
     context.Folder = folder;
     context.Limits = limits;
 
-    // A read that fails leaves the window as it was.
-    const std::function<void()> restore = rootInfo->Snapshot ? rootInfo->Snapshot(window) : [] {};
-    try {
-        AssignProperties(window, *rootInfo, root.Properties, context);
-    } catch (...) {
-        restore();
-        throw;
-    }
+    // A read that fails leaves the window as it was, when it is still there:
+    // a handler bound by the description may have destroyed it.
+    const QPointer<QWidget> guard = window;
+    const std::function<void()> snapshot = rootInfo->Snapshot ? rootInfo->Snapshot(window) : [] {};
+    const auto restore = [&guard, &snapshot] {
+        if (guard)
+            snapshot();
+    };
     std::vector<QWidget *> children;
     try {
-        children = ReadChildren(window, root, context);
+        AssignProperties(window, *rootInfo, root.Properties, context, guard);
+        children = ReadChildren(guard, root, context);
     } catch (...) {
         restore();
         throw;
     }
     if (window->objectName().isEmpty())
         window->setObjectName(root.Name);
-    for (QWidget *component : children) {
-        if (auto *control = qobject_cast<TWinControl *>(component))
+    // Handlers run from here on may destroy any of them, or the window.
+    std::vector<QPointer<QWidget>> loaded(children.begin(), children.end());
+    for (const QPointer<QWidget> &component : loaded) {
+        if (auto *control = qobject_cast<TWinControl *>(component.data()))
             control->Loaded();
+        if (!component || !guard)
+            continue;
         if (const TClassInfo *info = ClassOf(component); info && info->Loaded)
             info->Loaded(component);
     }

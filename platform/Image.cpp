@@ -154,18 +154,31 @@ QImage Greyed(const QImage &picture)
 }
 } // namespace
 
-QPixmap TImage::PicturePixmap(qreal pixelRatio)
+TImage::TDrawn TImage::DrawnPicture(qreal pixelRatio, const QRect &exposed)
 {
     const TBitmap *graphic = FShownGraphic ? FShownGraphic : FPicture.Graphic();
     if (!graphic || graphic->Empty() || FBounds.isEmpty())
-        return QPixmap();
+        return {};
     const QImage &image = graphic->Image();
     const QSize logicalSize = FStretch ? FBounds.size() : image.deviceIndependentSize().toSize();
     // Device pixels: on a high-density screen the picture is scaled to them
     // here, once, so that painting never scales (or blurs) it.
     const QSize drawnSize = (QSizeF(logicalSize) * pixelRatio).toSize();
+    if (qint64{drawnSize.width()} * drawnSize.height() > LargestWholePixels) {
+        const QRect part = QRectF(QRectF(exposed).topLeft() * pixelRatio, QRectF(exposed).bottomRight() * pixelRatio)
+                               .toAlignedRect()
+                               .intersected(QRect(QPoint(0, 0), drawnSize));
+        if (part.isEmpty())
+            return {};
+        return {PartPixmap(image, drawnSize, pixelRatio, part), QPointF(part.topLeft()) / pixelRatio};
+    }
     if (ShowsVectorPicture())
-        return VectorPixmap(drawnSize, pixelRatio);
+        return {VectorPixmap(drawnSize, pixelRatio), QPointF()};
+    return {WholePixmap(image, drawnSize, pixelRatio), QPointF()};
+}
+
+QPixmap TImage::WholePixmap(const QImage &image, QSize drawnSize, qreal pixelRatio)
+{
     const TCaps caps = FStretch ? FCaps : TCaps();
     const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio, FGreyed, caps};
     if (source == FPixmapSource && !FPixmap.isNull())
@@ -187,6 +200,16 @@ QPixmap TImage::PicturePixmap(qreal pixelRatio)
     }
     FPixmapSource = source;
     return FPixmap;
+}
+
+QPixmap TImage::PartPixmap(const QImage &image, QSize drawnSize, qreal pixelRatio, const QRect &part) const
+{
+    const QImage drawn = ShowsVectorPicture()
+                             ? FVector->Render(drawnSize, FVectorTurns, part)
+                             : StretchPicturePart(image, drawnSize, pixelRatio, FStretch ? FCaps : TCaps(), part);
+    QPixmap pixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
 }
 
 QPixmap TImage::VectorPixmap(QSize drawnSize, qreal pixelRatio)

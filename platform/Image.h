@@ -23,6 +23,7 @@
 #include <QCursor>
 #include <QObject>
 #include <QPixmap>
+#include <QPointF>
 #include <QRect>
 
 #include <cstdint>
@@ -84,10 +85,19 @@ public:
     void MouseMove(TShiftState shift, QPoint point);
     void MouseUp(TMouseButton button, TShiftState shift, QPoint point);
 
-    // The picture as a pixmap of the size it is drawn at, on a device of the
-    // given pixel ratio; null when there is nothing to draw. Shared with
-    // every image showing the same picture at the same size and ratio.
-    QPixmap PicturePixmap(qreal pixelRatio);
+    // What to paint of the picture where `exposed` (in the image's
+    // coordinates) needs painting: a pixmap of the size it is drawn at, on a
+    // device of the given pixel ratio, placed at Offset in the image; null
+    // when there is nothing to draw. Shared with every image showing the same
+    // picture at the same size and ratio. A picture drawn larger than
+    // LargestWholePixels device pixels is made only where it is exposed,
+    // so that its size costs no memory.
+    struct TDrawn {
+        QPixmap Pixmap;
+        QPointF Offset;
+    };
+    TDrawn DrawnPicture(qreal pixelRatio, const QRect &exposed);
+    static constexpr qint64 LargestWholePixels = qint64{2048} * 2048;
     // A bitmap drawn in place of the picture (a state of the control), or
     // null for the picture itself; the picture keeps deciding the sizes. The
     // bitmap must outlive its use here.
@@ -143,8 +153,13 @@ private:
     };
     // Whether the scalable picture is the one to draw.
     bool ShowsVectorPicture() const;
+    // The whole picture at the drawn size and ratio, shared through Qt's
+    // pixmap cache.
+    QPixmap WholePixmap(const QImage &image, QSize drawnSize, qreal pixelRatio);
     // The scalable picture rendered at the drawn size and ratio.
     QPixmap VectorPixmap(QSize drawnSize, qreal pixelRatio);
+    // The part of the drawn picture in `part` (device pixels), made anew.
+    QPixmap PartPixmap(const QImage &image, QSize drawnSize, qreal pixelRatio, const QRect &part) const;
     QPixmap FPixmap;
     TPixmapSource FPixmapSource;
 };

@@ -156,7 +156,7 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
     // The visible pictures, bottom first, with the bounds of their images.
     struct TShown {
         QRect Bounds;
-        QPixmap Pixmap;
+        TImage::TDrawn Drawn;
     };
     QVarLengthArray<TShown, 4> shown;
     // Under an opaque picture (a track stretched over the whole panel) the
@@ -166,13 +166,13 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
         if (!image->Visible())
             continue;
         const QRect bounds = image->geometry().translated(FBounds.topLeft());
-        const QPixmap pixmap = image->PicturePixmap(ratio);
-        if (pixmap.isNull())
+        TImage::TDrawn drawn = image->DrawnPicture(ratio, area.translated(-bounds.topLeft()));
+        if (drawn.Pixmap.isNull())
             continue;
         covered = covered
-                  || (!pixmap.hasAlphaChannel()
-                      && QRect(bounds.topLeft(), pixmap.deviceIndependentSize().toSize()).contains(area));
-        shown.append({bounds, pixmap});
+                  || (!drawn.Pixmap.hasAlphaChannel()
+                      && QRectF(bounds.topLeft() + drawn.Offset, drawn.Pixmap.deviceIndependentSize()).contains(area));
+        shown.append({bounds, std::move(drawn)});
     }
     // A transparent colour leaves what lies behind the panel.
     if (!covered && FColor.alpha() != 0) {
@@ -181,7 +181,7 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
     }
     for (const TShown &picture : shown) {
         if (inside.intersects(picture.Bounds))
-            painter.drawPixmap(picture.Bounds.topLeft(), picture.Pixmap);
+            painter.drawPixmap(picture.Bounds.topLeft() + picture.Drawn.Offset, picture.Drawn.Pixmap);
     }
 }
 

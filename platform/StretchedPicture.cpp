@@ -1,6 +1,7 @@
 #include "StretchedPicture.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,52 @@ int Along(Qt::Orientation axis, QSize size)
 {
     return axis == Qt::Horizontal ? size.width() : size.height();
 }
+
+// The parts of a picture with caps and where each is drawn: the two caps at
+// their own size, the middle stretched between them.
+struct TCapParts {
+    struct {
+        QRect Source;
+        QRect Drawn;
+    } Parts[3];
+};
+
+TCapParts CapParts(QSize pictureSize, QSize drawnSize, TCaps caps, int capSource, int capDrawn)
+{
+    const int pictureLength = Along(caps.Axis, pictureSize);
+    const int drawnLength = Along(caps.Axis, drawnSize);
+    const struct {
+        int SourceStart, SourceExtent, DrawnStart, DrawnExtent;
+    } spans[] = {
+        {0, capSource, 0, capDrawn},
+        {capSource, pictureLength - 2 * capSource, capDrawn, drawnLength - 2 * capDrawn},
+        {pictureLength - capSource, capSource, drawnLength - capDrawn, capDrawn},
+    };
+    TCapParts parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.Parts[i].Source = Part(caps.Axis, pictureSize, spans[i].SourceStart, spans[i].SourceExtent);
+        parts.Parts[i].Drawn = Part(caps.Axis, drawnSize, spans[i].DrawnStart, spans[i].DrawnExtent);
+    }
+    return parts;
+}
+
+// The picture's pixels without its device pixel ratio, sharing its memory.
+QImage PixelsOf(const QImage &picture)
+{
+    QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    pixels.setColorTable(picture.colorTable());
+    return pixels;
+}
+
+// Draws the picture scaled to `size` with its top-left at `at`, sampling as
+// QImage::scaled does: the same scale, the same nearest-pixel drawing.
+void DrawScaled(QPainter &painter, const QImage &picture, QSize size, QPoint at)
+{
+    painter.setTransform(QTransform::fromScale(qreal(size.width()) / picture.width(),
+                                               qreal(size.height()) / picture.height())
+                         * QTransform::fromTranslate(at.x(), at.y()));
+    painter.drawImage(QPoint(0, 0), picture);
+}
 } // namespace
 
 QImage StretchPicture(const QImage &picture, QSize drawnSize, qreal drawnRatio, TCaps caps)
@@ -49,21 +96,37 @@ QImage StretchPicture(const QImage &picture, QSize drawnSize, qreal drawnRatio, 
         return QImage();
     QPainter painter(&stretched);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const struct {
-        int SourceStart, SourceExtent, DrawnStart, DrawnExtent;
-    } parts[] = {
-        {0, capSource, 0, capDrawn},
-        {capSource, pictureLength - 2 * capSource, capDrawn, drawnLength - 2 * capDrawn},
-        {pictureLength - capSource, capSource, drawnLength - capDrawn, capDrawn},
-    };
-    QImage plain = picture;
-    plain.setDevicePixelRatio(1.0);
-    for (const auto &part : parts) {
-        const QRect source = Part(caps.Axis, picture.size(), part.SourceStart, part.SourceExtent);
-        const QRect drawn = Part(caps.Axis, drawnSize, part.DrawnStart, part.DrawnExtent);
-        painter.drawImage(drawn.topLeft(), ScaledPixelForPixel(plain.copy(source), drawn.size()));
-    }
+    const QImage plain = PixelsOf(picture);
+    for (const auto &part : CapParts(picture.size(), drawnSize, caps, capSource, capDrawn).Parts)
+        painter.drawImage(part.Drawn.topLeft(), ScaledPixelForPixel(plain.copy(part.Source), part.Drawn.size()));
     return stretched;
+}
+
+QImage StretchPicturePart(const QImage &picture, QSize drawnSize, qreal drawnRatio, TCaps caps, const QRect &part)
+{
+    const int pictureLength = Along(caps.Axis, picture.size());
+    const int drawnLength = Along(caps.Axis, drawnSize);
+    const int capSource = caps.Length > 0 ? CapPixels(caps.Length, picture.devicePixelRatio(), pictureLength) : 0;
+    const int capDrawn = caps.Length > 0 ? CapPixels(caps.Length, drawnRatio, drawnLength) : 0;
+    const bool capped = capSource > 0 && capDrawn > 0;
+    const QImage::Format format = !capped ? picture.format()
+                                  : picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32;
+    QImage drawn(part.size(), format);
+    if (drawn.isNull())
+        return QImage();
+    drawn.fill(0);
+    QPainter painter(&drawn);
+    const QImage plain = PixelsOf(picture);
+    if (!capped) {
+        DrawScaled(painter, plain, drawnSize, -part.topLeft());
+        return drawn;
+    }
+    for (const auto &piece : CapParts(picture.size(), drawnSize, caps, capSource, capDrawn).Parts) {
+        if (piece.Drawn.intersects(part))
+            DrawScaled(painter, plain.copy(piece.Source), piece.Drawn.size(), piece.Drawn.topLeft() - part.topLeft());
+    }
+    return drawn;
 }
 
 } // namespace Tessamar

@@ -3,6 +3,7 @@
 // neighbour, no smoothing), optionally keeping its ends at their own size.
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 namespace Tessamar {
@@ -20,5 +21,10 @@ struct TCaps {
 // The picture scaled to drawnSize device pixels on a device of drawnRatio;
 // the picture itself when nothing changes.
 QImage StretchPicture(const QImage &picture, QSize drawnSize, qreal drawnRatio, TCaps caps);
+
+// The part of that scaled picture that lies in `part` (device pixels of the
+// drawn size), made without making the whole: each pixel samples the
+// picture as the whole would. For pictures drawn far larger than a screen.
+QImage StretchPicturePart(const QImage &picture, QSize drawnSize, qreal drawnRatio, TCaps caps, const QRect &part);
 
 } // namespace Tessamar

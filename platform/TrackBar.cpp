@@ -167,8 +167,9 @@ void TTrackBar::KeyReleased(QKeyEvent *event)
 void TTrackBar::StepByWheel(QPoint angleDelta)
 {
     constexpr int Notch = 120;
+    // In 64 bits: deltas near the limits of int add up without overflow.
     FWheelRemainder += angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
-    const int notches = FWheelRemainder / Notch;
+    const std::int64_t notches = FWheelRemainder / Notch;
     if (notches == 0)
         return;
     FWheelRemainder -= notches * Notch;

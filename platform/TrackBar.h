@@ -66,7 +66,7 @@ private:
     int FMax = 100;
     int FPageSize = 20;
     int FTicFrequency = 1;
-    int FWheelRemainder = 0;
+    std::int64_t FWheelRemainder = 0;
 };
 
 } // namespace Tessamar

@@ -431,11 +431,12 @@ bool TWinControl::event(QEvent *event)
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Polish:
-        // Qt polishes a control (and its parent its children) just before
-        // it first becomes showing: the window made here, under a parent
-        // that is not showing yet, is laid out along with it, without a
-        // layout request or a repaint of its own.
-        if (!FHandle && !isHidden() && !isVisible())
+        // A window being shown polishes itself and its children first: the
+        // window made here, under a parent that is not showing yet, is laid
+        // out along with it, without a layout request or a repaint of its
+        // own. Qt also polishes every new widget from the event loop, shown
+        // or not: that polish makes nothing.
+        if (!FHandle && AboutToShow())
             Guarded(this, [this] { CreateWnd(); });
         break;
     case QEvent::Show:
@@ -467,6 +468,15 @@ bool TWinControl::event(QEvent *event)
         break;
     }
     return handled;
+}
+
+bool TWinControl::AboutToShow() const
+{
+    // Showing a top-level window creates its native window before it polishes
+    // the window's children; a window that was never shown has none. This
+    // control shows with it unless it or a parent below it is hidden.
+    const QWidget *top = window();
+    return !isVisible() && top->testAttribute(Qt::WA_WState_Created) && !top->isVisible() && isVisibleTo(top);
 }
 
 QEvent::Type TWinControl::PlacedEventType()

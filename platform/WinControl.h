@@ -169,6 +169,8 @@ private:
     // A placement that Qt made and told through an event.
     void PlacedByQt();
     static QEvent::Type PlacedEventType();
+    // Whether Qt is showing the window this control is about to show with.
+    bool AboutToShow() const;
 
     TComponentState FComponentState = 0;
     TControlStyle FControlStyle = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque

@@ -190,11 +190,58 @@ TBorders EvaluatedBorders(int width, int height)
     return {left, bottom};
 }
 
-QImage Turn(const QImage &picture, TColor background)
+namespace {
+// The pixels of 24-bit pictures: three bytes each, the background colour
+// where the turn leaves the picture.
+struct TPixels24 {
+    static constexpr int Bytes = 3;
+    TColor Background;
+    QImage NewResult(int width, int height) const { return NewWorkingImage(width, height); }
+    void Fill(std::uint8_t *pixel, int count) const { FillPixels24(pixel, count, Background); }
+    static void Transpose(const QuarterTurn24::TImageView &view) { QuarterTurn24::TransposeInner(view); }
+};
+
+// Result pixel (x, y) takes picture pixel (columnBase - y, x), as
+// QuarterTurn24::TransposeInner does for three-byte pixels, in tiles that
+// stay in the cache.
+void TransposeInner32(const QuarterTurn24::TImageView &view)
 {
+    constexpr int Tile = 32;
+    const int columnBase = 2 * (view.Width / 2);
+    const int rowEnd = view.Width - 1;
+    for (int top = 1; top < rowEnd; top += Tile) {
+        const int bottom = std::min(top + Tile, rowEnd);
+        for (int left = 0; left < view.Height; left += Tile) {
+            const int right = std::min(left + Tile, view.Height);
+            for (int y = top; y < bottom; ++y) {
+                std::uint8_t *target = view.Target + y * view.TargetStride;
+                const std::uint8_t *column = view.Source + 4 * (columnBase - y);
+                for (int x = left == 0 && y >= view.LeftColumnRows ? 1 : left; x < right; ++x)
+                    std::memcpy(target + 4 * x, column + x * view.SourceStride, 4);
+            }
+        }
+    }
+}
+
+// The pixels of 32-bit pictures with alpha: four bytes each, fully
+// transparent where the turn leaves the picture.
+struct TPixels32 {
+    static constexpr int Bytes = 4;
+    QImage::Format Format;
+    QImage NewResult(int width, int height) const { return TBitmap::NewImage(width, height, Format); }
+    void Fill(std::uint8_t *pixel, int count) const { std::memset(pixel, 0, std::size_t{Bytes} * count); }
+    static void Transpose(const QuarterTurn24::TImageView &view) { TransposeInner32(view); }
+};
+
+// The turn for pixels of either kind: every pixel a plain transpose except
+// where the borders leave the picture.
+template<class Pixels>
+QImage TurnPixels(const QImage &picture, const Pixels &pixels)
+{
+    constexpr int BytesPerPixel = Pixels::Bytes;
     const int width = picture.width();
     const int height = picture.height();
-    QImage result = NewWorkingImage(height, width);
+    QImage result = pixels.NewResult(height, width);
 
     const int columnBase = 2 * (width / 2);
     const TBorders borders = Borders(width, height);
@@ -214,8 +261,8 @@ QImage Turn(const QImage &picture, TColor background)
     // as it shows the picture and the inner rows go: its rows are at hand
     // there. A picture one row high has no inner pixels to go along with.
     const int leftAlong = height > 1 ? std::clamp(firstOffLeft, 1, std::max(width - 1, 1)) : 1;
-    QuarterTurn24::TransposeInner({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
-                                   result.bytesPerLine(), leftAlong});
+    Pixels::Transpose({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
+                       result.bytesPerLine(), leftAlong});
     for (int y = 0; y < width; ++y) {
         if (y >= 1 && y < leftAlong)
             continue;
@@ -223,13 +270,13 @@ QImage Turn(const QImage &picture, TColor background)
         if (y < firstOffLeft && columnBase - y < width)
             copy(0, y, columnBase - y, 0);
         else
-            FillPixels24(pixel(0, y), 1, background);
+            pixels.Fill(pixel(0, y), 1);
     }
     // Top row: the picture's last column, or the margin for an even width. A
     // picture one pixel wide has only the bottom row.
     if (width > 1 && height > 1) {
         if (width % 2 == 0)
-            FillPixels24(pixel(1, 0), height - 1, background);
+            pixels.Fill(pixel(1, 0), height - 1);
         else
             for (int x = 1; x < height; ++x)
                 copy(x, 0, columnBase, x);
@@ -242,9 +289,16 @@ QImage Turn(const QImage &picture, TColor background)
         const int firstOffBottom = std::max(borders.FirstOffBottom, 1);
         for (int x = 1; x < firstOffBottom; ++x)
             copy(x, y, columnBase - y, x);
-        FillPixels24(pixel(firstOffBottom, y), height - firstOffBottom, background);
+        pixels.Fill(pixel(firstOffBottom, y), height - firstOffBottom);
     }
     return result;
+}
+
+} // namespace
+
+QImage Turn(const QImage &picture, TColor background)
+{
+    return TurnPixels(picture, TPixels24{background});
 }
 
 TColor BackgroundColor(const TBitmap &picture)
@@ -275,57 +329,15 @@ bool UsesTransparency(const QImage &picture)
     return false;
 }
 
-namespace {
-// The colours of a 32-bit picture as a 24-bit one, and its alpha as another
-// (in the blue byte): two pictures the 24-bit turn moves alike.
-struct TChannels {
-    QImage Colours;
-    QImage Alpha;
-};
-
-TChannels SplitAlpha(const QImage &words)
-{
-    TChannels channels{NewWorkingImage(words.width(), words.height()), NewWorkingImage(words.width(), words.height())};
-    for (int y = 0; y < words.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(words.constScanLine(y));
-        std::uint8_t *colours = channels.Colours.scanLine(y);
-        std::uint8_t *alpha = channels.Alpha.scanLine(y);
-        for (int x = 0; x < words.width(); ++x) {
-            colours[3 * x] = static_cast<std::uint8_t>(qBlue(line[x]));
-            colours[3 * x + 1] = static_cast<std::uint8_t>(qGreen(line[x]));
-            colours[3 * x + 2] = static_cast<std::uint8_t>(qRed(line[x]));
-            alpha[3 * x] = static_cast<std::uint8_t>(qAlpha(line[x]));
-            alpha[3 * x + 1] = 0;
-            alpha[3 * x + 2] = 0;
-        }
-    }
-    return channels;
-}
-
-QImage JoinAlpha(const TChannels &channels, QImage::Format format)
-{
-    QImage words = TBitmap::NewImage(channels.Colours.width(), channels.Colours.height(), format);
-    for (int y = 0; y < words.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(words.scanLine(y));
-        const std::uint8_t *colours = channels.Colours.constScanLine(y);
-        const std::uint8_t *alpha = channels.Alpha.constScanLine(y);
-        for (int x = 0; x < words.width(); ++x)
-            line[x] = qRgba(colours[3 * x + 2], colours[3 * x + 1], colours[3 * x], alpha[3 * x]);
-    }
-    return words;
-}
-} // namespace
-
 QImage TurnWithAlpha(const QImage &picture)
 {
     const QImage::Format format = picture.format() == QImage::Format_ARGB32_Premultiplied
                                       ? QImage::Format_ARGB32_Premultiplied
                                       : QImage::Format_ARGB32;
-    const TChannels channels = SplitAlpha(picture.convertToFormat(format));
-    // Black with alpha 0 around and past the edges: fully transparent in
-    // either format.
-    const TColor transparent = RGB(0, 0, 0);
-    return JoinAlpha({Turn(channels.Colours, transparent), Turn(channels.Alpha, transparent)}, format);
+    // Moved word by word into the one result: no copy of the picture on the
+    // way, whatever its size.
+    const QImage words = picture.format() == format ? picture : picture.convertToFormat(format);
+    return TurnPixels(words, TPixels32{format});
 }
 
 namespace {
@@ -359,6 +371,12 @@ QImage TurnPicture(const TBitmap &picture)
     const qreal ratio = picture.Image().devicePixelRatio();
     if (ratio == 1.0)
         return TurnOpaqueOrAlpha(picture);
+    // The alpha turn moves pixels whatever their ratio.
+    if (UsesTransparency(picture.Image())) {
+        QImage turned = TurnWithAlpha(picture.Image());
+        turned.setDevicePixelRatio(ratio);
+        return turned;
+    }
     // The turn works on pixels: drawn at its ratio, a high-density picture
     // would shrink on the way.
     QImage pixels = picture.Image();

@@ -239,9 +239,9 @@ int TSlideBar::ButtonGlyphSvgTurns() const
     return SvgTurnsOf(FButtonImage);
 }
 
-void TSlideBar::SetButtonGlyphSvg(const QByteArray &data, int quarterTurns)
+void TSlideBar::SetButtonGlyphSvg(const QByteArray &data, int quarterTurns, qint64 maxPixels)
 {
-    SetGlyphSvg(FButtonImage, data, quarterTurns);
+    SetGlyphSvg(FButtonImage, data, quarterTurns, maxPixels);
 }
 
 QByteArray TSlideBar::BGroundGlyphSvg() const
@@ -254,9 +254,9 @@ int TSlideBar::BGroundGlyphSvgTurns() const
     return SvgTurnsOf(FBGroundImage);
 }
 
-void TSlideBar::SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns)
+void TSlideBar::SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns, qint64 maxPixels)
 {
-    SetGlyphSvg(FBGroundImage, data, quarterTurns);
+    SetGlyphSvg(FBGroundImage, data, quarterTurns, maxPixels);
 }
 
 void TSlideBar::setButtonGlyphSvg(const QByteArray &data)
@@ -269,7 +269,9 @@ void TSlideBar::setBGroundGlyphSvg(const QByteArray &data)
     QtStyle([&] { SetBGroundGlyphSvg(data); });
 }
 
-void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns)
+static_assert(TSlideBar::LargestSvgPixels == TSvgPicture::LargestPixels);
+
+void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns, qint64 maxPixels)
 {
     if (data.isEmpty()) {
         image->SetVectorPicture(nullptr, 0);
@@ -277,7 +279,7 @@ void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTu
         return;
     }
     // Everything that can fail comes before anything changes.
-    auto svg = std::make_shared<const TSvgPicture>(data);
+    auto svg = std::make_shared<const TSvgPicture>(data, maxPixels);
     const int turns = ((quarterTurns % 4) + 4) % 4;
     image->Picture()->AssignImage(DrawnAtNaturalSize(*svg, turns));
     image->SetVectorPicture(std::move(svg), turns);
@@ -801,6 +803,12 @@ QPixmap TSlideBar::ButtonGlyphPixmap() const
 void TSlideBar::SetGlyphFromPixmap(void (TSlideBar::*set)(const TBitmap *), const QPixmap &value)
 {
     QtStyle([&] {
+        const QSize pixels = value.size();
+        if (qint64{pixels.width()} * pixels.height() > LargestPixmapPixels)
+            throw EInvalidGraphic(QStringLiteral("The picture is too large (%1 x %2 pixels, at most %3)")
+                                      .arg(pixels.width())
+                                      .arg(pixels.height())
+                                      .arg(LargestPixmapPixels));
         const TBitmap bitmap = BitmapOf(value);
         (this->*set)(&bitmap);
     });

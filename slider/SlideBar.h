@@ -142,8 +142,16 @@ public:
     // Turns the slider's pictures as SetOrientation does, but, as QSlider,
     // keeps its width and height.
     void setOrientation(Qt::Orientation value);
+    // A pixmap of more than LargestPixmapPixels pixels is refused with
+    // EInvalidGraphic, handed to the application's error handler; the slider
+    // keeps its picture. The same holds for every picture setter below that
+    // takes a QPixmap.
     void setButtonGlyph(const QPixmap &value);
     void setBGroundGlyph(const QPixmap &value);
+    // The largest pictures the QPixmap and SVG setters take (4096 x 4096,
+    // 64 MiB as a 32-bit bitmap).
+    static constexpr qint64 LargestPixmapPixels = qint64{4096} * 4096;
+    static constexpr qint64 LargestSvgPixels = qint64{4096} * 4096;
     // Whether the thumb is held down by the left button.
     bool isSliderDown() const { return FThumbDown; }
 
@@ -192,15 +200,18 @@ public:
     // the read gives an empty array. quarterTurns: how many quarter turns
     // counter-clockwise the SVG is drawn turned (a stored vertical slider
     // carries its count). An empty array removes it and keeps the picture.
-    // Raises EInvalidGraphic for data that is no SVG picture with a view
-    // box, for a view box beyond 16384 on a side, and in a build without Qt
-    // SVG; the slider then keeps its pictures.
+    // Raises EInvalidGraphic for data that refers to anything outside
+    // itself (an image, a style sheet or another document by file name or
+    // address: only #names and data: URIs are taken), for data that is no
+    // SVG picture with a view box, for a view box beyond 16384 on a side or
+    // beyond maxPixels in area (LargestSvgPixels unless given), and in a
+    // build without Qt SVG; the slider then keeps its pictures.
     QByteArray ButtonGlyphSvg() const;
     int ButtonGlyphSvgTurns() const;
-    void SetButtonGlyphSvg(const QByteArray &data, int quarterTurns = 0);
+    void SetButtonGlyphSvg(const QByteArray &data, int quarterTurns = 0, qint64 maxPixels = LargestSvgPixels);
     QByteArray BGroundGlyphSvg() const;
     int BGroundGlyphSvgTurns() const;
-    void SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns = 0);
+    void SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns = 0, qint64 maxPixels = LargestSvgPixels);
     void setButtonGlyphSvg(const QByteArray &data);
     void setBGroundGlyphSvg(const QByteArray &data);
     // Whether any state picture was ever set (or read).
@@ -299,7 +310,7 @@ private:
     void SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *value);
     QPixmap StatePixmap(TBitmap TStatePictures::*slot) const;
     // Sets an image's scalable picture and its bitmap picture drawn from it.
-    void SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns);
+    void SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns, qint64 maxPixels);
     // Tells the track image its caps along the present axis.
     void ShowCaps(int caps);
     // After a new picture: the layout hints change, the thumb is laid out

@@ -103,7 +103,12 @@ TPropertyInfo Picture(const QString &name, TBitmap *(TSlideBar::*get)(), TImage 
         LoadPicture(bitmap, value, context);
     };
     info.Write = [image](QObject *object) -> std::optional<TStoredValue> {
-        return PictureValue((Slider(object)->*image)()->Picture()->Graphic());
+        const TImage *shown = (Slider(object)->*image)();
+        // An SVG picture stands for the bitmap and is stored itself; the
+        // bitmap drawn from it would only repeat it, at its full size.
+        if (shown->VectorPicture())
+            return std::nullopt;
+        return PictureValue(shown->Picture()->Graphic());
     };
     return info;
 }
@@ -139,12 +144,12 @@ TPropertyInfo ChangeEvent()
 
 // A scalable picture: its SVG data, then its quarter turns when it has any.
 void AddScalablePicture(TClassInfo &info, const QString &name, QByteArray (TSlideBar::*data)() const,
-                        int (TSlideBar::*turns)() const, void (TSlideBar::*set)(const QByteArray &, int))
+                        int (TSlideBar::*turns)() const, void (TSlideBar::*set)(const QByteArray &, int, qint64))
 {
     TPropertyInfo svg;
     svg.Name = name + QStringLiteral(".Data");
     svg.Read = [set](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        (Slider(object)->*set)(context.Data(value), 0);
+        (Slider(object)->*set)(context.Data(value), 0, context.Limits.MaxVectorPixels);
     };
     svg.Write = [data](QObject *object) -> std::optional<TStoredValue> {
         const QByteArray bytes = (Slider(object)->*data)();
@@ -167,7 +172,7 @@ void AddScalablePicture(TClassInfo &info, const QString &name, QByteArray (TSlid
         const QByteArray bytes = (slider->*data)();
         if (bytes.isEmpty())
             context.Fail(QStringLiteral("no SVG picture to turn"));
-        (slider->*set)(bytes, count);
+        (slider->*set)(bytes, count, context.Limits.MaxVectorPixels);
     };
     turned.Write = [turns](QObject *object) -> std::optional<TStoredValue> {
         const int count = (Slider(object)->*turns)();
@@ -243,7 +248,9 @@ TClassInfo SlideBarClass()
     info.Properties.push_back(Boolean(QStringLiteral("ShowHint"), &TSlideBar::SetShowHint, [](TSlideBar *s) { return s->ShowHint(); }, std::nullopt,
                                       [](TSlideBar *s) { return !s->ParentShowHint(); }));
     info.Properties.push_back(Integer(QStringLiteral("TabOrder"), &TSlideBar::SetTabOrder, [](TSlideBar *s) { return s->TabOrder(); }, -1));
-    info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, false));
+    // Declared False, but a new slider has True: written either way, so
+    // that both read back.
+    info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, std::nullopt));
     info.Properties.push_back(Boolean(QStringLiteral("Visible"), &TSlideBar::SetVisible, [](TSlideBar *s) { return s->Visible(); }, true));
     info.Properties.push_back(ChangeEvent());
     // The skin's state pictures follow the slider's own properties.

@@ -1,6 +1,7 @@
 #include "SvgPicture.h"
 
 #include "Exceptions.h"
+#include "SvgReferences.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -21,28 +22,40 @@ bool TSvgPicture::Available()
 
 #if TESSAMAR_HAVE_SVG
 
-TSvgPicture::TSvgPicture(const QByteArray &data) : FData(data), FRenderer(std::make_unique<QSvgRenderer>())
+TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
+    : FData(data), FRenderer(std::make_unique<QSvgRenderer>())
 {
+    // Qt SVG would load what an image or a style refers to from anywhere:
+    // only pictures that hold everything they draw are read.
+    if (const QString reference = ExternalSvgReference(data); !reference.isEmpty())
+        throw EInvalidGraphic(
+            QStringLiteral("The SVG picture refers to something outside itself: %1").arg(reference.left(200)));
     if (!FRenderer->load(data) || !FRenderer->isValid() || FRenderer->viewBoxF().isEmpty())
         throw EInvalidGraphic(QStringLiteral("The data is not an SVG picture with a view box"));
     FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
     const QSize size = NaturalSize();
-    if (size.width() > LargestSide || size.height() > LargestSide)
-        throw EInvalidGraphic(QStringLiteral("The SVG picture's view box is too large (%1 x %2)")
+    if (size.width() > LargestSide || size.height() > LargestSide
+        || qint64{size.width()} * size.height() > maxPixels)
+        throw EInvalidGraphic(QStringLiteral("The SVG picture's view box is too large (%1 x %2, at most %3 pixels)")
                                   .arg(size.width())
-                                  .arg(size.height()));
+                                  .arg(size.height())
+                                  .arg(maxPixels));
 }
 
 QSize TSvgPicture::NaturalSize() const
 {
     const QSizeF box = FRenderer->viewBoxF().size();
-    return QSize(std::max(1, static_cast<int>(std::lround(box.width()))),
-                 std::max(1, static_cast<int>(std::lround(box.height()))));
+    // Past the largest side the exact size no longer matters: it is refused.
+    auto side = [](qreal length) {
+        return static_cast<int>(std::lround(std::clamp<qreal>(length, 1, LargestSide + 1)));
+    };
+    return QSize(side(box.width()), side(box.height()));
 }
 
-QImage TSvgPicture::Render(QSize pixels, int quarterTurns) const
+QImage TSvgPicture::Render(QSize pixels, int quarterTurns, const QRect &part) const
 {
-    QImage rendered(pixels, QImage::Format_ARGB32_Premultiplied);
+    const QRect shown = part.isNull() ? QRect(QPoint(0, 0), pixels) : part;
+    QImage rendered(shown.size(), QImage::Format_ARGB32_Premultiplied);
     if (rendered.isNull())
         return rendered;
     rendered.fill(Qt::transparent);
@@ -58,7 +71,7 @@ QImage TSvgPicture::Render(QSize pixels, int quarterTurns) const
     }
     QPainter painter(&rendered);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(turn);
+    painter.setTransform(turn * QTransform::fromTranslate(-shown.x(), -shown.y()));
     FRenderer->render(&painter, unturned);
     return rendered;
 }
@@ -75,7 +88,7 @@ class QSvgRenderer
 
 namespace Tessamar {
 
-TSvgPicture::TSvgPicture(const QByteArray &data) : FData(data)
+TSvgPicture::TSvgPicture(const QByteArray &data, qint64) : FData(data)
 {
     throw EInvalidGraphic(QStringLiteral("SVG pictures need a build of the library with Qt SVG"));
 }
@@ -85,7 +98,7 @@ QSize TSvgPicture::NaturalSize() const
     return QSize(1, 1);
 }
 
-QImage TSvgPicture::Render(QSize, int) const
+QImage TSvgPicture::Render(QSize, int, const QRect &) const
 {
     return QImage();
 }

@@ -14,18 +14,23 @@ namespace Tessamar {
 class TSvgPicture final : public IVectorPicture
 {
 public:
-    // Raises EInvalidGraphic when the data is no picture Qt SVG can draw,
-    // when its view box exceeds LargestSide on a side, or when the library
-    // was built without Qt SVG.
-    explicit TSvgPicture(const QByteArray &data);
+    // Raises EInvalidGraphic, before Qt SVG reads anything, when the data
+    // refers to anything outside itself (see ExternalSvgReference); and when
+    // the data is no picture Qt SVG can draw, when its view box exceeds
+    // LargestSide on a side or maxPixels in area, or when the library was
+    // built without Qt SVG.
+    explicit TSvgPicture(const QByteArray &data, qint64 maxPixels = LargestPixels);
     ~TSvgPicture() override;
 
     static constexpr int LargestSide = 16384;
+    // The largest picture, in pixels of its view box, that setters take
+    // (4096 x 4096): drawn at its own size it is a 64 MiB bitmap.
+    static constexpr qint64 LargestPixels = qint64{4096} * 4096;
 
     // Whether this build can read SVG pictures.
     static bool Available();
 
-    QImage Render(QSize pixels, int quarterTurns) const override;
+    QImage Render(QSize pixels, int quarterTurns, const QRect &part = QRect()) const override;
     // The view box, rounded to whole pixels and at least 1 x 1: the size of
     // the picture as drawn at its own size, unturned.
     QSize NaturalSize() const override;

@@ -106,6 +106,20 @@ struct WindowState {
 };
 } // namespace
 
+// A window whose published handler does what a test asks, once.
+class THostileForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void Hostile(int, QObject *Sender)
+    {
+        if (Action)
+            std::exchange(Action, nullptr)(this, Sender);
+    }
+    std::function<void(THostileForm *form, QObject *sender)> Action;
+};
+
 class TestDescription : public QObject
 {
     Q_OBJECT
@@ -128,6 +142,9 @@ private slots:
     void numbersAreWholeValues();
     void secondWriteEqualsFirst_data();
     void secondWriteEqualsFirst();
+    void handlerDuringReadStopsIt_data();
+    void handlerDuringReadStopsIt();
+    void nameOfExistingChildIsRefused();
 };
 
 void TestDescription::initTestCase()
@@ -364,7 +381,7 @@ void TestDescription::writtenSliderReadsBack()
     slider->SetPageSize(5);
     slider->SetMin(10);
     const QByteArray written = WriteComponent(&original);
-    QVERIFY(!written.contains("TabStop"));
+    QVERIFY(written.contains("TabStop = False"));
     QVERIFY(written.contains("PageSize = 5"));
     QVERIFY(written.contains("Min = 10"));
     QVERIFY(written.contains("ShowHint = True"));
@@ -384,9 +401,8 @@ void TestDescription::writtenSliderReadsBack()
     QCOMPARE(read->Position(), 50);
     QCOMPARE(read->PageSize(), 5);
     QCOMPARE(read->Hint(), QStringLiteral("SlideBar1"));
-    // TabStop False is the declared default, so it was not stored: the
-    // constructor's True comes back.
-    QVERIFY(read->TabStop());
+    // A new slider has TabStop True: False is stored and comes back.
+    QVERIFY(!read->TabStop());
     QCOMPARE(read->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
     QCOMPARE(read->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(122, 11));
     read->SetPosition(60);
@@ -546,6 +562,87 @@ void TestDescription::secondWriteEqualsFirst()
     TTestForm second;
     ReadComponent(&second, written, QDir());
     QCOMPARE(WriteComponent(&second), written);
+}
+
+enum class Hostility { DeleteSlider, DeleteWindow, ThrowInteger };
+Q_DECLARE_METATYPE(Hostility)
+
+void TestDescription::handlerDuringReadStopsIt_data()
+{
+    QTest::addColumn<Hostility>("hostility");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("handler deletes the slider")
+        << Hostility::DeleteSlider << "Line 9: property Max: the object was destroyed while it was read";
+    QTest::addRow("handler deletes the window")
+        << Hostility::DeleteWindow << "Line 9: property Max: the window was destroyed while it was read";
+    QTest::addRow("handler throws an integer")
+        << Hostility::ThrowInteger
+        << "Line 9: property Max: an event handler raised an error that is not an exception";
+}
+
+void TestDescription::handlerDuringReadStopsIt()
+{
+    QFETCH(Hostility, hostility);
+    QFETCH(QString, message);
+    // The handler is bound ahead of the range, so that setting the range
+    // already reports to it, in the middle of the read.
+    const QByteArray text = "object Form: THostileForm\n"
+                            "  Caption = 'Hostile'\n"
+                            "  object SlideBar1: TSlideBar\n"
+                            "    Left = 32\n"
+                            "    Top = 8\n"
+                            "    Width = 80\n"
+                            "    Height = 12\n"
+                            "    OnChange = Hostile\n"
+                            "    Max = 100\n"
+                            "    Position = 50\n"
+                            "    PageSize = 5\n"
+                            "  end\n"
+                            "end\n";
+    auto *form = new THostileForm;
+    const QPointer<THostileForm> alive(form);
+    const WindowState before(*form);
+    form->Action = [hostility](THostileForm *window, QObject *sender) {
+        switch (hostility) {
+        case Hostility::DeleteSlider:
+            delete sender;
+            break;
+        case Hostility::DeleteWindow:
+            delete window;
+            break;
+        case Hostility::ThrowInteger:
+            throw 42;
+        }
+    };
+    try {
+        ReadComponent(form, text, QDir());
+        QFAIL("read");
+    } catch (const EReadError &error) {
+        QCOMPARE(error.Message(), message);
+    }
+    QCOMPARE(alive.isNull(), hostility == Hostility::DeleteWindow);
+    if (alive) {
+        QVERIFY(WindowState(*form) == before);
+        QVERIFY(form->findChildren<TSlideBar *>().isEmpty());
+    }
+    delete alive.data();
+}
+
+void TestDescription::nameOfExistingChildIsRefused()
+{
+    TTestForm form;
+    ReadComponent(&form, SliderDescription(), QDir());
+    const WindowState before(form);
+    try {
+        ReadComponent(&form, SliderDescription(), QDir());
+        QFAIL("read");
+    } catch (const EReadError &error) {
+        QCOMPARE(error.Message(), QStringLiteral("Line 3: the window already has an object named SlideBar1"));
+    }
+    QVERIFY(WindowState(form) == before);
+    QCOMPARE(form.findChildren<TSlideBar *>().size(), 1);
+    // The window as read can still be written.
+    QVERIFY(WriteComponent(&form).contains("object SlideBar1: TSlideBar"));
 }
 
 QTEST_MAIN(TestDescription)

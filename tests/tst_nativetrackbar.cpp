@@ -65,6 +65,8 @@ private slots:
     void disabledSliderIsCreatedDisabled();
     void tabInMixedWindow_data();
     void tabInMixedWindow();
+    void neverShownSliderHasNoNativeWindow();
+    void extremeWheelDeltasAddUp();
 };
 
 void TestNativeTrackBar::creationSendsFiveValuesInOrder()
@@ -317,6 +319,61 @@ void TestNativeTrackBar::tabInMixedWindow()
     }
     std::reverse(walk.begin(), walk.end());
     QCOMPARE(back, walk);
+}
+
+void TestNativeTrackBar::neverShownSliderHasNoNativeWindow()
+{
+    // A window being built, and a page of a shown window that stays hidden.
+    Window window;
+    TSlideBar *slider = window.Add();
+    MessageLog log(slider);
+    QWidget hiddenPage(&window.Form);
+    hiddenPage.hide();
+    auto *onHiddenPage = new TSlideBar(&hiddenPage);
+    MessageLog hiddenLog(onHiddenPage);
+    // Qt polishes every new widget at the next pass of the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!slider->HandleAllocated());
+    QVERIFY(log.Messages.empty());
+
+    window.Show();
+    QVERIFY(slider->HandleAllocated());
+    QCOMPARE(log.Lines().mid(0, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100",
+                                                 "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
+    QCoreApplication::processEvents();
+    QVERIFY(!onHiddenPage->HandleAllocated());
+    QVERIFY(hiddenLog.Messages.empty());
+    hiddenPage.show();
+    QVERIFY(onHiddenPage->HandleAllocated());
+}
+
+void TestNativeTrackBar::extremeWheelDeltasAddUp()
+{
+    Window window;
+    TSlideBar *slider = window.Add();
+    window.Show();
+    slider->setFocus();
+    auto turn = [&](int delta) {
+        const QPointF over(10, 6);
+        QWheelEvent wheel(over, slider->mapToGlobal(over), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+    };
+    // Two deltas near the limit of int: their sum does not fit in one.
+    turn(std::numeric_limits<int>::max() - 5);
+    QCOMPARE(slider->Position(), 0);
+    turn(std::numeric_limits<int>::max() - 5);
+    QCOMPARE(slider->Position(), 0);
+    turn(std::numeric_limits<int>::min());
+    turn(std::numeric_limits<int>::min());
+    QCOMPARE(slider->Position(), 100);
+    // Nothing of the deltas was lost: 12 eighths of a degree are left over
+    // downwards, so a notch up and 12 more make one step.
+    turn(120);
+    QCOMPARE(slider->Position(), 100);
+    turn(12);
+    QCOMPARE(slider->Position(), 99);
 }
 
 QTEST_MAIN(TestNativeTrackBar)

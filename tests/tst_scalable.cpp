@@ -165,6 +165,8 @@ void TestScalable::storedAndReadBack()
     QVERIFY(written.contains("ButtonGlyphSvg.Data"));
     QVERIFY(written.contains("ButtonGlyphSvgTurns = 1"));
     QVERIFY(!written.contains("BGroundGlyphSvg"));
+    // The bitmap drawn from the SVG is not stored beside it.
+    QVERIFY(!written.contains("ButtonGlyph.Data"));
 
     TForm copy;
     ReadComponent(&copy, written, QDir());

@@ -8,6 +8,7 @@
 #include "GlyphRotation.h"
 #include "Image.h"
 #include "Panel.h"
+#include "StretchedPicture.h"
 #include "SlideBar.h"
 
 #include <QPainter>
@@ -83,6 +84,8 @@ private slots:
     void transparentPicturesBlend();
     void capsKeepTheirSize_data();
     void capsKeepTheirSize();
+    void partOfAStretchIsPartOfTheWhole_data();
+    void partOfAStretchIsPartOfTheWhole();
 };
 
 void TestSkins::statesShowTheirPictures_data()
@@ -346,6 +349,67 @@ void TestSkins::capsKeepTheirSize()
     const QPoint screenLast = vertical ? QPoint(5, along - caps - 1) : QPoint(along - caps - 1, 5);
     const QPoint pictureLast = vertical ? QPoint(5, pictureAlong - caps - 1) : QPoint(pictureAlong - caps - 1, 5);
     QCOMPARE(shown.pixelColor(image->mapTo(&fixture.Form, screenLast)), drawn.pixelColor(pictureLast));
+}
+
+void TestSkins::partOfAStretchIsPartOfTheWhole_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QSize>("drawnSize");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("caps");
+    QTest::addColumn<Qt::Orientation>("axis");
+    QTest::addColumn<QRect>("part");
+    QImage alpha(30, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y) {
+        for (int x = 0; x < alpha.width(); ++x)
+            alpha.setPixel(x, y, qRgba(8 * x, 20 * y, 100, (x * 37 + y * 11) & 0xFF));
+    }
+    QImage dense = DistinctPicture(44, 24);
+    dense.setDevicePixelRatio(2);
+    const QImage track = DistinctPicture(122, 11);
+    QTest::addRow("stretched wider") << track << QSize(997, 11) << 1.0 << 0 << Qt::Horizontal << QRect(311, 0, 200, 11);
+    QTest::addRow("stretched both ways") << track << QSize(1501, 37) << 1.0 << 0 << Qt::Horizontal << QRect(700, 5, 333, 30);
+    QTest::addRow("shrunk") << track << QSize(80, 9) << 1.0 << 0 << Qt::Horizontal << QRect(13, 2, 50, 6);
+    QTest::addRow("edges") << track << QSize(3000, 11) << 1.0 << 0 << Qt::Horizontal << QRect(2900, 0, 100, 11);
+    QTest::addRow("alpha") << alpha << QSize(413, 17) << 1.0 << 0 << Qt::Horizontal << QRect(100, 3, 211, 13);
+    QTest::addRow("caps, across the first") << track << QSize(1200, 11) << 1.0 << 5 << Qt::Horizontal << QRect(2, 0, 40, 11);
+    QTest::addRow("caps, across the last") << track << QSize(1200, 11) << 1.0 << 5 << Qt::Horizontal << QRect(1150, 1, 50, 9);
+    QTest::addRow("caps, vertical") << track.transformed(QTransform().rotate(90)) << QSize(11, 900) << 1.0 << 4
+                                    << Qt::Vertical << QRect(0, 880, 11, 20);
+    QTest::addRow("caps with alpha") << alpha << QSize(700, 9) << 1.0 << 3 << Qt::Horizontal << QRect(0, 0, 700, 9);
+    QTest::addRow("density 2") << dense << QSize(1000, 24) << 2.0 << 3 << Qt::Horizontal << QRect(990, 0, 10, 24);
+}
+
+void TestSkins::partOfAStretchIsPartOfTheWhole()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QSize, drawnSize);
+    QFETCH(qreal, ratio);
+    QFETCH(int, caps);
+    QFETCH(Qt::Orientation, axis);
+    QFETCH(QRect, part);
+    const TCaps ends{caps, axis};
+    const QImage whole = StretchPicture(picture, drawnSize, ratio, ends).convertToFormat(QImage::Format_ARGB32);
+    const QImage made = StretchPicturePart(picture, drawnSize, ratio, ends, part).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(made.size(), part.size());
+    // Qt's whole stretch steps along each row in fixed point, so where a
+    // pixel's centre falls within a hair of a source pixel's edge it may take
+    // the neighbour that the part, starting afresh, does not; never more.
+    int moved = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const QPoint at = part.topLeft() + QPoint(x, y);
+            const QRgb pixel = made.pixel(x, y);
+            if (pixel == whole.pixel(at))
+                continue;
+            ++moved;
+            bool neighbour = false;
+            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                neighbour = neighbour || (whole.rect().contains(at + step) && whole.pixel(at + step) == pixel);
+            QVERIFY2(neighbour, qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
+        }
+    }
+    QVERIFY2(moved * 100 <= part.width() * part.height(), qPrintable(QString::number(moved)));
 }
 
 QTEST_MAIN(TestSkins)
