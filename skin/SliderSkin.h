@@ -1,0 +1,88 @@
+#pragma once
+// The pictures a slider is drawn with, as a value: implicitly shared as
+// QPalette and QFont are, so that any number of sliders with one skin hold
+// its pictures, and what is drawn from them, once.
+
+#include "TessamarExport.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QSharedDataPointer>
+#include <QSize>
+#include <QString>
+
+namespace Tessamar {
+
+class SliderSkinData;
+
+class TESSAMAR_EXPORT SliderSkin
+{
+public:
+    enum Part { Handle, Groove };
+    // A state's picture stands in for the normal one while the slider is in
+    // that state; when states combine, disabled wins over pressed, pressed
+    // over hovered, hovered over focused.
+    enum State { Normal, Hovered, Pressed, Disabled, Focused };
+
+    SliderSkin();
+    SliderSkin(const SliderSkin &other);
+    SliderSkin(SliderSkin &&other) noexcept;
+    SliderSkin &operator=(const SliderSkin &other);
+    SliderSkin &operator=(SliderSkin &&other) noexcept;
+    ~SliderSkin();
+
+    // A skin read from a folder of named pictures (see the README):
+    // handle.png and groove.png, their states handle-hover.png,
+    // handle-pressed.png, handle-disabled.png, handle-focus.png and
+    // groove-disabled.png, each optionally as name@2x.png (drawn at half its
+    // pixel size) and with -vertical versions (handle-vertical.png ...);
+    // handle.svg and groove.svg in place of the normal PNGs. Nothing outside
+    // the folder is read. On a missing folder or a picture that cannot be
+    // read, an empty skin, with the reason in errorString.
+    static SliderSkin fromFolder(const QString &path, QString *errorString = nullptr);
+
+    // The largest picture a skin takes, in pixels (4096 x 4096).
+    static constexpr qint64 LargestPicturePixels = qint64{4096} * 4096;
+
+    // Whether the skin has neither a handle nor a groove picture: a slider
+    // with it draws as its style draws it.
+    bool isEmpty() const;
+    bool hasPart(Part part) const;
+
+    // The picture as given for the state and orientation, or null. Pictures
+    // are given as drawn for a horizontal slider unless given for vertical
+    // ones.
+    QImage picture(Part part, State state = Normal, Qt::Orientation orientation = Qt::Horizontal) const;
+    // Sets (null: removes) a picture; false, and nothing changed, for one of
+    // more than LargestPicturePixels pixels.
+    bool setPicture(Part part, State state, const QImage &picture, Qt::Orientation orientation = Qt::Horizontal);
+    // An SVG picture drawn in place of the part's normal picture, at the
+    // size it is drawn at; empty removes it. False, and nothing changed, for
+    // data that is no self-contained SVG picture within the limit.
+    QByteArray svg(Part part) const;
+    bool setSvg(Part part, const QByteArray &data);
+    // Pixels at each end of the groove picture, along the slider, drawn at
+    // their own size while the middle stretches.
+    int grooveCaps() const;
+    void setGrooveCaps(int caps);
+
+    // The size of the picture that draws the part in that orientation, in
+    // device-independent pixels (empty for none).
+    QSize pictureSize(Part part, Qt::Orientation orientation) const;
+    // The part as drawn in the state and orientation at `size`
+    // device-independent pixels on a device of the ratio: the state's picture
+    // (or the normal one), the vertical picture or the horizontal one turned
+    // a quarter turn, stretched pixel for pixel (the groove keeping its
+    // caps). Made once per size and shared by every slider with this skin.
+    QPixmap drawn(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio) const;
+
+    // Whether both share the same pictures.
+    bool operator==(const SliderSkin &other) const;
+    bool operator!=(const SliderSkin &other) const { return !(*this == other); }
+
+private:
+    QSharedDataPointer<SliderSkinData> d;
+};
+
+} // namespace Tessamar

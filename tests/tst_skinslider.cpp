@@ -1,0 +1,482 @@
+// SkinSlider, the QSlider drawn with pictures, side by side with QSlider: the
+// same values for every key and wheel road, the same pixels without
+// pictures, the handle picture grabbed where it is drawn, the state pictures
+// under real hover, press, focus and disable, and skins shared as values.
+
+#include "SkinSlider.h"
+#include "SliderSkin.h"
+
+#include <QDir>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Tessamar;
+
+namespace {
+const QColor HandleColour(200, 0, 0);
+const QColor HoverColour(0, 200, 0);
+const QColor PressedColour(0, 0, 200);
+const QColor DisabledColour(90, 90, 90);
+const QColor FocusedColour(200, 200, 0);
+const QColor GrooveColour(40, 160, 220);
+
+QImage Solid(QSize size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A skin with a 20 x 12 handle and a 200 x 6 groove, each state its colour.
+SliderSkin TestSkin()
+{
+    SliderSkin skin;
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Normal, Solid(QSize(20, 12), HandleColour));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Hovered, Solid(QSize(20, 12), HoverColour));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Pressed, Solid(QSize(20, 12), PressedColour));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Disabled, Solid(QSize(20, 12), DisabledColour));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Focused, Solid(QSize(20, 12), FocusedColour));
+    skin.setPicture(SliderSkin::Groove, SliderSkin::Normal, Solid(QSize(200, 6), GrooveColour));
+    return skin;
+}
+
+// The two sliders in one shown window, set alike.
+struct SideBySide {
+    QWidget Window;
+    QSlider *Plain = new QSlider(&Window);
+    SkinSlider *Skinned = new SkinSlider(&Window);
+    explicit SideBySide(Qt::Orientation orientation)
+    {
+        for (QSlider *slider : {Plain, static_cast<QSlider *>(Skinned)}) {
+            slider->setOrientation(orientation);
+            slider->setRange(0, 100);
+            slider->setPageStep(10);
+            slider->setValue(50);
+        }
+        const QSize size = orientation == Qt::Horizontal ? QSize(200, 30) : QSize(30, 200);
+        Plain->setGeometry(QRect(QPoint(10, 10), size));
+        Skinned->setGeometry(QRect(QPoint(250, 10), size));
+        Window.resize(500, 230);
+    }
+    bool Show()
+    {
+        Window.show();
+        return QTest::qWaitForWindowExposed(&Window);
+    }
+};
+
+QColor ColourAt(QWidget *widget, QPoint point)
+{
+    return widget->grab().toImage().pixelColor(point);
+}
+} // namespace
+
+class TestSkinSlider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsAsQSliderWithoutPictures_data();
+    void drawsAsQSliderWithoutPictures();
+    void sizeHintsAsQSliderWithoutPictures();
+    void keysAndWheelAsQSlider_data();
+    void keysAndWheelAsQSlider();
+    void handleStandsWhereQSliderPutsIt_data();
+    void handleStandsWhereQSliderPutsIt();
+    void dragKeepsGrabPointWithoutTracking();
+    void pressAnywhereOnHandleDrags();
+    void pressOnGroovePages();
+    void slotsAndInvokable();
+    void statePicturesShow();
+    void skinsAreSharedValues();
+    void skinFromFolder();
+    void skinFromFolderRefuses_data();
+    void skinFromFolderRefuses();
+};
+
+void TestSkinSlider::drawsAsQSliderWithoutPictures_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QSlider::TickPosition>("ticks");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const QSlider::TickPosition ticks : {QSlider::NoTicks, QSlider::TicksBothSides}) {
+            for (const bool enabled : {true, false}) {
+                for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    QTest::addRow("%s, %s, %s, %s", orientation == Qt::Horizontal ? "horizontal" : "vertical",
+                                  ticks == QSlider::NoTicks ? "no ticks" : "ticks",
+                                  enabled ? "enabled" : "disabled", direction == Qt::LeftToRight ? "ltr" : "rtl")
+                        << orientation << ticks << enabled << direction;
+                }
+            }
+        }
+    }
+}
+
+void TestSkinSlider::drawsAsQSliderWithoutPictures()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QSlider::TickPosition, ticks);
+    QFETCH(bool, enabled);
+    QFETCH(Qt::LayoutDirection, direction);
+    SideBySide pair(orientation);
+    for (QSlider *slider : {pair.Plain, static_cast<QSlider *>(pair.Skinned)}) {
+        slider->setTickPosition(ticks);
+        slider->setTickInterval(10);
+        slider->setEnabled(enabled);
+        slider->setLayoutDirection(direction);
+    }
+    QVERIFY(pair.Show());
+    QCOMPARE(pair.Skinned->grab().toImage(), pair.Plain->grab().toImage());
+}
+
+void TestSkinSlider::sizeHintsAsQSliderWithoutPictures()
+{
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        QSlider plain(orientation);
+        SkinSlider skinned(orientation);
+        QCOMPARE(skinned.sizeHint(), plain.sizeHint());
+        QCOMPARE(skinned.minimumSizeHint(), plain.minimumSizeHint());
+        QCOMPARE(skinned.sizePolicy(), plain.sizePolicy());
+        QCOMPARE(skinned.focusPolicy(), plain.focusPolicy());
+    }
+}
+
+enum class Input { Up, Right, PageUp, End, WheelUp, WheelDown };
+Q_DECLARE_METATYPE(Input)
+
+void TestSkinSlider::keysAndWheelAsQSlider_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<bool>("invertedAppearance");
+    QTest::addColumn<bool>("invertedControls");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<Input>("input");
+    const std::pair<Input, const char *> inputs[] = {{Input::Up, "Up"},         {Input::Right, "Right"},
+                                                     {Input::PageUp, "PageUp"}, {Input::End, "End"},
+                                                     {Input::WheelUp, "wheel up"}, {Input::WheelDown, "wheel down"}};
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const bool appearance : {false, true}) {
+            for (const bool controls : {false, true}) {
+                for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    for (const auto &[input, name] : inputs) {
+                        QTest::addRow("%s%s%s, %s, %s", orientation == Qt::Horizontal ? "horizontal" : "vertical",
+                                      appearance ? ", inverted appearance" : "", controls ? ", inverted controls" : "",
+                                      direction == Qt::LeftToRight ? "ltr" : "rtl", name)
+                            << orientation << appearance << controls << direction << input;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TestSkinSlider::keysAndWheelAsQSlider()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(bool, invertedAppearance);
+    QFETCH(bool, invertedControls);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(Input, input);
+    SideBySide pair(orientation);
+    pair.Skinned->setSkin(TestSkin());
+    QVERIFY(pair.Show());
+    for (QSlider *slider : {pair.Plain, static_cast<QSlider *>(pair.Skinned)}) {
+        slider->setInvertedAppearance(invertedAppearance);
+        slider->setInvertedControls(invertedControls);
+        slider->setLayoutDirection(direction);
+        QSignalSpy changes(slider, &QSlider::valueChanged);
+        switch (input) {
+        case Input::Up:
+            QTest::keyClick(slider, Qt::Key_Up);
+            break;
+        case Input::Right:
+            QTest::keyClick(slider, Qt::Key_Right);
+            break;
+        case Input::PageUp:
+            QTest::keyClick(slider, Qt::Key_PageUp);
+            break;
+        case Input::End:
+            QTest::keyClick(slider, Qt::Key_End);
+            break;
+        case Input::WheelUp:
+        case Input::WheelDown: {
+            const QPointF at(slider->rect().center());
+            QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(),
+                              QPoint(0, input == Input::WheelUp ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(slider, &wheel);
+            break;
+        }
+        }
+        slider->setProperty("changes", static_cast<int>(changes.size()));
+    }
+    QCOMPARE(pair.Skinned->value(), pair.Plain->value());
+    QCOMPARE(pair.Skinned->property("changes"), pair.Plain->property("changes"));
+}
+
+void TestSkinSlider::handleStandsWhereQSliderPutsIt_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<bool>("invertedAppearance");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("value");
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const bool inverted : {false, true}) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                for (const int value : {0, 37, 100}) {
+                    QTest::addRow("%s%s, %s, %d", orientation == Qt::Horizontal ? "horizontal" : "vertical",
+                                  inverted ? ", inverted" : "", direction == Qt::LeftToRight ? "ltr" : "rtl", value)
+                        << orientation << inverted << direction << value;
+                }
+            }
+        }
+    }
+}
+
+void TestSkinSlider::handleStandsWhereQSliderPutsIt()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(bool, invertedAppearance);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, value);
+    SkinSlider slider(orientation);
+    slider.setSkin(TestSkin());
+    slider.setRange(0, 100);
+    slider.setValue(value);
+    slider.setInvertedAppearance(invertedAppearance);
+    slider.setLayoutDirection(direction);
+    slider.resize(orientation == Qt::Horizontal ? QSize(200, 30) : QSize(30, 200));
+    const QRect handle = slider.handleRect();
+    const bool horizontal = orientation == Qt::Horizontal;
+    // Given for a horizontal slider: 20 along, 12 across, whatever the orientation.
+    QCOMPARE(handle.size(), horizontal ? QSize(20, 12) : QSize(12, 20));
+    // The room is the length less the handle; QSlider's own rule of
+    // direction: a vertical slider has its maximum at the top unless inverted.
+    const bool upsideDown = horizontal ? invertedAppearance != (direction == Qt::RightToLeft) : !invertedAppearance;
+    const int expected = QStyle::sliderPositionFromValue(0, 100, value, 180, upsideDown);
+    QCOMPARE(horizontal ? handle.x() : handle.y(), expected);
+    // Centred across the slider, on the groove.
+    QCOMPARE(horizontal ? handle.center().y() : handle.center().x(), horizontal ? slider.grooveRect().center().y()
+                                                                               : slider.grooveRect().center().x());
+    // What the screen shows there is the handle picture.
+    QCOMPARE(ColourAt(&slider, handle.center()), HandleColour);
+    QCOMPARE(ColourAt(&slider, horizontal ? QPoint(expected > 100 ? 5 : 195, 15) : QPoint(15, expected > 100 ? 5 : 195)),
+             GrooveColour);
+}
+
+void TestSkinSlider::dragKeepsGrabPointWithoutTracking()
+{
+    SideBySide pair(Qt::Horizontal);
+    SkinSlider *slider = pair.Skinned;
+    slider->setSkin(TestSkin());
+    slider->setValue(0);
+    slider->setTracking(false);
+    QVERIFY(pair.Show());
+    QSignalSpy changes(slider, &QSlider::valueChanged);
+    QSignalSpy moves(slider, &QSlider::sliderMoved);
+    // Grabbed 3 pixels from its left end, the handle keeps that point under the pointer.
+    const QPoint grab = slider->handleRect().topLeft() + QPoint(3, 6);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, grab);
+    QVERIFY(slider->isSliderDown());
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(slider, grab + QPoint(10 * step, 0));
+    QCOMPARE(slider->handleRect().left(), 50);
+    const int expected = QStyle::sliderValueFromPosition(0, 100, 50, 180, false);
+    QCOMPARE(slider->sliderPosition(), expected);
+    QVERIFY(changes.isEmpty());
+    QCOMPARE(moves.size(), 5);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, grab + QPoint(50, 0));
+    QVERIFY(!slider->isSliderDown());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.front().front().toInt(), expected);
+    QCOMPARE(slider->value(), expected);
+}
+
+void TestSkinSlider::pressAnywhereOnHandleDrags()
+{
+    SideBySide pair(Qt::Horizontal);
+    SkinSlider *slider = pair.Skinned;
+    slider->setSkin(TestSkin());
+    QVERIFY(pair.Show());
+    const QRect handle = slider->handleRect();
+    for (const QPoint point : {handle.topLeft(), handle.bottomRight(), handle.center()}) {
+        QSignalSpy changes(slider, &QSlider::valueChanged);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, point);
+        QVERIFY(slider->isSliderDown());
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, point);
+        QVERIFY(changes.isEmpty());
+        QCOMPARE(slider->value(), 50);
+    }
+}
+
+void TestSkinSlider::pressOnGroovePages()
+{
+    SideBySide pair(Qt::Horizontal);
+    SkinSlider *slider = pair.Skinned;
+    slider->setSkin(TestSkin());
+    QVERIFY(pair.Show());
+    QSignalSpy actions(slider, &QSlider::actionTriggered);
+    // The press itself pages once; holding it would repeat, the release stops it.
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(190, 15));
+    QCOMPARE(slider->value(), 60);
+    QVERIFY(!slider->isSliderDown());
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(190, 15));
+    QTest::qWait(700);
+    QCOMPARE(slider->value(), 60);
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.front().front().toInt(), int(QAbstractSlider::SliderPageStepAdd));
+    // The same press on QSlider does the same.
+    QTest::mousePress(pair.Plain, Qt::LeftButton, Qt::NoModifier, QPoint(190, 15));
+    QTest::mouseRelease(pair.Plain, Qt::LeftButton, Qt::NoModifier, QPoint(190, 15));
+    QCOMPARE(pair.Plain->value(), 60);
+}
+
+void TestSkinSlider::slotsAndInvokable()
+{
+    QSpinBox spin;
+    spin.setRange(0, 100);
+    SkinSlider slider;
+    slider.setSkin(TestSkin());
+    slider.setRange(0, 100);
+    QVERIFY(QObject::connect(&spin, SIGNAL(valueChanged(int)), &slider, SLOT(setValue(int))));
+    spin.setValue(30);
+    QCOMPARE(slider.value(), 30);
+    QVERIFY(QMetaObject::invokeMethod(&slider, "setValue", Q_ARG(int, 42)));
+    QCOMPARE(slider.value(), 42);
+    QSlider *asQSlider = &slider;
+    asQSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(slider.value(), 43);
+    QVERIFY(slider.setProperty("handlePixmap", QPixmap::fromImage(Solid(QSize(10, 10), Qt::black))));
+    QCOMPARE(slider.handlePixmap().size(), QSize(10, 10));
+}
+
+void TestSkinSlider::statePicturesShow()
+{
+    SideBySide pair(Qt::Horizontal);
+    SkinSlider *slider = pair.Skinned;
+    slider->setSkin(TestSkin());
+    QVERIFY(pair.Show());
+    const QPoint centre = slider->handleRect().center();
+    auto shown = [&] { return ColourAt(slider, centre); };
+    QCOMPARE(shown(), HandleColour);
+    slider->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return slider->hasFocus(); }));
+    QCOMPARE(shown(), FocusedColour);
+    // Hover over focus, pressed over hover, disabled over everything.
+    QTest::mouseMove(slider, centre);
+    QCOMPARE(shown(), HoverColour);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(shown(), PressedColour);
+    slider->setEnabled(false);
+    QCOMPARE(shown(), DisabledColour);
+    slider->setEnabled(true);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(slider, QPoint(190, 2));
+    // Disabling it passed the focus on; given back, it shows again.
+    QCOMPARE(shown(), HandleColour);
+    slider->setFocus();
+    QCOMPARE(shown(), FocusedColour);
+    // A state without a picture of its own shows the normal one.
+    slider->setFocusedHandlePixmap(QPixmap());
+    QCOMPARE(shown(), HandleColour);
+}
+
+void TestSkinSlider::skinsAreSharedValues()
+{
+    const SliderSkin skin = TestSkin();
+    std::vector<std::unique_ptr<SkinSlider>> sliders;
+    for (int i = 0; i < 3; ++i) {
+        sliders.push_back(std::make_unique<SkinSlider>(Qt::Horizontal));
+        sliders.back()->setSkin(skin);
+        sliders.back()->resize(200, 30);
+    }
+    QVERIFY(sliders[0]->skin() == sliders[1]->skin());
+    // What one draws, the others draw from too.
+    const QPixmap first = sliders[0]->skin().drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal,
+                                                   QSize(200, 6), 1.0);
+    const QPixmap second = sliders[1]->skin().drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal,
+                                                    QSize(200, 6), 1.0);
+    QCOMPARE(first.cacheKey(), second.cacheKey());
+    // A picture set on one slider changes that slider's skin alone.
+    sliders[2]->setHandlePixmap(QPixmap::fromImage(Solid(QSize(30, 12), Qt::black)));
+    QVERIFY(sliders[2]->skin() != skin);
+    QVERIFY(sliders[0]->skin() == skin);
+    QCOMPARE(sliders[0]->handleRect().width(), 20);
+    QCOMPARE(sliders[2]->handleRect().width(), 30);
+    // A vertical slider shows the horizontal picture turned a quarter turn
+    // counter-clockwise: the left end at the bottom.
+    QImage arrow = Solid(QSize(20, 12), HandleColour);
+    arrow.setPixelColor(2, 1, Qt::white);
+    SkinSlider vertical(Qt::Vertical);
+    vertical.setHandlePixmap(QPixmap::fromImage(arrow));
+    vertical.resize(30, 200);
+    const QImage drawn = vertical.skin()
+                             .drawn(SliderSkin::Handle, SliderSkin::Normal, Qt::Vertical, QSize(12, 20), 1.0)
+                             .toImage();
+    QCOMPARE(drawn.pixelColor(1, 18), QColor(Qt::white));
+    QCOMPARE(drawn.pixelColor(1, 1), HandleColour);
+}
+
+void TestSkinSlider::skinFromFolder()
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QVERIFY(Solid(QSize(20, 12), HandleColour).save(dir.filePath(QStringLiteral("handle.png"))));
+    QVERIFY(Solid(QSize(40, 24), HoverColour).save(dir.filePath(QStringLiteral("handle-hover@2x.png"))));
+    QVERIFY(Solid(QSize(12, 30), PressedColour).save(dir.filePath(QStringLiteral("handle-vertical.png"))));
+    QVERIFY(Solid(QSize(200, 6), GrooveColour).save(dir.filePath(QStringLiteral("groove.png"))));
+    QString error;
+    const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(skin.picture(SliderSkin::Handle).size(), QSize(20, 12));
+    QCOMPARE(skin.picture(SliderSkin::Handle, SliderSkin::Hovered).devicePixelRatio(), 2.0);
+    QCOMPARE(skin.pictureSize(SliderSkin::Handle, Qt::Horizontal), QSize(20, 12));
+    QCOMPARE(skin.pictureSize(SliderSkin::Handle, Qt::Vertical), QSize(12, 30));
+    QCOMPARE(skin.pictureSize(SliderSkin::Groove, Qt::Vertical), QSize(6, 200));
+    QVERIFY(skin.picture(SliderSkin::Handle, SliderSkin::Pressed).isNull());
+}
+
+void TestSkinSlider::skinFromFolderRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("SVG that refers outside")
+        << "handle.svg"
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                      "viewBox='0 0 20 10'><image xlink:href='/etc/hostname' width='20' height='10'/></svg>")
+        << "handle.svg is not a self-contained SVG picture";
+    QTest::addRow("not a PNG") << "groove.png" << QByteArray("not a picture") << "groove.png is not a PNG picture";
+    QTest::addRow("link out of the folder") << "handle.png" << QByteArray() << "handle.png lies outside";
+}
+
+void TestSkinSlider::skinFromFolderRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir outside;
+    QVERIFY(Solid(QSize(20, 12), HandleColour).save(QDir(outside.path()).filePath(QStringLiteral("handle.png"))));
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(name);
+    if (content.isEmpty()) {
+        QVERIFY(QFile::link(QDir(outside.path()).filePath(QStringLiteral("handle.png")), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QString error;
+    const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    QVERIFY(skin.isEmpty());
+    SliderSkin::fromFolder(QDir(folder.path()).filePath(QStringLiteral("missing")), &error);
+    QVERIFY(error.endsWith(QLatin1String("is no folder")));
+}
+
+QTEST_MAIN(TestSkinSlider)
+#include "tst_skinslider.moc"
