@@ -15,7 +15,7 @@ using namespace Tessamar;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     StartOnce();
-    const QDir folder(QStringLiteral(TESSAMAR_DEMO_FOLDER));
+    const QDir folder(QStringLiteral(TESSAMAR_FUZZ_FOLDER));
     QByteArray first;
     {
         TForm form;

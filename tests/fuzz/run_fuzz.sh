@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Fuzzes with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer
-# for a bounded time per target.
+# for a bounded time per target. Every target runs, whatever the ones before
+# it found; a line per target says what it did, and the script fails when any
+# target found something.
 # Usage: tests/fuzz/run_fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  per target (default 60)
-#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap (default: all three)
+#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg (default: all)
 # Corpora grow in build/fuzz/corpus/TARGET; anything found is written to
-# build/fuzz/findings/.
+# build/fuzz/findings/, and each target's log to build/fuzz/logs/TARGET.log.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/common.sh
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+ensure_packages "${BUILD_PACKAGES[@]}" qt6-svg-dev clang libclang-rt-14-dev
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg)
 
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -24,17 +26,34 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-mkdir -p build/fuzz/findings
+mkdir -p build/fuzz/findings build/fuzz/logs
+summary=()
+failed=0
 for target in "${targets[@]}"; do
     case "$target" in
         fuzz_bitmap) kind=bitmap ;;
+        fuzz_svg) kind=svg ;;
         *) kind=description ;;
     esac
     corpus="build/fuzz/corpus/$target"
+    log="build/fuzz/logs/$target.log"
     mkdir -p "$corpus"
     cp -n tests/fuzz/seeds/"$kind"/* "$corpus"/
-    echo "== $target, $seconds s"
+    echo "== $target, $seconds s (log: $log)"
+    status=0
     "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -max_len=262144 \
         -rss_limit_mb=4096 -timeout=20 -dict="tests/fuzz/$kind.dict" \
-        -artifact_prefix="build/fuzz/findings/$target-" "$corpus"
+        -artifact_prefix="build/fuzz/findings/$target-" "$corpus" >"$log" 2>&1 || status=$?
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    peak=$(grep -o 'stat::peak_rss_mb: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    files=$(find "$corpus" -type f | wc -l)
+    if [ "$status" -eq 0 ]; then
+        summary+=("$target: no finding, $runs runs in $seconds s, corpus $files files, peak $peak MB")
+    else
+        failed=1
+        summary+=("$target: FINDING (exit $status), see $log and build/fuzz/findings/$target-*")
+        tail -n 40 "$log"
+    fi
 done
+printf '%s\n' "${summary[@]}"
+exit "$failed"
