@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     StartOnce();
     const QByteArray svg = Input(data, size);
+    // Empty data removes a picture: nothing to check.
+    if (svg.isEmpty())
+        return 0;
     const qint64 limit = TReadLimits().MaxVectorPixels;
     TForm form;
     auto *slider = new TSlideBar(&form);
@@ -29,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         slider->SetButtonGlyphSvg(svg, 0, limit);
         slider->SetBGroundGlyphSvg(svg, 1, limit);
     } catch (const EInvalidGraphic &) {
-        if (!slider->ButtonGlyphSvg().isEmpty() && slider->ButtonGlyphSvg() != svg)
+        // Refused as a whole: the track is only set once the thumb was taken.
+        if (!slider->BGroundGlyphSvg().isEmpty())
             Finding("a refused picture changed the slider");
         return 0;
     }
