@@ -1,13 +1,12 @@
 #pragma once
-// Qt Designer plugin: puts TSlideBar in the widget box, with its properties
-// in the property editor.
+// TSlideBar in Designer's widget box, with its properties in the property
+// editor.
 
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 class TSlideBarPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:

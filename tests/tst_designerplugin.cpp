@@ -1,8 +1,11 @@
-// The Qt Designer plugin loads as Designer loads it and makes real sliders.
+// The Qt Designer plugin loads as Designer loads it and makes real sliders:
+// SkinSlider with QSlider's defaults, and TSlideBar with a skin to see.
 
 #include <QPixmap>
 #include <QPluginLoader>
+#include <QSlider>
 #include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 class TestDesignerPlugin : public QObject
@@ -10,26 +13,78 @@ class TestDesignerPlugin : public QObject
     Q_OBJECT
 
 private slots:
-    void pluginMakesSliders();
+    void initTestCase();
+    void offersBothSliders();
+    void skinSliderIsAQSlider();
+    void slideBarShowsASkin();
+
+private:
+    QDesignerCustomWidgetInterface *Widget(const QString &name) const;
+    QList<QDesignerCustomWidgetInterface *> m_widgets;
 };
 
-void TestDesignerPlugin::pluginMakesSliders()
+void TestDesignerPlugin::initTestCase()
 {
     QPluginLoader loader(QStringLiteral(TESSAMAR_DESIGNER_PLUGIN));
     QObject *instance = loader.instance();
     QVERIFY2(instance, qPrintable(loader.errorString()));
-    auto *plugin = qobject_cast<QDesignerCustomWidgetInterface *>(instance);
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(instance);
+    QVERIFY(collection);
+    m_widgets = collection->customWidgets();
+}
+
+QDesignerCustomWidgetInterface *TestDesignerPlugin::Widget(const QString &name) const
+{
+    for (QDesignerCustomWidgetInterface *widget : m_widgets) {
+        if (widget->name() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+void TestDesignerPlugin::offersBothSliders()
+{
+    QCOMPARE(m_widgets.size(), 2);
+    for (const auto &[name, header] : {std::pair{"Tessamar::SkinSlider", "Tessamar/SkinSlider.h"},
+                                       std::pair{"Tessamar::TSlideBar", "Tessamar/SlideBar.h"}}) {
+        QDesignerCustomWidgetInterface *plugin = Widget(QLatin1String(name));
+        QVERIFY2(plugin, name);
+        QCOMPARE(plugin->includeFile(), QLatin1String(header));
+        QCOMPARE(plugin->group(), QStringLiteral("Tessamar"));
+        QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"%1\"").arg(QLatin1String(name))));
+        QWidget form;
+        QWidget *widget = plugin->createWidget(&form);
+        QCOMPARE(widget->parentWidget(), &form);
+        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QLatin1String(name));
+        // The property editor finds the slider's properties.
+        QVERIFY(widget->setProperty("value", 40));
+        QCOMPARE(widget->property("value").toInt(), 40);
+    }
+}
+
+void TestDesignerPlugin::skinSliderIsAQSlider()
+{
+    QDesignerCustomWidgetInterface *plugin = Widget(QStringLiteral("Tessamar::SkinSlider"));
     QVERIFY(plugin);
-    QCOMPARE(plugin->name(), QStringLiteral("Tessamar::TSlideBar"));
-    QCOMPARE(plugin->includeFile(), QStringLiteral("Tessamar/SlideBar.h"));
-    QVERIFY(plugin->domXml().contains(QStringLiteral("class=\"Tessamar::TSlideBar\"")));
+    QWidget form;
+    auto *slider = qobject_cast<QSlider *>(plugin->createWidget(&form));
+    QVERIFY(slider);
+    // A new one is what Designer's own slider is: horizontal over 0..99.
+    QSlider plain(Qt::Horizontal);
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->maximum(), plain.maximum());
+    QCOMPARE(slider->pageStep(), plain.pageStep());
+    QCOMPARE(slider->sizeHint(), plain.sizeHint());
+    QVERIFY(plugin->domXml().contains(QStringLiteral("<enum>Qt::Horizontal</enum>")));
+    QVERIFY(slider->metaObject()->indexOfProperty("handlePixmap") >= 0);
+}
+
+void TestDesignerPlugin::slideBarShowsASkin()
+{
+    QDesignerCustomWidgetInterface *plugin = Widget(QStringLiteral("Tessamar::TSlideBar"));
+    QVERIFY(plugin);
     QWidget form;
     QWidget *widget = plugin->createWidget(&form);
-    QCOMPARE(widget->parentWidget(), &form);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QStringLiteral("Tessamar::TSlideBar"));
-    // The property editor finds the slider's properties.
-    QVERIFY(widget->setProperty("value", 40));
-    QCOMPARE(widget->property("value").toInt(), 40);
     // What the new slider starts with is what a form stores for it.
     QCOMPARE(widget->property("maximum").toInt(), 100);
     QVERIFY(plugin->domXml().contains(QStringLiteral("<property name=\"maximum\"><number>100</number>")));

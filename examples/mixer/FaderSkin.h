@@ -1,13 +1,12 @@
 #pragma once
 // The fader skin: a track with rounded ends and a knob for each state, as
-// PNG pictures with transparency, at the density of the screen.
+// PNG pictures with transparency, drawn upright for vertical faders, at the
+// density of the screen. One skin for all faders: they share its pictures.
 
-#include <QPixmap>
+#include <Tessamar/SliderSkin.h>
+
+#include <QImage>
 #include <QString>
-
-namespace Tessamar {
-class TSlideBar;
-}
 
 class FaderSkin
 {
@@ -15,12 +14,11 @@ public:
     // Takes the name@2x.png pictures on screens of ratio above 1.
     explicit FaderSkin(qreal devicePixelRatio);
 
-    // Gives a vertical fader the skin: track, knob states, track caps, and a
-    // transparent face, so the window shows around the track.
-    void ApplyTo(Tessamar::TSlideBar *fader) const;
+    const Tessamar::SliderSkin &Skin() const { return m_skin; }
 
 private:
-    QPixmap Picture(const QString &name) const;
+    QImage Picture(const QString &name) const;
 
     bool m_doubleDensity;
+    Tessamar::SliderSkin m_skin;
 };

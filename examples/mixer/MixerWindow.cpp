@@ -2,7 +2,7 @@
 
 #include "FaderSkin.h"
 
-#include <Tessamar/SlideBar.h>
+#include <Tessamar/SkinSlider.h>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,11 +11,11 @@ namespace {
 enum Row { NameRow, FaderRow, LevelRow };
 
 // A level label that follows its fader.
-QLabel *LevelLabel(Tessamar::TSlideBar *fader)
+QLabel *LevelLabel(Tessamar::SkinSlider *fader)
 {
     auto *level = new QLabel(QString::number(fader->value()));
     level->setAlignment(Qt::AlignCenter);
-    QObject::connect(fader, &Tessamar::TSlideBar::valueChanged, level,
+    QObject::connect(fader, &Tessamar::SkinSlider::valueChanged, level,
                      [level](int value) { level->setText(QString::number(value)); });
     return level;
 }
@@ -24,7 +24,7 @@ QLabel *LevelLabel(Tessamar::TSlideBar *fader)
 MixerWindow::MixerWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Mixer"));
-    // The faders' faces are transparent: the panel shows around the grooves.
+    // The faders draw only their pictures: the panel shows around the grooves.
     QPalette page = palette();
     page.setColor(QPalette::Window, QColor(0xdf, 0xe3, 0xe8));
     setPalette(page);
@@ -34,12 +34,11 @@ MixerWindow::MixerWindow(QWidget *parent) : QWidget(parent)
     auto *grid = new QGridLayout(this);
     grid->setHorizontalSpacing(14);
     for (int channel = 1; channel <= Channels; ++channel) {
-        auto *fader = new Tessamar::TSlideBar;
-        // Vertical before the pictures come: they are drawn upright already.
-        fader->setOrientation(Qt::Vertical);
+        // A QSlider: the maximum at the top, as on a mixing desk.
+        auto *fader = new Tessamar::SkinSlider(Qt::Vertical);
         fader->setRange(0, 100);
         fader->setPageStep(10);
-        skin.ApplyTo(fader);
+        fader->setSkin(skin.Skin());
         fader->setValue(100 - (channel * 37) % 80);
         fader->setEnabled(channel != DisabledChannel);
 

@@ -2,8 +2,12 @@
 // Qt developer uses a slider: only <Tessamar/...> headers, QT_NO_KEYWORDS,
 // sliders in layouts, valueChanged connected, properties in any order.
 
+#include "ui_PromotedForm.h"
+
 #include <Tessamar/Bitmap.h>
+#include <Tessamar/SkinSlider.h>
 #include <Tessamar/SlideBar.h>
+#include <Tessamar/SliderSkin.h>
 #include <Tessamar/TessamarVersion.h>
 
 #include <QApplication>
@@ -80,6 +84,24 @@ int main(int argc, char **argv)
     Check(changes == 1 && last == 41, "one valueChanged per key");
     volume->setValue(41);
     Check(changes == 1, "no valueChanged when the value stays");
+
+    // A QSlider promoted in a form, skinned: still a QSlider to everyone.
+    QWidget formHost;
+    Ui::PromotedForm form;
+    form.setupUi(&formHost);
+    Check(form.level->maximum() == 50 && form.level->value() == 20 && form.level->grooveCaps() == 2,
+          "a promoted form's properties");
+    QSlider *asSlider = form.level;
+    Tessamar::SliderSkin skin;
+    QImage handle(10, 14, QImage::Format_ARGB32);
+    handle.fill(Qt::darkBlue);
+    skin.setPicture(Tessamar::SliderSkin::Handle, Tessamar::SliderSkin::Normal, handle);
+    form.level->setSkin(skin);
+    formHost.show();
+    QApplication::processEvents();
+    Check(form.level->handleRect().size() == QSize(10, 14), "the skin's handle in the form");
+    Check(QMetaObject::invokeMethod(asSlider, "setValue", Q_ARG(int, 30)) && form.level->value() == 30,
+          "slots through the meta-object");
 
     std::printf("value %d, changes %d, failures %d\n", volume->value(), changes, failures);
     return failures == 0 ? 0 : 1;
