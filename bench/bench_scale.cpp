@@ -1,18 +1,23 @@
 // Sliders by the thousand: a window of N skinned sliders (80 x 12, the
 // demo's first skin, in a grid, each with a label that follows it) against
-// the same window of QSliders, under the offscreen platform.
+// the same window of QSliders, under the offscreen platform. The skinned
+// sliders are TSlideBars, or SkinSliders sharing one SliderSkin.
 //
 //   bench_scale                       wall time per operation (Google Benchmark)
 //   bench_scale --count KIND N        every operation once, each in its own
-//                                     function (Measure...), for callgrind;
-//                                     KIND is slidebar or qslider (scale.sh)
+//                                     function (Measure...), for callgrind,
+//                                     after a first window of the kind was
+//                                     shown and closed (a warm process);
+//                                     KIND is slidebar, skinslider or qslider
 //   bench_scale --footprint KIND N    heap bytes and widgets per slider
 
 #include "BenchPictures.h"
 #include "Bitmap.h"
 #include "Image.h"
 #include "Panel.h"
+#include "SkinSlider.h"
 #include "SlideBar.h"
+#include "SliderSkin.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -210,11 +215,81 @@ private:
     QPoint FHandle;
 };
 
+// The demo's first skin as one SliderSkin that every slider shares.
+const SliderSkin &SharedSkin()
+{
+    static const SliderSkin skin = [] {
+        SliderSkin made;
+        made.setPicture(SliderSkin::Handle, SliderSkin::Normal, Knob().Image());
+        made.setPicture(SliderSkin::Groove, SliderSkin::Normal, Track().Image());
+        return made;
+    }();
+    return skin;
+}
+
+class SkinSliderWindow : public Window
+{
+public:
+    void Build(int count) override
+    {
+        Count = count;
+        for (int i = 0; i < count; ++i) {
+            QLabel *label = AddLabel(i);
+            auto *slider = new SkinSlider(Qt::Horizontal, &Form);
+            slider->setGeometry(Cell(i).x() + 32, Cell(i).y(), 80, 12);
+            slider->setMaximum(100);
+            slider->setValue(50);
+            slider->setSkin(SharedSkin());
+            QObject::connect(slider, &QSlider::valueChanged, label,
+                             [label](int position) { label->setText(QString::number(position)); });
+            Sliders.push_back(slider);
+        }
+    }
+    void Focus() override { Sliders.front()->setFocus(); }
+    void SetPosition(int value) override { Sliders.front()->setValue(value); }
+    void PressThumb() override
+    {
+        FHandle = Sliders.front()->handleRect().center();
+        Send(Sliders.front(), QEvent::MouseButtonPress, FHandle, Qt::LeftButton, Qt::LeftButton);
+    }
+    void DragTo(int offset) override
+    {
+        Send(Sliders.front(), QEvent::MouseMove, FHandle + QPoint(offset, 0), Qt::NoButton, Qt::LeftButton);
+    }
+    void Release() override
+    {
+        Send(Sliders.front(), QEvent::MouseButtonRelease, FHandle, Qt::LeftButton, Qt::NoButton);
+    }
+    void SwitchOrientation() override
+    {
+        SkinSlider *slider = Sliders.front();
+        slider->setOrientation(slider->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
+        slider->resize(slider->height(), slider->width());
+    }
+    std::vector<SkinSlider *> Sliders;
+
+private:
+    QPoint FHandle;
+};
+
 std::unique_ptr<Window> MakeWindow(const char *kind)
 {
     if (std::strcmp(kind, "qslider") == 0)
         return std::make_unique<QSliderWindow>();
+    if (std::strcmp(kind, "skinslider") == 0)
+        return std::make_unique<SkinSliderWindow>();
     return std::make_unique<SlideBarWindow>();
+}
+
+// A first window of the kind, shown and closed: what Qt sets up once per
+// process (fonts, the style, the first label) is not counted afterwards.
+void WarmUp(const char *kind)
+{
+    const std::unique_ptr<Window> window = MakeWindow(kind);
+    window->Build(10);
+    window->Show();
+    window->Form.close();
+    QApplication::processEvents();
 }
 
 // Each operation in a function of its own, so that callgrind can count it.
@@ -256,6 +331,7 @@ __attribute__((noinline)) void MeasureOrientationSwitch(Window &window)
 
 int CountAll(const char *kind, int count)
 {
+    WarmUp(kind);
     const std::unique_ptr<Window> window = MakeWindow(kind);
     MeasureBuildAndShow(*window, count);
     window->Focus();
@@ -282,6 +358,7 @@ int CountAll(const char *kind, int count)
 
 int Footprint(const char *kind, int count)
 {
+    WarmUp(kind);
     const std::size_t before = mallinfo2().uordblks;
     const std::unique_ptr<Window> window = MakeWindow(kind);
     window->Build(count);
@@ -339,12 +416,15 @@ void Sizes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK_CAPTURE(BuildAndShow, slidebar, "slidebar")->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildAndShow, qslider, "qslider")->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildAndShow, skinslider, "skinslider")->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Operation, key_slidebar, "slidebar", 0)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, key_qslider, "qslider", 0)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, setposition_slidebar, "slidebar", 1)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, setposition_qslider, "qslider", 1)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, setposition_skinslider, "skinslider", 1)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, drag_slidebar, "slidebar", 2)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, drag_qslider, "qslider", 2)->Apply(Sizes);
+BENCHMARK_CAPTURE(Operation, drag_skinslider, "skinslider", 2)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, orientation_slidebar, "slidebar", 3)->Apply(Sizes);
 BENCHMARK_CAPTURE(Operation, orientation_qslider, "qslider", 3)->Apply(Sizes);
 

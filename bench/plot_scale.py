@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the scale benchmark's CSV (bench/scale.sh) as an SVG chart: for each
-operation, the skinned slider's instructions divided by QSlider's, against the
-number of sliders in the window (log scale). Plain SVG, no plotting library."""
+operation, each skinned slider's instructions divided by QSlider's (TSlideBar
+solid, SkinSlider dashed), against the number of sliders in the window (log
+scale). Plain SVG, no plotting library."""
 import csv
 import math
 import sys
@@ -19,9 +20,12 @@ def main(source, target):
     rows = list(csv.DictReader(open(source)))
     sizes = sorted({int(r["n"]) for r in rows})
     by = {(int(r["n"]), r["kind"]): r for r in rows}
+    kinds = [(kind, dash) for kind, dash in (("slidebar", ""), ("skinslider", "6 4"))
+             if all((n, kind) in by for n in sizes)]
     ratios = {}
-    for key, _, _ in OPERATIONS:
-        ratios[key] = [float(by[(n, "slidebar")][key]) / float(by[(n, "qslider")][key]) for n in sizes]
+    for kind, _ in kinds:
+        for key, _, _ in OPERATIONS:
+            ratios[(kind, key)] = [float(by[(n, kind)][key]) / float(by[(n, "qslider")][key]) for n in sizes]
     top = max(2.0, max(max(v) for v in ratios.values()) * 1.1)
     width, height, left, right, upper, lower = 720, 420, 70, 230, 30, 50
     plot_w, plot_h = width - left - right, height - upper - lower
@@ -35,7 +39,7 @@ def main(source, target):
 
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" font-family="sans-serif" font-size="12">',
            f'<rect width="{width}" height="{height}" fill="white"/>',
-           f'<text x="{left}" y="18" font-size="14">Instructions, TSlideBar ÷ QSlider, against sliders in the window</text>']
+           f'<text x="{left}" y="18" font-size="14">Instructions ÷ QSlider's: TSlideBar (solid), SkinSlider (dashed)</text>']
     step = 0.5 if top <= 4 else 1 if top <= 10 else 5
     v = 0.0
     while v <= top:
@@ -47,10 +51,11 @@ def main(source, target):
         out.append(f'<text x="{x(n):.1f}" y="{upper + plot_h + 18}" text-anchor="middle">{n:,}</text>')
     out.append(f'<text x="{left + plot_w / 2}" y="{height - 10}" text-anchor="middle">sliders in the window (N)</text>')
     for i, (key, label, colour) in enumerate(OPERATIONS):
-        points = " ".join(f"{x(n):.1f},{y(r):.1f}" for n, r in zip(sizes, ratios[key]))
-        out.append(f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="2"/>')
-        for n, r in zip(sizes, ratios[key]):
-            out.append(f'<circle cx="{x(n):.1f}" cy="{y(r):.1f}" r="3" fill="{colour}"/>')
+        for kind, dash in kinds:
+            points = " ".join(f"{x(n):.1f},{y(r):.1f}" for n, r in zip(sizes, ratios[(kind, key)]))
+            out.append(f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="2" stroke-dasharray="{dash}"/>')
+            for n, r in zip(sizes, ratios[(kind, key)]):
+                out.append(f'<circle cx="{x(n):.1f}" cy="{y(r):.1f}" r="3" fill="{colour}"/>')
         ly = upper + 20 + i * 20
         out.append(f'<line x1="{width - right + 15}" y1="{ly}" x2="{width - right + 35}" y2="{ly}" stroke="{colour}" stroke-width="2"/>')
         out.append(f'<text x="{width - right + 40}" y="{ly + 4}">{label}</text>')

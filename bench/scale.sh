@@ -23,7 +23,7 @@ cost() {
 
 echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
 for n in "${sizes[@]}"; do
-    for kind in slidebar qslider; do
+    for kind in slidebar skinslider qslider; do
         file="$out/$kind-$n.out"
         QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Measure*' \
             --callgrind-out-file="$file" "$binary" --count "$kind" "$n" >/dev/null 2>&1
