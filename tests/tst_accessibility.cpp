@@ -3,11 +3,13 @@
 // Runs on a real X display: the offscreen platform has no accessibility.
 
 #include "Label.h"
+#include "SkinSlider.h"
 #include "SlideBar.h"
 #include "Unit1.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QStyle>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -36,6 +38,7 @@ private slots:
     void changesAreAnnounced_data();
     void changesAreAnnounced();
     void labelNamesItsBuddy();
+    void skinSliderAnnouncesEachChangeOnce();
 };
 
 void TestAccessibility::initTestCase()
@@ -120,6 +123,39 @@ void TestAccessibility::labelNamesItsBuddy()
     // A focusable slider can be focused by assistive technology.
     QVERIFY(accessible->actionInterface());
     QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+}
+
+void TestAccessibility::skinSliderAnnouncesEachChangeOnce()
+{
+    // A skinned QSlider is QSlider to assistive technology: one Slider, and
+    // one value event per change, whatever made it.
+    QWidget window;
+    auto *slider = new SkinSlider(Qt::Horizontal, &window);
+    QImage handle(20, 12, QImage::Format_ARGB32);
+    handle.fill(Qt::darkGreen);
+    slider->setHandlePixmap(QPixmap::fromImage(handle));
+    slider->setRange(0, 100);
+    slider->setValue(50);
+    slider->setGeometry(10, 10, 200, 30);
+    window.resize(220, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    slider->setFocus();
+    ValueChanges.clear();
+    QTest::keyClick(slider, Qt::Key_End);
+    slider->setValue(40);
+    slider->setValue(40);
+    const QPoint grab = slider->handleRect().center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mouseMove(slider, grab + QPoint(18, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, grab + QPoint(18, 0));
+    const int dragged = 40 + QStyle::sliderValueFromPosition(0, 100, 18, 180, false);
+    QCOMPARE(slider->value(), dragged);
+    const std::vector<std::pair<QObject *, int>> expected{{slider, 100}, {slider, 40}, {slider, dragged}};
+    QCOMPARE(ValueChanges, expected);
 }
 
 QTEST_MAIN(TestAccessibility)
