@@ -39,7 +39,7 @@ def main(source, target):
 
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" font-family="sans-serif" font-size="12">',
            f'<rect width="{width}" height="{height}" fill="white"/>',
-           f'<text x="{left}" y="18" font-size="14">Instructions ÷ QSlider's: TSlideBar (solid), SkinSlider (dashed)</text>']
+           f'<text x="{left}" y="18" font-size="14">Instructions ÷ QSlider, TSlideBar (solid) and SkinSlider (dashed)</text>']
     step = 0.5 if top <= 4 else 1 if top <= 10 else 5
     v = 0.0
     while v <= top:
