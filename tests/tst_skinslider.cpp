@@ -85,6 +85,7 @@ private slots:
     void keysAndWheelAsQSlider();
     void handleStandsWhereQSliderPutsIt_data();
     void handleStandsWhereQSliderPutsIt();
+    void tickMarksFollowTheHandle();
     void dragKeepsGrabPointWithoutTracking();
     void pressAnywhereOnHandleDrags();
     void pressOnGroovePages();
@@ -266,6 +267,31 @@ void TestSkinSlider::handleStandsWhereQSliderPutsIt()
     QCOMPARE(ColourAt(&slider, handle.center()), HandleColour);
     QCOMPARE(ColourAt(&slider, horizontal ? QPoint(expected > 100 ? 5 : 195, 15) : QPoint(15, expected > 100 ? 5 : 195)),
              GrooveColour);
+}
+
+void TestSkinSlider::tickMarksFollowTheHandle()
+{
+    SkinSlider slider(Qt::Horizontal);
+    slider.setSkin(TestSkin());
+    slider.setTickPosition(QSlider::TicksBelow);
+    slider.setTickInterval(50);
+    slider.resize(200, 30);
+    // The marks stand in the bottom rows, away from the band of pictures.
+    const QImage shot = slider.grab().toImage();
+    const QColor background = shot.pixelColor(1, shot.height() - 1);
+    QList<int> marks;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixelColor(x, shot.height() - 3) != background)
+            marks << x;
+    }
+    QCOMPARE(marks.size(), 3);
+    QVERIFY(slider.handleRect().bottom() < shot.height() - 3);
+    // Under the handle's centre at 0, 50 and 100, within the rounding of a half.
+    for (int i = 0; i < 3; ++i) {
+        slider.setValue(50 * i);
+        QVERIFY2(std::abs(marks[i] - slider.handleRect().center().x()) <= 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(marks[i]).arg(slider.handleRect().center().x())));
+    }
 }
 
 void TestSkinSlider::dragKeepsGrabPointWithoutTracking()

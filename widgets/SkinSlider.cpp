@@ -86,6 +86,35 @@ TLayout LayOut(const QStyleOptionSlider &option, const SliderSkin &skin)
     }
     return layout;
 }
+// The style's tick marks, spaced as the handle picture's centre moves: the
+// style spaces them as its own handle's centre would move, so it is given a
+// rectangle in which its handle moves as the picture does.
+void DrawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const TLayout &layout, const QWidget *slider)
+{
+    if (option.tickPosition == QSlider::NoTicks)
+        return;
+    QStyleOptionSlider ticks = option;
+    ticks.subControls = QStyle::SC_SliderTickmarks;
+    painter.save();
+    if (!layout.Handle.isEmpty()) {
+        // Shorter or longer by the difference of the handles, and moved by
+        // half of it (by the painter: styles draw marks from the rectangle's
+        // size alone).
+        const Qt::Orientation axis = option.orientation;
+        const int styleLength = slider->style()->pixelMetric(QStyle::PM_SliderLength, &option, slider);
+        const int shift = (Along(axis, layout.Handle.size()) - styleLength) / 2;
+        const int length = layout.Room + styleLength;
+        if (axis == Qt::Horizontal) {
+            ticks.rect.setWidth(length);
+            painter.translate(shift, 0);
+        } else {
+            ticks.rect.setHeight(length);
+            painter.translate(0, shift);
+        }
+    }
+    slider->style()->drawComplexControl(QStyle::CC_Slider, &ticks, &painter, slider);
+    painter.restore();
+}
 } // namespace
 
 class SkinSliderPrivate
@@ -257,10 +286,9 @@ void SkinSlider::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     const TLayout layout = LayOut(option, d->Skin);
     QPainter painter(this);
+    DrawTickMarks(painter, option, layout, this);
     // What the skin has no picture for, the style draws, as QSlider would.
     option.subControls = QStyle::SC_None;
-    if (tickPosition() != NoTicks)
-        option.subControls |= QStyle::SC_SliderTickmarks;
     if (layout.Groove.isEmpty())
         option.subControls |= QStyle::SC_SliderGroove;
     if (layout.Handle.isEmpty())
