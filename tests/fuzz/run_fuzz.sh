@@ -5,7 +5,7 @@
 # target found something.
 # Usage: tests/fuzz/run_fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  per target (default 60)
-#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg (default: all)
+#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin (default: all)
 # Corpora grow in build/fuzz/corpus/TARGET; anything found is written to
 # build/fuzz/findings/, and each target's log to build/fuzz/logs/TARGET.log.
 set -euo pipefail
@@ -15,7 +15,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" qt6-svg-dev clang libclang-rt-14-dev
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg fuzz_skin)
 
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -33,6 +33,7 @@ for target in "${targets[@]}"; do
     case "$target" in
         fuzz_bitmap) kind=bitmap ;;
         fuzz_svg) kind=svg ;;
+        fuzz_skin) kind=skin ;;
         *) kind=description ;;
     esac
     corpus="build/fuzz/corpus/$target"
