@@ -90,6 +90,8 @@ private slots:
     void pressAnywhereOnHandleDrags();
     void pressOnGroovePages();
     void slotsAndInvokable();
+    void handlerMayDeleteTheSlider_data();
+    void handlerMayDeleteTheSlider();
     void statePicturesShow();
     void skinsAreSharedValues();
     void skinFromFolder();
@@ -378,6 +380,72 @@ void TestSkinSlider::slotsAndInvokable()
     QCOMPARE(slider.value(), 43);
     QVERIFY(slider.setProperty("handlePixmap", QPixmap::fromImage(Solid(QSize(10, 10), Qt::black))));
     QCOMPARE(slider.handlePixmap().size(), QSize(10, 10));
+}
+
+enum class Road { PagePress, JumpPress, HandlePress, DragMove, Release, ReleaseWithoutTracking };
+Q_DECLARE_METATYPE(Road)
+
+void TestSkinSlider::handlerMayDeleteTheSlider_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addRow("valueChanged of a page step") << Road::PagePress;
+    QTest::addRow("valueChanged of a jump") << Road::JumpPress;
+    QTest::addRow("sliderPressed") << Road::HandlePress;
+    QTest::addRow("valueChanged of a drag") << Road::DragMove;
+    QTest::addRow("sliderReleased") << Road::Release;
+    QTest::addRow("valueChanged at the release") << Road::ReleaseWithoutTracking;
+}
+
+void TestSkinSlider::handlerMayDeleteTheSlider()
+{
+    QFETCH(Road, road);
+    SideBySide pair(Qt::Horizontal);
+    QPointer<SkinSlider> slider = pair.Skinned;
+    slider->setSkin(TestSkin());
+    slider->setTracking(road != Road::ReleaseWithoutTracking);
+    QVERIFY(pair.Show());
+    const QPoint handle = slider->handleRect().center();
+    const QPoint groove(190, 15);
+    QWidget *window = &pair.Window;
+    // Delivered as Qt delivers the window system's events, the handler
+    // deleting the slider on the way.
+    auto on = [&](auto signal) { QObject::connect(slider.data(), signal, window, [&slider] { delete slider.data(); }); };
+    QTest::mouseMove(slider, QPoint(1, 1));
+    switch (road) {
+    case Road::PagePress:
+        on(&QSlider::valueChanged);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, groove);
+        break;
+    case Road::JumpPress:
+        on(&QSlider::valueChanged);
+        QTest::mousePress(slider, Qt::MiddleButton, Qt::NoModifier, groove);
+        break;
+    case Road::HandlePress:
+        on(&QSlider::sliderPressed);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+        break;
+    case Road::DragMove:
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+        on(&QSlider::valueChanged);
+        QTest::mouseMove(slider, handle + QPoint(30, 0));
+        break;
+    case Road::Release:
+    case Road::ReleaseWithoutTracking:
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+        QTest::mouseMove(slider, handle + QPoint(30, 0));
+        if (road == Road::Release)
+            on(&QSlider::sliderReleased);
+        else
+            on(&QSlider::valueChanged);
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle + QPoint(30, 0));
+        break;
+    }
+    QVERIFY(slider.isNull());
+    // The window goes on: the buttons come up and the other slider pages.
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseRelease(window, Qt::MiddleButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseClick(pair.Plain, Qt::LeftButton, Qt::NoModifier, groove);
+    QCOMPARE(pair.Plain->value(), 60);
 }
 
 void TestSkinSlider::statePicturesShow()

@@ -3,6 +3,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -157,16 +158,23 @@ QPixmap PixmapOf(const SliderSkin &skin, SliderSkin::Part part, SliderSkin::Stat
     const QImage picture = skin.picture(part, state);
     return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
 }
+
+
+// Lays the slider out and paints it again when its skin took a change.
+void SkinTook(QWidget *slider, bool taken)
+{
+    if (!taken)
+        return;
+    slider->updateGeometry();
+    slider->update();
+}
 } // namespace
 
-#define TESSAMAR_SKIN_PIXMAP(getter, setter, part, state)                                                          \
-    QPixmap SkinSlider::getter() const { return PixmapOf(d->Skin, SliderSkin::part, SliderSkin::state); }           \
-    void SkinSlider::setter(const QPixmap &pixmap)                                                                  \
-    {                                                                                                                \
-        if (d->Skin.setPicture(SliderSkin::part, SliderSkin::state, pixmap.toImage())) {                             \
-            updateGeometry();                                                                                        \
-            update();                                                                                                \
-        }                                                                                                            \
+#define TESSAMAR_SKIN_PIXMAP(getter, setter, part, state)                                                \
+    QPixmap SkinSlider::getter() const { return PixmapOf(d->Skin, SliderSkin::part, SliderSkin::state); } \
+    void SkinSlider::setter(const QPixmap &pixmap)                                                        \
+    {                                                                                                      \
+        SkinTook(this, d->Skin.setPicture(SliderSkin::part, SliderSkin::state, pixmap.toImage()));         \
     }
 
 TESSAMAR_SKIN_PIXMAP(handlePixmap, setHandlePixmap, Handle, Normal)
@@ -196,10 +204,7 @@ QByteArray SkinSlider::handleSvg() const
 
 void SkinSlider::setHandleSvg(const QByteArray &data)
 {
-    if (d->Skin.setSvg(SliderSkin::Handle, data)) {
-        updateGeometry();
-        update();
-    }
+    SkinTook(this, d->Skin.setSvg(SliderSkin::Handle, data));
 }
 
 QByteArray SkinSlider::grooveSvg() const
@@ -209,10 +214,7 @@ QByteArray SkinSlider::grooveSvg() const
 
 void SkinSlider::setGrooveSvg(const QByteArray &data)
 {
-    if (d->Skin.setSvg(SliderSkin::Groove, data)) {
-        updateGeometry();
-        update();
-    }
+    SkinTook(this, d->Skin.setSvg(SliderSkin::Groove, data));
 }
 
 QRect SkinSlider::handleRect() const
@@ -335,6 +337,9 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
                                                option.upsideDown);
     };
     event->accept();
+    // The program's handlers run from the signals below and may destroy the
+    // slider: nothing of it is touched after one that did.
+    const QPointer<SkinSlider> alive(this);
     const int along = Along(axis, point);
     if (layout.Handle.contains(point)) {
         d->ClickOffset = along - Along(axis, layout.Handle.topLeft());
@@ -342,7 +347,11 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
                == event->button()) {
         // A jump: the handle's middle comes under the pointer, and it is held.
         setSliderPosition(valueAt(along - handleLength / 2));
+        if (!alive)
+            return;
         triggerAction(SliderMove);
+        if (!alive)
+            return;
         d->ClickOffset = handleLength / 2;
     } else if ((event->button() & style()->styleHint(QStyle::SH_Slider_PageSetButtons, &option, this))
                == event->button()) {
@@ -353,7 +362,8 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
         if (action != SliderNoAction) {
             d->Paging = true;
             triggerAction(action);
-            setRepeatAction(action);
+            if (alive)
+                setRepeatAction(action);
         }
         return;
     } else {
@@ -363,7 +373,8 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
     setRepeatAction(SliderNoAction);
     d->Dragging = true;
     setSliderDown(true);
-    update();
+    if (alive)
+        update();
 }
 
 void SkinSlider::mouseMoveEvent(QMouseEvent *event)
@@ -398,9 +409,11 @@ void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     setRepeatAction(SliderNoAction);
     d->Paging = false;
+    const QPointer<SkinSlider> alive(this);
     if (std::exchange(d->Dragging, false))
         setSliderDown(false);
-    update();
+    if (alive)
+        update();
 }
 
 } // namespace Tessamar
