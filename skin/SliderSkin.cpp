@@ -139,6 +139,11 @@ bool SliderSkin::setPicture(Part part, State state, const QImage &picture, Qt::O
     return true;
 }
 
+QImage SliderSkin::orientedPicture(Part part, State state, Qt::Orientation orientation) const
+{
+    return d->Given(part, state, Index(orientation));
+}
+
 QByteArray SliderSkin::svg(Part part) const
 {
     return d->Svg[part];

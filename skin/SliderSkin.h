@@ -67,6 +67,11 @@ public:
     int grooveCaps() const;
     void setGrooveCaps(int caps);
 
+    // The picture for the state as a slider of that orientation shows it:
+    // the one given for that orientation, or the horizontal one turned a
+    // quarter turn counter-clockwise (made once and kept); null for none. No
+    // other state stands in.
+    QImage orientedPicture(Part part, State state, Qt::Orientation orientation) const;
     // The size of the picture that draws the part in that orientation, in
     // device-independent pixels (empty for none).
     QSize pictureSize(Part part, Qt::Orientation orientation) const;

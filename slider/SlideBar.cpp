@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "SlideBarAccessible.h"
+#include "SliderSkin.h"
 #include "SvgPicture.h"
 #include "Bitmap.h"
 #include "Exceptions.h"
@@ -853,6 +854,55 @@ TBitmap *TSlideBar::GetButtonGlyph()
 {
     TBitmap *bitmap = FButtonImage->Picture()->Bitmap();
     return LaidOut() ? bitmap : nullptr;
+}
+
+namespace {
+TBitmap BitmapSharing(const QImage &picture)
+{
+    TBitmap bitmap;
+    bitmap.SetImage(picture);
+    return bitmap;
+}
+} // namespace
+
+void TSlideBar::setSkin(const SliderSkin &skin)
+{
+    QtStyle([&] {
+        const QPointer<TSlideBar> alive(this);
+        const Qt::Orientation axis = orientation();
+        auto picture = [&](SliderSkin::Part part, SliderSkin::State state) {
+            return BitmapSharing(skin.orientedPicture(part, state, axis));
+        };
+        if (const TBitmap track = picture(SliderSkin::Groove, SliderSkin::Normal); !track.Empty())
+            SetBGroundGlyph(&track);
+        if (const TBitmap thumb = picture(SliderSkin::Handle, SliderSkin::Normal); alive && !thumb.Empty())
+            SetButtonGlyph(&thumb);
+        const struct {
+            void (TSlideBar::*Set)(const TBitmap *);
+            SliderSkin::Part Part;
+            SliderSkin::State State;
+        } states[] = {
+            {&TSlideBar::SetButtonGlyphHot, SliderSkin::Handle, SliderSkin::Hovered},
+            {&TSlideBar::SetButtonGlyphDown, SliderSkin::Handle, SliderSkin::Pressed},
+            {&TSlideBar::SetButtonGlyphDisabled, SliderSkin::Handle, SliderSkin::Disabled},
+            {&TSlideBar::SetButtonGlyphFocused, SliderSkin::Handle, SliderSkin::Focused},
+            {&TSlideBar::SetBGroundGlyphDisabled, SliderSkin::Groove, SliderSkin::Disabled},
+        };
+        for (const auto &state : states) {
+            if (!alive)
+                return;
+            const TBitmap bitmap = picture(state.Part, state.State);
+            (this->*state.Set)(&bitmap);
+        }
+        // A vertical slider draws the SVG picture a quarter turn turned.
+        const int turns = axis == Qt::Vertical ? 1 : 0;
+        if (alive && !skin.svg(SliderSkin::Groove).isEmpty())
+            SetBGroundGlyphSvg(skin.svg(SliderSkin::Groove), turns);
+        if (alive && !skin.svg(SliderSkin::Handle).isEmpty())
+            SetButtonGlyphSvg(skin.svg(SliderSkin::Handle), turns);
+        if (alive)
+            SetBGroundCaps(skin.grooveCaps());
+    });
 }
 
 void TSlideBar::SetButtonGlyph(const TBitmap *value)

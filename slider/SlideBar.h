@@ -19,6 +19,7 @@
 namespace Tessamar {
 
 class IVectorPicture;
+class SliderSkin;
 class TBitmap;
 class TImage;
 class TPanel;
@@ -226,6 +227,14 @@ public:
     void setButtonGlyphDown(const QPixmap &value);
     void setButtonGlyphDisabled(const QPixmap &value);
     void setBGroundGlyphDisabled(const QPixmap &value);
+
+    // Gives the slider a skin's pictures as drawn for its present
+    // orientation (a vertical slider takes the skin's vertical pictures, or
+    // the horizontal ones turned by the same quarter turn as
+    // SetOrientation's): the thumb and the track where the skin has them,
+    // every state picture (none where the skin has none), the track caps and
+    // the SVG pictures. The pixels are shared with the skin, not copied.
+    void setSkin(const SliderSkin &skin);
 
     // For layouts: along the axis the track picture's length, across it the
     // thumb picture's thickness (a new slider's size without pictures); at

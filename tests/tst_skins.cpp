@@ -10,6 +10,7 @@
 #include "Panel.h"
 #include "StretchedPicture.h"
 #include "SlideBar.h"
+#include "SliderSkin.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -84,6 +85,8 @@ private slots:
     void transparentPicturesBlend();
     void capsKeepTheirSize_data();
     void capsKeepTheirSize();
+    void takesASliderSkin_data();
+    void takesASliderSkin();
     void partOfAStretchIsPartOfTheWhole_data();
     void partOfAStretchIsPartOfTheWhole();
 };
@@ -349,6 +352,44 @@ void TestSkins::capsKeepTheirSize()
     const QPoint screenLast = vertical ? QPoint(5, along - caps - 1) : QPoint(along - caps - 1, 5);
     const QPoint pictureLast = vertical ? QPoint(5, pictureAlong - caps - 1) : QPoint(pictureAlong - caps - 1, 5);
     QCOMPARE(shown.pixelColor(image->mapTo(&fixture.Form, screenLast)), drawn.pixelColor(pictureLast));
+}
+
+void TestSkins::takesASliderSkin_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addRow("horizontal") << false;
+    QTest::addRow("vertical") << true;
+}
+
+void TestSkins::takesASliderSkin()
+{
+    QFETCH(bool, vertical);
+    const QImage thumb = DistinctPicture(23, 13);
+    const QImage track = DistinctPicture(122, 11);
+    const QImage hot = Solid(QSize(23, 13), HotThumb).Image();
+    SliderSkin skin;
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Normal, thumb);
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Hovered, hot);
+    skin.setPicture(SliderSkin::Groove, SliderSkin::Normal, track);
+    skin.setGrooveCaps(4);
+    TSlideBar slider;
+    slider.SetBounds(0, 0, 80, 12);
+    if (vertical)
+        slider.SetOrientation(trVertical);
+    slider.setSkin(skin);
+    // As drawn for the slider's orientation: a vertical one shows the
+    // pictures turned as its own switch turns them.
+    auto shown = [vertical](const QImage &picture) {
+        return vertical ? GlyphRotation::TurnPicture(BitmapOf(picture)) : picture;
+    };
+    QCOMPARE(slider.GetButtonGlyph()->Image(), shown(thumb));
+    QCOMPARE(slider.GetBGroundGlyph()->Image(), shown(track));
+    QCOMPARE(slider.GetButtonGlyphHot()->Image(), shown(hot));
+    QVERIFY(slider.GetButtonGlyphDown()->Empty());
+    QCOMPARE(slider.BGroundCaps(), 4);
+    // The pixels are the skin's own, not a copy.
+    QCOMPARE(slider.GetButtonGlyph()->Image().constBits(),
+             skin.orientedPicture(SliderSkin::Handle, SliderSkin::Normal, slider.orientation()).constBits());
 }
 
 void TestSkins::partOfAStretchIsPartOfTheWhole_data()
