@@ -172,7 +172,7 @@ public:
         Count = count;
         for (int i = 0; i < count; ++i) {
             QLabel *label = AddLabel(i);
-            auto *slider = new QSlider(Qt::Horizontal, &Form);
+            QSlider *slider = NewSlider();
             slider->setGeometry(Cell(i).x() + 32, Cell(i).y(), 80, 12);
             slider->setMaximum(100);
             slider->setValue(50);
@@ -185,15 +185,8 @@ public:
     void SetPosition(int value) override { Sliders.front()->setValue(value); }
     void PressThumb() override
     {
-        QSlider *slider = Sliders.front();
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = option.sliderValue = slider->value();
-        FHandle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-        Send(slider, QEvent::MouseButtonPress, FHandle, Qt::LeftButton, Qt::LeftButton);
+        FHandle = HandleCentre(Sliders.front());
+        Send(Sliders.front(), QEvent::MouseButtonPress, FHandle, Qt::LeftButton, Qt::LeftButton);
     }
     void DragTo(int offset) override
     {
@@ -211,6 +204,20 @@ public:
     }
     std::vector<QSlider *> Sliders;
 
+protected:
+    virtual QSlider *NewSlider() { return new QSlider(Qt::Horizontal, &Form); }
+    // Where the slider draws its handle.
+    virtual QPoint HandleCentre(QSlider *slider)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    }
+
 private:
     QPoint FHandle;
 };
@@ -227,49 +234,17 @@ const SliderSkin &SharedSkin()
     return skin;
 }
 
-class SkinSliderWindow : public Window
+// The same window of SkinSliders, all with one shared skin.
+class SkinSliderWindow : public QSliderWindow
 {
-public:
-    void Build(int count) override
+protected:
+    QSlider *NewSlider() override
     {
-        Count = count;
-        for (int i = 0; i < count; ++i) {
-            QLabel *label = AddLabel(i);
-            auto *slider = new SkinSlider(Qt::Horizontal, &Form);
-            slider->setGeometry(Cell(i).x() + 32, Cell(i).y(), 80, 12);
-            slider->setMaximum(100);
-            slider->setValue(50);
-            slider->setSkin(SharedSkin());
-            QObject::connect(slider, &QSlider::valueChanged, label,
-                             [label](int position) { label->setText(QString::number(position)); });
-            Sliders.push_back(slider);
-        }
+        auto *slider = new SkinSlider(Qt::Horizontal, &Form);
+        slider->setSkin(SharedSkin());
+        return slider;
     }
-    void Focus() override { Sliders.front()->setFocus(); }
-    void SetPosition(int value) override { Sliders.front()->setValue(value); }
-    void PressThumb() override
-    {
-        FHandle = Sliders.front()->handleRect().center();
-        Send(Sliders.front(), QEvent::MouseButtonPress, FHandle, Qt::LeftButton, Qt::LeftButton);
-    }
-    void DragTo(int offset) override
-    {
-        Send(Sliders.front(), QEvent::MouseMove, FHandle + QPoint(offset, 0), Qt::NoButton, Qt::LeftButton);
-    }
-    void Release() override
-    {
-        Send(Sliders.front(), QEvent::MouseButtonRelease, FHandle, Qt::LeftButton, Qt::NoButton);
-    }
-    void SwitchOrientation() override
-    {
-        SkinSlider *slider = Sliders.front();
-        slider->setOrientation(slider->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
-        slider->resize(slider->height(), slider->width());
-    }
-    std::vector<SkinSlider *> Sliders;
-
-private:
-    QPoint FHandle;
+    QPoint HandleCentre(QSlider *slider) override { return static_cast<SkinSlider *>(slider)->handleRect().center(); }
 };
 
 std::unique_ptr<Window> MakeWindow(const char *kind)
