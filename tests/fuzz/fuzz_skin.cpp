@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     StartOnce();
     static QTemporaryDir folder;
-    const QDir dir(folder.path());
+    QDir dir(folder.path());
     for (const QString &name : dir.entryList(QDir::Files))
         dir.remove(name);
     const QByteArray bytes = Input(data, size);
