@@ -184,6 +184,26 @@ void TSlideBar::SetFaceColor(const QColor &value)
     FPanel->SetColor(value);
 }
 
+void TSlideBar::setFocusFrame(bool value)
+{
+    QtStyle([&] { SetFocusFrame(value); });
+}
+
+void TSlideBar::setGreyedWhenDisabled(bool value)
+{
+    QtStyle([&] { SetGreyedWhenDisabled(value); });
+}
+
+void TSlideBar::setBGroundCaps(int value)
+{
+    QtStyle([&] { SetBGroundCaps(value); });
+}
+
+void TSlideBar::setFaceColor(const QColor &value)
+{
+    QtStyle([&] { SetFaceColor(value); });
+}
+
 int TSlideBar::BGroundCaps() const
 {
     return FBGroundImage->Caps().Length;
@@ -663,7 +683,7 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
     if (!alive)
         return;
     UpdateSizePolicy();
-    Q_EMIT orientationChanged(FOrientation);
+    Q_EMIT orientationChanged(orientation());
 }
 
 void TSlideBar::BindMouse(TImage *image)

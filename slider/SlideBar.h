@@ -60,13 +60,13 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(QPixmap bGroundGlyphDisabled READ BGroundGlyphDisabledPixmap WRITE setBGroundGlyphDisabled NOTIFY glyphsChanged)
     Q_PROPERTY(QPixmap buttonGlyphFocused READ ButtonGlyphFocusedPixmap WRITE setButtonGlyphFocused NOTIFY glyphsChanged)
     // A focus frame in the style's own look around the focused slider; off by default.
-    Q_PROPERTY(bool focusFrame READ FocusFrame WRITE SetFocusFrame)
+    Q_PROPERTY(bool focusFrame READ FocusFrame WRITE setFocusFrame)
     // A disabled slider without disabled pictures draws its pictures grey; off by default.
-    Q_PROPERTY(bool greyedWhenDisabled READ GreyedWhenDisabled WRITE SetGreyedWhenDisabled)
+    Q_PROPERTY(bool greyedWhenDisabled READ GreyedWhenDisabled WRITE setGreyedWhenDisabled)
     // Pixels at each end of the track picture drawn at their own size; 0 stretches it all.
-    Q_PROPERTY(int bGroundCaps READ BGroundCaps WRITE SetBGroundCaps)
+    Q_PROPERTY(int bGroundCaps READ BGroundCaps WRITE setBGroundCaps)
     // The colour of the slider's face under transparent pictures; white by default.
-    Q_PROPERTY(QColor faceColor READ FaceColor WRITE SetFaceColor)
+    Q_PROPERTY(QColor faceColor READ FaceColor WRITE setFaceColor)
     // Scalable thumb and track pictures (SVG).
     Q_PROPERTY(QByteArray buttonGlyphSvg READ ButtonGlyphSvg WRITE setButtonGlyphSvg NOTIFY glyphsChanged)
     Q_PROPERTY(QByteArray bGroundGlyphSvg READ BGroundGlyphSvg WRITE setBGroundGlyphSvg NOTIFY glyphsChanged)
@@ -192,6 +192,13 @@ public:
     // behind the slider show through.
     QColor FaceColor() const;
     void SetFaceColor(const QColor &value);
+    // The same four under the names Designer's forms call (uic writes
+    // setFaceColor for a property faceColor); like every Qt-style setter
+    // they never raise.
+    void setFocusFrame(bool value);
+    void setGreyedWhenDisabled(bool value);
+    void setBGroundCaps(int value);
+    void setFaceColor(const QColor &value);
     // Scalable thumb and track pictures, from SVG data (in a build with Qt
     // SVG). Setting one sets the picture (ButtonGlyph, BGroundGlyph) to the
     // SVG drawn at its view box's size, so the thumb takes the view box's
@@ -263,7 +270,7 @@ Q_SIGNALS:
     void rangeChanged(int minimum, int maximum);
     void pageSizeChanged(int pageSize);
     void frequencyChanged(int frequency);
-    void orientationChanged(Tessamar::TSlideBarOrientation orientation);
+    void orientationChanged(Qt::Orientation orientation);
     void glyphsChanged();
 
 protected:

@@ -1,11 +1,13 @@
-// A form as Qt Designer writes it, every property of two sliders set (one
-// with the standard setters, one through setProperty, stdset="0"), turned
-// into code by uic: it compiles, and the sliders hold the stored values.
+// A form as Qt Designer writes it, every property of two TSlideBars set (one
+// with the standard setters, one through setProperty, stdset="0") and of a
+// SkinSlider, turned into code by uic: it compiles, and the sliders hold the
+// stored values.
 
 #include "ui_SliderForm.h"
 
 #include "Bitmap.h"
 #include "Image.h"
+#include "SkinSlider.h"
 
 #include <QtTest>
 
@@ -18,6 +20,7 @@ class TestUicForm : public QObject
 private slots:
     void formHoldsStoredValues_data();
     void formHoldsStoredValues();
+    void skinSliderHoldsStoredValues();
 };
 
 void TestUicForm::formHoldsStoredValues_data()
@@ -43,10 +46,41 @@ void TestUicForm::formHoldsStoredValues()
     QCOMPARE(slider->orientation(), Qt::Vertical);
     QCOMPARE(slider->ButtonGlyphPixmap().size(), QPixmap(QStringLiteral(TESSAMAR_SKINS "/SlideBar1Button.bmp")).size());
     QVERIFY(!slider->BGroundGlyphPixmap().isNull());
+    QVERIFY(!slider->ButtonGlyphHotPixmap().isNull());
+    QVERIFY(!slider->ButtonGlyphDownPixmap().isNull());
+    QVERIFY(!slider->ButtonGlyphDisabledPixmap().isNull());
+    QVERIFY(!slider->BGroundGlyphDisabledPixmap().isNull());
+    QVERIFY(!slider->ButtonGlyphFocusedPixmap().isNull());
+    QVERIFY(slider->FocusFrame());
+    QVERIFY(slider->GreyedWhenDisabled());
+    QCOMPARE(slider->BGroundCaps(), 2);
+    QCOMPARE(slider->FaceColor(), QColor(10, 20, 30, 128));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The thumb shows, placed from the value.
     QVERIFY(slider->rect().contains(slider->ButtonImage()->geometry()));
+}
+
+void TestUicForm::skinSliderHoldsStoredValues()
+{
+    QWidget form;
+    Ui::SliderForm ui;
+    ui.setupUi(&form);
+    SkinSlider *slider = ui.skinSlider;
+    QCOMPARE(slider->maximum(), 50);
+    QCOMPARE(slider->value(), 20);
+    QVERIFY(slider->invertedAppearance());
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(slider->grooveCaps(), 3);
+    const QSize thumb = QPixmap(QStringLiteral(TESSAMAR_SKINS "/SlideBar1Button.bmp")).size();
+    QCOMPARE(slider->handlePixmap().size(), thumb);
+    for (const QPixmap &picture : {slider->groovePixmap(), slider->hoverHandlePixmap(), slider->pressedHandlePixmap(),
+                                   slider->disabledHandlePixmap(), slider->focusedHandlePixmap(),
+                                   slider->disabledGroovePixmap()})
+        QVERIFY(!picture.isNull());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(slider->rect().contains(slider->handleRect()));
 }
 
 QTEST_MAIN(TestUicForm)
