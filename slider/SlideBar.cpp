@@ -632,12 +632,14 @@ void TSlideBar::ReportChange(QObject *sender)
     Q_EMIT positionChanged(FPosition, sender);
     if (!alive)
         return;
-    if (FPosition != FReportedValue) {
-        FReportedValue = FPosition;
-        Q_EMIT valueChanged(FPosition);
-        if (!alive)
-            return;
-    }
+    // Qt's listeners and assistive technology hear of real changes only,
+    // once each, not of every placement.
+    if (FPosition == FReportedValue)
+        return;
+    FReportedValue = FPosition;
+    Q_EMIT valueChanged(FPosition);
+    if (!alive)
+        return;
     QAccessibleValueChangeEvent event(this, FPosition);
     QAccessible::updateAccessibility(&event);
 }

@@ -2,6 +2,7 @@
 // its value and range, named by its hint, and told of every change.
 // Runs on a real X display: the offscreen platform has no accessibility.
 
+#include "Image.h"
 #include "Label.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
@@ -39,6 +40,7 @@ private slots:
     void changesAreAnnounced();
     void labelNamesItsBuddy();
     void skinSliderAnnouncesEachChangeOnce();
+    void slideBarAnnouncesEachChangeOnce();
 };
 
 void TestAccessibility::initTestCase()
@@ -156,6 +158,52 @@ void TestAccessibility::skinSliderAnnouncesEachChangeOnce()
     QCOMPARE(slider->value(), dragged);
     const std::vector<std::pair<QObject *, int>> expected{{slider, 100}, {slider, 40}, {slider, dragged}};
     QCOMPARE(ValueChanges, expected);
+}
+
+void TestAccessibility::slideBarAnnouncesEachChangeOnce()
+{
+    // The slider reports every placement to OnChange; assistive technology
+    // hears of real changes only, once each: keys, wheel, drag, setValue.
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TSlideBar *slider = form.SlideBar1;
+    slider->setFocus();
+    ValueChanges.clear();
+    auto announced = [&] {
+        std::vector<int> values;
+        for (const auto &[object, value] : ValueChanges) {
+            if (object == slider)
+                values.push_back(value);
+        }
+        return values;
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(announced(), (std::vector<int>{100}));
+    slider->resize(slider->width() + 10, slider->height());
+    QApplication::processEvents();
+    QCOMPARE(announced(), (std::vector<int>{100}));
+    const QPointF over(10, 6);
+    QWheelEvent wheel(over, slider->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(QApplication::focusWidget(), &wheel);
+    slider->setValue(40);
+    slider->setValue(40);
+    QCOMPARE(slider->value(), 40);
+    QCOMPARE(announced(), (std::vector<int>{100, 99, 40}));
+    // A drag: each position it reaches once, none twice in a row.
+    QWindow *window = form.windowHandle();
+    const QPoint thumb = slider->ButtonImage()->mapTo(&form, slider->ButtonImage()->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, thumb);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(window, thumb + QPoint(3 * step, step % 2));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, thumb + QPoint(18, 0));
+    const std::vector<int> all = announced();
+    QVERIFY(all.size() > 3);
+    QCOMPARE(all.back(), slider->value());
+    for (std::size_t i = 1; i < all.size(); ++i)
+        QVERIFY2(all[i] != all[i - 1], qPrintable(QString::number(all[i])));
 }
 
 QTEST_MAIN(TestAccessibility)
