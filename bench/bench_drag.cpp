@@ -11,6 +11,7 @@
 #include "Image.h"
 #include "Panel.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -59,13 +60,13 @@ struct SlideBarDrag {
         Form.resize(100, 32);
         Form.show();
         QApplication::processEvents();
-        SendPress(Slider, Slider->ButtonImage()->geometry().topLeft() + QPoint(5, 5));
+        SendPress(Slider, ThumbImage(*Slider)->geometry().topLeft() + QPoint(5, 5));
     }
     // Moves the pointer one pixel right or left of where it was, on the thumb.
     void Move()
     {
         const int offset = (Step++ % 2 == 0) ? 1 : -1;
-        SendMove(Slider, Slider->ButtonImage()->geometry().topLeft() + QPoint(5 + offset, 5));
+        SendMove(Slider, ThumbImage(*Slider)->geometry().topLeft() + QPoint(5 + offset, 5));
         QApplication::processEvents();
     }
 };

@@ -7,6 +7,7 @@
 #include "GlyphRotation.h"
 #include "QuarterTurn24.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -56,7 +57,7 @@ void SlideBarTurn(benchmark::State &state, int width, int height)
     for (auto _ : state) {
         slider.SetOrientation(next);
         next = next == trVertical ? trHorizontal : trVertical;
-        benchmark::DoNotOptimize(slider.BGroundImage());
+        benchmark::DoNotOptimize(TrackImage(slider));
     }
     PerPixel(state, width, height);
 }

@@ -17,6 +17,7 @@
 #include "Panel.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "SliderSkin.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ private:
     QPoint OnThumb(QPoint local)
     {
         if (!FPressedAt)
-            FPressedAt = Sliders.front()->ButtonImage()->geometry().topLeft();
+            FPressedAt = ThumbImage(*Sliders.front())->geometry().topLeft();
         return *FPressedAt + local;
     }
     std::optional<QPoint> FPressedAt;

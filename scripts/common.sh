@@ -32,7 +32,7 @@ ensure_foreign_architecture() {
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static qt6-base-dev:arm64 libgl-dev:arm64 libxkbcommon-dev:arm64)
 
 # What building the project needs.
-BUILD_PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
+BUILD_PACKAGES=(g++ cmake ninja-build ccache pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
 
 # Configures and builds one build folder: configure_and_build DIR [cmake options...]
 configure_and_build() {

@@ -6,6 +6,7 @@
 #include "Label.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "Unit1.h"
 
 #include <QAccessible>
@@ -194,7 +195,7 @@ void TestAccessibility::slideBarAnnouncesEachChangeOnce()
     QCOMPARE(announced(), (std::vector<int>{100, 99, 40}));
     // A drag: each position it reaches once, none twice in a row.
     QWindow *window = form.windowHandle();
-    const QPoint thumb = slider->ButtonImage()->mapTo(&form, slider->ButtonImage()->rect().center());
+    const QPoint thumb = ThumbImage(*slider)->mapTo(&form, ThumbImage(*slider)->rect().center());
     QTest::mousePress(window, Qt::LeftButton, {}, thumb);
     for (int step = 1; step <= 6; ++step)
         QTest::mouseMove(window, thumb + QPoint(3 * step, step % 2));

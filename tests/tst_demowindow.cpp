@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 
@@ -131,7 +132,7 @@ void TestDemoWindow::firstAppearance()
     QFETCH(QRect, thumb);
     ShownForm shown;
     TSlideBar *bar = Sliders(*shown.Form)[slider - 1];
-    QCOMPARE(bar->ButtonImage()->geometry(), thumb);
+    QCOMPARE(ThumbImage(*bar)->geometry(), thumb);
     QCOMPARE(bar->Position(), 50);
     QCOMPARE(Labels(*shown.Form)[slider - 1]->text(), QStringLiteral("50"));
     QCOMPARE(bar->Cursor(), crHandPoint);
@@ -176,7 +177,7 @@ void TestDemoWindow::skinPictures()
         bitmap.SetImage(horizontal);
         turner.SetButtonGlyph(&bitmap);
         turner.SetOrientation(trVertical);
-        QCOMPARE(vertical, turner.ButtonImage()->Picture()->Graphic()->Image());
+        QCOMPARE(vertical, ThumbImage(turner)->Picture()->Graphic()->Image());
     }
     if (slider == 1)
         QCOMPARE(Skin(1, "BGround"), Skin(2, "BGround"));
@@ -189,7 +190,7 @@ void TestDemoWindow::endMovesFirstSliderToMaximum()
     const int narrow = form.Label1->width();
     form.SlideBar1->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QCOMPARE(form.SlideBar1->ButtonImage()->Left(), 59);
+    QCOMPARE(ThumbImage(*form.SlideBar1)->Left(), 59);
     QCOMPARE(form.Label1->text(), QStringLiteral("100"));
     QVERIFY(form.Label1->width() > narrow);
     QCOMPARE(form.Label1->x(), 8);
@@ -318,8 +319,8 @@ void TestDemoWindow::roundTripsThroughItsDescription()
         QCOMPARE(b->TabOrder(), a->TabOrder());
         QCOMPARE(b->ParentCtl3D(), a->ParentCtl3D());
         QCOMPARE(b->ShowHint(), a->ShowHint());
-        QCOMPARE(b->ButtonImage()->Picture()->Graphic()->Image(), a->ButtonImage()->Picture()->Graphic()->Image());
-        QCOMPARE(b->BGroundImage()->Picture()->Graphic()->Image(), a->BGroundImage()->Picture()->Graphic()->Image());
+        QCOMPARE(ThumbImage(*b)->Picture()->Graphic()->Image(), ThumbImage(*a)->Picture()->Graphic()->Image());
+        QCOMPARE(TrackImage(*b)->Picture()->Graphic()->Image(), TrackImage(*a)->Picture()->Graphic()->Image());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "SlideBarClass.h"
 #include "StandardClasses.h"
 
@@ -167,8 +168,8 @@ void TestDescription::readsSliderInStoredOrder()
     // OnChange was bound last: nothing was reported while reading.
     QVERIFY(form.Calls.empty());
     // The read of the track picture laid the thumb out from the thumb picture.
-    QCOMPARE(slider->ButtonImage()->size(), QSize(21, 12));
-    QCOMPARE(slider->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
+    QCOMPARE(ThumbImage(*slider)->size(), QSize(21, 12));
+    QCOMPARE(ThumbImage(*slider)->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
     QVERIFY(!slider->HandleAllocated());
     QCOMPARE(slider->Cursor(), crHandPoint);
     QVERIFY(slider->ShowHint());
@@ -295,7 +296,7 @@ void TestDescription::pictureReferences()
     const QDir folder(QDir(top.path()).filePath(QStringLiteral("description")));
     if (readable) {
         ReadComponent(&form, text, folder);
-        QCOMPARE(form.findChild<TSlideBar *>()->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
+        QCOMPARE(ThumbImage(*form.findChild<TSlideBar *>())->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
         return;
     }
     try {
@@ -403,8 +404,8 @@ void TestDescription::writtenSliderReadsBack()
     QCOMPARE(read->Hint(), QStringLiteral("SlideBar1"));
     // A new slider has TabStop True: False is stored and comes back.
     QVERIFY(!read->TabStop());
-    QCOMPARE(read->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
-    QCOMPARE(read->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(122, 11));
+    QCOMPARE(ThumbImage(*read)->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
+    QCOMPARE(TrackImage(*read)->Picture()->Graphic()->Image(), DistinctPicture(122, 11));
     read->SetPosition(60);
     QCOMPARE(copy.Calls, (std::vector<ChangeCall>{{60, read}}));
 }
@@ -432,8 +433,8 @@ void TestDescription::stringsAndPicturesOfAnySizeReadBack()
     auto *read = copy.findChild<TSlideBar *>();
     QCOMPARE(read->Hint(), hint);
     QCOMPARE(copy.Caption(), original.Caption());
-    QCOMPARE(read->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(90, 90));
-    QCOMPARE(read->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(700, 300));
+    QCOMPARE(ThumbImage(*read)->Picture()->Graphic()->Image(), DistinctPicture(90, 90));
+    QCOMPARE(TrackImage(*read)->Picture()->Graphic()->Image(), DistinctPicture(700, 300));
     QCOMPARE(WriteComponent(&copy), written);
 }
 
@@ -487,7 +488,7 @@ void TestDescription::picturesWithinLimits()
     limits = TReadLimits();
     limits.PixelsPerDataByte = 2000 * 2000 / amplifying.size() + 1;
     ReadComponent(&form, SliderDescription({}, "{" + amplifying.toHex() + "}"), QDir(), limits);
-    QCOMPARE(form.findChild<TSlideBar *>()->ButtonImage()->Picture()->Width(), 2000);
+    QCOMPARE(ThumbImage(*form.findChild<TSlideBar *>())->Picture()->Width(), 2000);
 }
 
 void TestDescription::deepNestingIsRefused()

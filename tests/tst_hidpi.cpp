@@ -6,6 +6,7 @@
 
 #include "Image.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "SvgPicture.h"
 
 #include <QtTest>
@@ -38,11 +39,11 @@ void TestHiDpi::picturesStayCrisp()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatioF(), 2.0);
-    QCOMPARE(slider->ButtonImage()->geometry(), QRect(34, 0, 12, 12));
+    QCOMPARE(ThumbImage(*slider)->geometry(), QRect(34, 0, 12, 12));
 
     const QImage shot = form.grab().toImage();
     QCOMPARE(shot.size(), QSize(200, 64));
-    const QPoint origin = slider->ButtonImage()->mapTo(&form, QPoint(0, 0)) * 2;
+    const QPoint origin = ThumbImage(*slider)->mapTo(&form, QPoint(0, 0)) * 2;
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             const QColor expected = thumb.pixelColor(x, y);
@@ -75,11 +76,11 @@ void TestHiDpi::doubleDensityPictureDrawnOneToOne()
     form.resize(100, 32);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(slider->ButtonImage()->geometry(), QRect(34, 0, 12, 12));
+    QCOMPARE(ThumbImage(*slider)->geometry(), QRect(34, 0, 12, 12));
 
     // Every device pixel is the picture's own pixel: drawn 1:1, not scaled.
     const QImage shot = form.grab().toImage();
-    const QPoint origin = slider->ButtonImage()->mapTo(&form, QPoint(0, 0)) * 2;
+    const QPoint origin = ThumbImage(*slider)->mapTo(&form, QPoint(0, 0)) * 2;
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x)
             QCOMPARE(shot.pixelColor(origin.x() + x, origin.y() + y), pixels.pixelColor(x, y));
@@ -99,11 +100,11 @@ void TestHiDpi::svgDrawnAtDevicePixels()
     form.resize(100, 32);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(slider->ButtonImage()->size(), QSize(12, 12));
+    QCOMPARE(ThumbImage(*slider)->size(), QSize(12, 12));
     // Drawn anew for the 24 x 24 device pixels the thumb covers.
     QImage expected = TSvgPicture(knob).Render(QSize(24, 24), 0).convertToFormat(QImage::Format_RGB32);
     expected.setDevicePixelRatio(2.0);
-    const QPoint origin = slider->ButtonImage()->mapTo(&form, QPoint(0, 0)) * 2;
+    const QPoint origin = ThumbImage(*slider)->mapTo(&form, QPoint(0, 0)) * 2;
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.copy(QRect(origin, QSize(24, 24))), expected);
 }

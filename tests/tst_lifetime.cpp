@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "NativeWindow.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -85,8 +86,8 @@ struct Fixture {
     }
 
     QWindow *Window() { return Form.windowHandle(); }
-    QPoint OnThumb() const { return Slider->ButtonImage()->mapTo(&Form, QPoint(10, 6)); }
-    QPoint OnTrack() const { return Slider->BGroundImage()->mapTo(&Form, QPoint(70, 6)); }
+    QPoint OnThumb() const { return ThumbImage(*Slider)->mapTo(&Form, QPoint(10, 6)); }
+    QPoint OnTrack() const { return TrackImage(*Slider)->mapTo(&Form, QPoint(70, 6)); }
 
     void DeleteSlider()
     {

@@ -8,6 +8,7 @@
 #include "Image.h"
 #include "Panel.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "TrackBar.h"
 
 #include <QMenu>
@@ -77,14 +78,14 @@ struct Fixture {
     {
         if (sender == Slider)
             return QStringLiteral("slider");
-        if (sender == Slider->ButtonImage())
+        if (sender == ThumbImage(*Slider))
             return QStringLiteral("thumb");
-        if (sender == Slider->BGroundImage())
+        if (sender == TrackImage(*Slider))
             return QStringLiteral("track");
         return QStringLiteral("other");
     }
-    TImage *Thumb() const { return Slider->ButtonImage(); }
-    TImage *Track() const { return Slider->BGroundImage(); }
+    TImage *Thumb() const { return ThumbImage(*Slider); }
+    TImage *Track() const { return TrackImage(*Slider); }
     QWindow *Window() { return Form.windowHandle(); }
     QPoint InWindow(const TImage *image, QPoint local) const { return image->mapTo(&Form, local); }
 

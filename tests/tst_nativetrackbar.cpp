@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "ExtendedMath.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "TrackBar.h"
 
 #include <QLineEdit>
@@ -55,6 +56,8 @@ class TestNativeTrackBar : public QObject
 private slots:
     void creationSendsFiveValuesInOrder();
     void creationStyle();
+    void focusPolicyIsWhatFocusesIt_data();
+    void focusPolicyIsWhatFocusesIt();
     void keyMovesPositionThroughNotification_data();
     void keyMovesPositionThroughNotification();
     void ownMessagesCauseNoNotification();
@@ -106,7 +109,51 @@ void TestNativeTrackBar::creationStyle()
     // The native window, the panel and the pictures have no widgets: the
     // slider is a single widget, and the one that takes the focus.
     QVERIFY(slider->findChildren<QWidget *>().isEmpty());
-    QCOMPARE(slider->focusPolicy(), Qt::TabFocus);
+}
+
+void TestNativeTrackBar::focusPolicyIsWhatFocusesIt_data()
+{
+    QTest::addColumn<bool>("tabStop");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::FocusPolicy>("policy");
+    QTest::addRow("Tab stop, left press") << true << Qt::LeftButton << Qt::StrongFocus;
+    QTest::addRow("Tab stop, right press") << true << Qt::RightButton << Qt::StrongFocus;
+    QTest::addRow("no Tab stop, left press") << false << Qt::LeftButton << Qt::ClickFocus;
+    QTest::addRow("no Tab stop, middle press") << false << Qt::MiddleButton << Qt::ClickFocus;
+}
+
+void TestNativeTrackBar::focusPolicyIsWhatFocusesIt()
+{
+    QFETCH(bool, tabStop);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::FocusPolicy, policy);
+    Window window;
+    auto *before = new QLineEdit(&window.Form);
+    before->setGeometry(4, 80, 60, 20);
+    TSlideBar *slider = window.Add();
+    slider->SetTabStop(tabStop);
+    std::vector<QString> events;
+    slider->OnEnter = [&](QObject *) { events.push_back(QStringLiteral("enter")); };
+    slider->OnMouseDown = [&](QObject *, TMouseButton, TShiftState, int, int) {
+        events.push_back(QStringLiteral("down"));
+    };
+    window.Show();
+    QCOMPARE(slider->focusPolicy(), policy);
+    // Tab reaches the slider exactly when the policy has the Tab in it.
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(slider->hasFocus(), (policy & Qt::TabFocus) == Qt::TabFocus);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    events.clear();
+    // A press on the thumb focuses it, as the policy says, with OnEnter
+    // ahead of the press's own handler, as when the slider's code gives the focus.
+    const QPoint thumb = slider->mapTo(&window.Form, ThumbImage(*slider)->geometry().center());
+    // Sent to the window, so that Qt picks the receiver and gives the focus.
+    QTest::mousePress(window.Form.windowHandle(), button, {}, thumb);
+    QVERIFY(slider->hasFocus());
+    QCOMPARE(events, (std::vector<QString>{"enter", "down"}));
+    QTest::mouseRelease(window.Form.windowHandle(), button, {}, thumb);
 }
 
 void TestNativeTrackBar::keyMovesPositionThroughNotification_data()
@@ -147,10 +194,10 @@ void TestNativeTrackBar::keyMovesPositionThroughNotification()
     QCOMPARE(changes.Calls, (std::vector<ChangeCall>{{expected, slider}}));
     QCOMPARE(log.Lines(), (QStringList{"TBM_GETPOS 0 0", QStringLiteral("TBM_SETPOS 1 %1").arg(expected)}));
     // The thumb stands where the position says: 59 pixels of room over 100.
-    const int thumbLength = slider->ButtonImage()->Width();
+    const int thumbLength = ThumbImage(*slider)->Width();
     using ExtendedMath::Extended;
     const Extended step = Extended(80 - thumbLength) / Extended(100);
-    QCOMPARE(slider->ButtonImage()->Left(), ExtendedMath::Round(step * Extended(expected)));
+    QCOMPARE(ThumbImage(*slider)->Left(), ExtendedMath::Round(step * Extended(expected)));
 }
 
 void TestNativeTrackBar::ownMessagesCauseNoNotification()

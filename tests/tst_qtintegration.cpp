@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Panel.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "TrackBar.h"
 
 #include <QMenu>
@@ -86,17 +87,17 @@ void TestQtIntegration::signalFollowsOnChange()
             if (++pauses == 3)
                 QMetaObject::invokeMethod(
                     &fixture.Form,
-                    [&] { QTest::mouseRelease(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(slider->BGroundImage(), QPoint(75, 6))); },
+                    [&] { QTest::mouseRelease(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(TrackImage(*slider), QPoint(75, 6))); },
                     Qt::QueuedConnection);
         });
-        QTest::mousePress(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(slider->BGroundImage(), QPoint(75, 6)));
+        QTest::mousePress(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(TrackImage(*slider), QPoint(75, 6)));
         Application().SetSleepHandler(nullptr);
     } else if (path == QLatin1String("dragging")) {
         QWindow *window = fixture.Form.windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, fixture.InWindow(slider->ButtonImage(), QPoint(5, 5)));
-        QTest::mouseMove(window, fixture.InWindow(slider->BGroundImage(), QPoint(20, 6)));
-        QTest::mouseMove(window, fixture.InWindow(slider->BGroundImage(), QPoint(40, 6)));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, fixture.InWindow(slider->BGroundImage(), QPoint(40, 6)));
+        QTest::mousePress(window, Qt::LeftButton, {}, fixture.InWindow(ThumbImage(*slider), QPoint(5, 5)));
+        QTest::mouseMove(window, fixture.InWindow(TrackImage(*slider), QPoint(20, 6)));
+        QTest::mouseMove(window, fixture.InWindow(TrackImage(*slider), QPoint(40, 6)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, fixture.InWindow(TrackImage(*slider), QPoint(40, 6)));
     } else {
         slider->SetOrientation(trVertical);
     }
@@ -126,7 +127,7 @@ void TestQtIntegration::propertiesThroughQt()
     QCOMPARE(thumb.size(), QSize(13, 23));
     QVERIFY(changes.Calls.empty());
     QVERIFY(slider->setProperty("bGroundGlyph", QPixmap::fromImage(DistinctPicture(11, 80))));
-    QCOMPARE(slider->BGroundImage()->Picture()->Graphic()->Image(), DistinctPicture(11, 80));
+    QCOMPARE(TrackImage(*slider)->Picture()->Graphic()->Image(), DistinctPicture(11, 80));
     QCOMPARE(changes.Calls.size(), 2u);
 }
 
@@ -146,7 +147,7 @@ void TestQtIntegration::wheelMovesOnlyFocusedSlider()
     fixture.Form.installEventFilter(&watcher);
     TSlideBar *slider = fixture.Slider;
     ChangeRecorder changes(slider);
-    const QPoint over = fixture.InWindow(slider->BGroundImage(), QPoint(10, 6));
+    const QPoint over = fixture.InWindow(TrackImage(*slider), QPoint(10, 6));
     auto turn = [&](int delta) {
         QWidget *target = fixture.Form.childAt(over);
         const QPointF local = target->mapFrom(&fixture.Form, over);
@@ -178,7 +179,7 @@ void TestQtIntegration::hintAndPopupMenuOverTheFace()
     // The widget under the pointer is the slider itself, whose panel
     // carries the pictures; the track covers it from its origin.
     QWidget *track = slider;
-    QCOMPARE(slider->BGroundImage()->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(TrackImage(*slider)->geometry().topLeft(), QPoint(0, 0));
     const QPoint local(10, 6);
     auto sendSpontaneous = [&](QEvent &event) {
         QSpontaneKeyEvent::setSpontaneous(&event);

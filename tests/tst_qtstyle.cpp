@@ -8,6 +8,7 @@
 #include "Exceptions.h"
 #include "Image.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ struct Fixture {
     QWindow *Window() { return Form.windowHandle(); }
     QPoint OnThumb(QPoint offset = QPoint(4, 4)) const
     {
-        return Slider->ButtonImage()->mapTo(&Form, offset);
+        return ThumbImage(*Slider)->mapTo(&Form, offset);
     }
 };
 } // namespace
@@ -236,7 +237,7 @@ void TestQtStyle::sitsInLayouts()
         QVERIFY2(along > hint.width() + hint.height(), qPrintable(QString::number(along)));
         QCOMPARE(across, 16);
         // The thumb shows, placed from the value.
-        const QRect knob = slider->ButtonImage()->geometry();
+        const QRect knob = ThumbImage(*slider)->geometry();
         QVERIFY(face.contains(knob));
         QVERIFY(!knob.isEmpty());
         const int knobAlong = vertical ? knob.height() : knob.width();

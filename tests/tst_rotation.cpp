@@ -10,6 +10,7 @@
 #include "QuarterTurn24.h"
 #include "Image.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "TrackBar.h"
 
 #include <QPainter>
@@ -84,8 +85,8 @@ struct SwitchFixture {
             QVERIFY(QTest::qWaitForWindowActive(&Form));
         }
     }
-    QImage ThumbPicture() const { return Slider->ButtonImage()->Picture()->Graphic()->Image(); }
-    QImage TrackPicture() const { return Slider->BGroundImage()->Picture()->Graphic()->Image(); }
+    QImage ThumbPicture() const { return ThumbImage(*Slider)->Picture()->Graphic()->Image(); }
+    QImage TrackPicture() const { return TrackImage(*Slider)->Picture()->Graphic()->Image(); }
 };
 
 TTrackBar *NativeOf(TSlideBar *slider)
@@ -344,7 +345,7 @@ void TestRotation::switchOnVisibleSlider()
                                                       "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
     QVERIFY(slider->hasFocus());
     // The last layout sized the thumb from the turned 13 x 23 picture.
-    QCOMPARE(slider->ButtonImage()->geometry(), QRect(0, 30, 12, 21));
+    QCOMPARE(ThumbImage(*slider)->geometry(), QRect(0, 30, 12, 21));
     QVERIFY(!changes.Calls.empty());
     for (const ChangeCall &call : changes.Calls)
         QCOMPARE(call, (ChangeCall{50, slider}));
@@ -357,7 +358,7 @@ void TestRotation::switchBackDropsVerticalStyle()
     fixture.Slider->SetOrientation(trHorizontal);
     QCOMPARE(NativeOf(fixture.Slider)->Style() & TBS_VERT, 0u);
     QCOMPARE(fixture.Slider->geometry(), QRect(10, 10, 80, 12));
-    QCOMPARE(fixture.Slider->ButtonImage()->geometry(), QRect(30, 0, 21, 12));
+    QCOMPARE(ThumbImage(*fixture.Slider)->geometry(), QRect(30, 0, 21, 12));
 }
 
 void TestRotation::currentValueChangesNothing()
@@ -398,7 +399,7 @@ void TestRotation::withoutWindowNothingIsSent()
     // The first window is created with the current orientation.
     fixture.Form.show();
     QCOMPARE(NativeOf(fixture.Slider)->Style() & TBS_VERT, TBS_VERT);
-    QCOMPARE(fixture.Slider->ButtonImage()->geometry(), QRect(0, 30, 12, 21));
+    QCOMPARE(ThumbImage(*fixture.Slider)->geometry(), QRect(0, 30, 12, 21));
 }
 
 void TestRotation::squareSliderStillTurnsAndRebuilds()
@@ -431,7 +432,7 @@ void TestRotation::otherPixelFormatsAreDrawnOverBackground()
         const QColor bottomLeft = picture.pixelColor(0, picture.height() - 1);
         expectedSource.fill(bottomLeft);
         QPainter(&expectedSource).drawImage(0, 0, picture);
-        const QImage turned = slider.ButtonImage()->Picture()->Graphic()->Image();
+        const QImage turned = ThumbImage(slider)->Picture()->Graphic()->Image();
         QCOMPARE(turned.format(), QImage::Format_BGR888);
         CompareImages(turned, GlyphRotation::Turn(expectedSource, BottomLeft(expectedSource)), "converted");
     }
@@ -508,7 +509,7 @@ void TestRotation::switchKeepsAlphaAndRatio()
     const TBitmap bitmap = BitmapOf(thumb);
     slider.SetButtonGlyph(&bitmap);
     slider.SetOrientation(trVertical);
-    const QImage turned = slider.ButtonImage()->Picture()->Graphic()->Image();
+    const QImage turned = ThumbImage(slider)->Picture()->Graphic()->Image();
     QCOMPARE(turned.devicePixelRatio(), 2.0);
     QImage plain = thumb;
     plain.setDevicePixelRatio(1.0);
@@ -516,7 +517,7 @@ void TestRotation::switchKeepsAlphaAndRatio()
     // Four switches: every pixel the turns kept is back in its place.
     for (int i = 0; i < 3; ++i)
         slider.SetOrientation(slider.Orientation() == trVertical ? trHorizontal : trVertical);
-    const QImage back = slider.ButtonImage()->Picture()->Graphic()->Image();
+    const QImage back = ThumbImage(slider)->Picture()->Graphic()->Image();
     QCOMPARE(back.size(), thumb.size());
     QCOMPARE(back.pixel(20, 10), thumb.pixel(20, 10));
     QCOMPARE(back.devicePixelRatio(), 2.0);
@@ -541,8 +542,8 @@ void TestRotation::tooLargePictureKeepsOldOne()
     form.resize(240, 60);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const TBitmap *thumbBefore = slider->ButtonImage()->Picture()->Graphic();
-    const TBitmap *trackBefore = slider->BGroundImage()->Picture()->Graphic();
+    const TBitmap *thumbBefore = ThumbImage(*slider)->Picture()->Graphic();
+    const TBitmap *trackBefore = TrackImage(*slider)->Picture()->Graphic();
     const QImage trackPixels = trackBefore->Image();
     const INativeWindow *nativeBefore = slider->Handle();
     QSignalSpy switched(slider, &TSlideBar::orientationChanged);
@@ -555,9 +556,9 @@ void TestRotation::tooLargePictureKeepsOldOne()
     // Nothing of the switch happened.
     QCOMPARE(slider->Orientation(), trHorizontal);
     QCOMPARE(slider->geometry(), QRect(10, 10, 200, 20));
-    QCOMPARE(slider->ButtonImage()->Picture()->Graphic(), thumbBefore);
+    QCOMPARE(ThumbImage(*slider)->Picture()->Graphic(), thumbBefore);
     QCOMPARE(thumbBefore->Height(), tall);
-    QCOMPARE(slider->BGroundImage()->Picture()->Graphic(), trackBefore);
+    QCOMPARE(TrackImage(*slider)->Picture()->Graphic(), trackBefore);
     QCOMPARE(trackBefore->Image(), trackPixels);
     QCOMPARE(slider->Handle(), nativeBefore);
     QCOMPARE(NativeOf(slider)->Style() & TBS_VERT, 0u);

@@ -12,6 +12,7 @@
 #include "Image.h"
 #include "Panel.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "SlideBarClass.h"
 #include "StandardClasses.h"
 #include "SvgPicture.h"
@@ -102,14 +103,14 @@ void TestScalable::drawnAtItsDrawnSize()
     fixture.Slider->SetButtonGlyphSvg(Knob);
     QCOMPARE(fixture.Slider->ButtonGlyphSvg(), Knob);
     // The view box's proportions: 12 high, 24 long.
-    QCOMPARE(fixture.Slider->ButtonImage()->size(), QSize(24, 12));
+    QCOMPARE(ThumbImage(*fixture.Slider)->size(), QSize(24, 12));
     if (vertical) {
         fixture.Slider->SetOrientation(trVertical);
         QCOMPARE(fixture.Slider->ButtonGlyphSvgTurns(), 1);
-        QCOMPARE(fixture.Slider->ButtonImage()->size(), QSize(12, 24));
+        QCOMPARE(ThumbImage(*fixture.Slider)->size(), QSize(12, 24));
     }
-    TImage *thumb = fixture.Slider->ButtonImage();
-    const QImage expected = Expected(thumb->size(), vertical ? 1 : 0, fixture.Slider->Panel()->Color());
+    TImage *thumb = ThumbImage(*fixture.Slider);
+    const QImage expected = Expected(thumb->size(), vertical ? 1 : 0, InnerPanel(*fixture.Slider)->Color());
     const QImage shown = fixture.Shown(thumb);
     QCOMPARE(shown, expected);
     // Not the 20 x 10 picture stretched: that would look different.
@@ -130,7 +131,7 @@ void TestScalable::bitmapTakesOver()
     const TBitmap plain = BitmapOfSize(12, 12);
     fixture.Slider->SetButtonGlyph(&plain);
     QVERIFY(fixture.Slider->ButtonGlyphSvg().isEmpty());
-    QCOMPARE(fixture.Slider->ButtonImage()->size(), QSize(12, 12));
+    QCOMPARE(ThumbImage(*fixture.Slider)->size(), QSize(12, 12));
 }
 
 void TestScalable::badDataKeepsPictures_data()
@@ -149,7 +150,7 @@ void TestScalable::badDataKeepsPictures()
     const TBitmap thumb = BitmapOfSize(23, 13);
     fixture.Slider->SetButtonGlyph(&thumb);
     QVERIFY_THROWS_EXCEPTION(EInvalidGraphic, fixture.Slider->SetButtonGlyphSvg(data));
-    QCOMPARE(fixture.Slider->ButtonImage()->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
+    QCOMPARE(ThumbImage(*fixture.Slider)->Picture()->Graphic()->Image(), DistinctPicture(23, 13));
     QVERIFY(fixture.Slider->ButtonGlyphSvg().isEmpty());
 }
 
@@ -174,8 +175,8 @@ void TestScalable::storedAndReadBack()
     QVERIFY(read);
     QCOMPARE(read->ButtonGlyphSvg(), Knob);
     QCOMPARE(read->ButtonGlyphSvgTurns(), 1);
-    QCOMPARE(read->ButtonImage()->Picture()->Graphic()->Image(),
-             slider->ButtonImage()->Picture()->Graphic()->Image());
+    QCOMPARE(ThumbImage(*read)->Picture()->Graphic()->Image(),
+             ThumbImage(*slider)->Picture()->Graphic()->Image());
     QCOMPARE(WriteComponent(&copy), written);
 }
 

@@ -10,6 +10,7 @@
 #include "Panel.h"
 #include "StretchedPicture.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "SliderSkin.h"
 
 #include <QPainter>
@@ -63,8 +64,8 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
     }
     QWindow *Window() { return Form.windowHandle(); }
-    QPoint ThumbCentre() const { return Slider->ButtonImage()->mapTo(&Form, QPoint(6, 6)); }
-    QPoint OnTrack() const { return Slider->BGroundImage()->mapTo(&Form, QPoint(5, 6)); }
+    QPoint ThumbCentre() const { return ThumbImage(*Slider)->mapTo(&Form, QPoint(6, 6)); }
+    QPoint OnTrack() const { return TrackImage(*Slider)->mapTo(&Form, QPoint(5, 6)); }
     QColor Shown(QPoint point) { return Form.grab().toImage().pixelColor(point); }
 };
 } // namespace
@@ -103,7 +104,7 @@ void TestSkins::statesShowTheirPictures()
 {
     QFETCH(bool, withStates);
     Fixture fixture(withStates);
-    const QRect thumbBounds = fixture.Slider->ButtonImage()->geometry();
+    const QRect thumbBounds = ThumbImage(*fixture.Slider)->geometry();
     auto expectThumb = [&](const QColor &state) { return withStates ? state : NormalThumb; };
     auto expectTrack = [&](const QColor &state) { return withStates ? state : NormalTrack; };
 
@@ -111,7 +112,7 @@ void TestSkins::statesShowTheirPictures()
     // The pointer over the thumb.
     QTest::mouseMove(fixture.Window(), fixture.ThumbCentre());
     QTRY_COMPARE(fixture.Shown(fixture.ThumbCentre()), expectThumb(HotThumb));
-    QCOMPARE(fixture.Slider->ButtonImage()->geometry(), thumbBounds);
+    QCOMPARE(ThumbImage(*fixture.Slider)->geometry(), thumbBounds);
     // Held down, and dragged.
     QTest::mousePress(fixture.Window(), Qt::LeftButton, {}, fixture.ThumbCentre());
     QTRY_COMPARE(fixture.Shown(fixture.ThumbCentre()), expectThumb(DownThumb));
@@ -180,7 +181,7 @@ void TestSkins::focusShows()
     QTRY_VERIFY(fixture.Slider->hasFocus());
     const QImage after = fixture.Slider->grab().toImage();
     if (!focusFrame)
-        QCOMPARE(after.pixelColor(fixture.Slider->ButtonImage()->geometry().center()),
+        QCOMPARE(after.pixelColor(ThumbImage(*fixture.Slider)->geometry().center()),
                  focusedPicture ? focusedThumb : NormalThumb);
     // Only with one of them does the focus show.
     QCOMPARE(after != before, focusedPicture || focusFrame);
@@ -268,7 +269,7 @@ void TestSkins::transparentPicturesBlend()
     if (vertical) {
         fixture.Form.resize(120, 120);
         fixture.Slider->SetOrientation(trVertical);
-        QCOMPARE(fixture.Slider->ButtonImage()->Picture()->Graphic()->PixelFormat(), pf32bit);
+        QCOMPARE(ThumbImage(*fixture.Slider)->Picture()->Graphic()->PixelFormat(), pf32bit);
     }
     if (clearFace) {
         QPalette window = fixture.Form.palette();
@@ -277,9 +278,9 @@ void TestSkins::transparentPicturesBlend()
         fixture.Form.setAutoFillBackground(true);
         fixture.Slider->SetFaceColor(Qt::transparent);
     }
-    const QColor panel = clearFace ? QColor(30, 160, 60) : fixture.Slider->Panel()->Color();
-    TImage *thumb = fixture.Slider->ButtonImage();
-    TImage *trackImage = fixture.Slider->BGroundImage();
+    const QColor panel = clearFace ? QColor(30, 160, 60) : InnerPanel(*fixture.Slider)->Color();
+    TImage *thumb = ThumbImage(*fixture.Slider);
+    TImage *trackImage = TrackImage(*fixture.Slider);
     const QRect thumbRect = thumb->geometry();
     const auto at = [&](TImage *image, QPoint point) { return fixture.Shown(image->mapTo(&fixture.Form, point)); };
     // Where the knob covers the opaque half of the track: red over the track.
@@ -326,10 +327,10 @@ void TestSkins::capsKeepTheirSize()
     else
         fixture.Slider->SetBounds(10, 10, length, 12);
     fixture.Form.resize(200, 200);
-    fixture.Slider->ButtonImage()->SetVisible(false);
+    ThumbImage(*fixture.Slider)->SetVisible(false);
     const QImage shown = fixture.Form.grab().toImage();
-    TImage *image = fixture.Slider->BGroundImage();
-    const QImage drawn = fixture.Slider->BGroundImage()->Picture()->Graphic()->Image();
+    TImage *image = TrackImage(*fixture.Slider);
+    const QImage drawn = TrackImage(*fixture.Slider)->Picture()->Graphic()->Image();
     QCOMPARE(image->size(), vertical ? QSize(12, length) : QSize(length, 12));
     const int along = vertical ? image->Height() : image->Width();
     // Both ends pixel for pixel as the (turned) picture has them.

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Panel.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QtTest>
 
@@ -39,7 +40,7 @@ struct Fixture {
             Form.show();
         }
     }
-    QRect Thumb() const { return Slider->ButtonImage()->geometry(); }
+    QRect Thumb() const { return ThumbImage(*Slider)->geometry(); }
 };
 } // namespace
 
@@ -126,8 +127,8 @@ void TestThumbSizing::emptyingThumbPictureMakesSquareAtOnce()
     QCOMPARE(fixture.Thumb().size(), QSize(21, 12));
     fixture.Slider->SetButtonGlyph(nullptr);
     QCOMPARE(fixture.Thumb(), QRect(34, 0, 12, 12));
-    QVERIFY(fixture.Slider->ButtonImage()->Picture()->Graphic() == nullptr
-            || fixture.Slider->ButtonImage()->Picture()->Graphic()->Empty());
+    QVERIFY(ThumbImage(*fixture.Slider)->Picture()->Graphic() == nullptr
+            || ThumbImage(*fixture.Slider)->Picture()->Graphic()->Empty());
 }
 
 void TestThumbSizing::zeroHighSliderGetsEmptyThumb()
@@ -176,11 +177,11 @@ void TestThumbSizing::readReturnsLiveBitmapAndLaysOutOnRead()
     Fixture fixture(trHorizontal, QSize(80, 12), QSize());
     TSlideBar *slider = fixture.Slider;
     TBitmap *live = slider->GetButtonGlyph();
-    QCOMPARE(live, slider->ButtonImage()->Picture()->Graphic());
+    QCOMPARE(live, ThumbImage(*slider)->Picture()->Graphic());
     QCOMPARE(fixture.Thumb().size(), QSize(12, 12));
     // Filling the returned bitmap changes the picture but lays nothing out...
     live->SetImage(DistinctPicture(23, 13));
-    QCOMPARE(slider->ButtonImage()->Picture()->Width(), 23);
+    QCOMPARE(ThumbImage(*slider)->Picture()->Width(), 23);
     QCOMPARE(fixture.Thumb().size(), QSize(12, 12));
     // ...until the next read of either picture.
     slider->GetBGroundGlyph();
@@ -194,7 +195,7 @@ void TestThumbSizing::writeTakesCopy()
     fixture.Slider->SetButtonGlyph(&picture);
     picture.SetSize(5, 5);
     picture.ScanLine(0)[0] = 0xAB;
-    const TBitmap *held = fixture.Slider->ButtonImage()->Picture()->Graphic();
+    const TBitmap *held = ThumbImage(*fixture.Slider)->Picture()->Graphic();
     QVERIFY(held != &picture);
     QCOMPARE(held->Width(), 23);
     QCOMPARE(held->Image(), DistinctPicture(23, 13));
@@ -207,7 +208,7 @@ void TestThumbSizing::readingNeverSetPictureLeavesEmptyBitmap()
     QVERIFY(bitmap);
     QVERIFY(bitmap->Empty());
     QVERIFY(!bitmap->HandleAllocated());
-    QCOMPARE(fixture.Slider->ButtonImage()->Picture()->Graphic(), bitmap);
+    QCOMPARE(ThumbImage(*fixture.Slider)->Picture()->Graphic(), bitmap);
     QCOMPARE(fixture.Thumb(), QRect(0, 34, 12, 12));
 }
 

@@ -8,6 +8,7 @@
 #include "Bitmap.h"
 #include "Image.h"
 #include "SkinSlider.h"
+#include "SlideBarParts.h"
 
 #include <QtTest>
 
@@ -58,7 +59,7 @@ void TestUicForm::formHoldsStoredValues()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The thumb shows, placed from the value.
-    QVERIFY(slider->rect().contains(slider->ButtonImage()->geometry()));
+    QVERIFY(slider->rect().contains(ThumbImage(*slider)->geometry()));
 }
 
 void TestUicForm::skinSliderHoldsStoredValues()

@@ -12,6 +12,7 @@
 #include "FormReader.h"
 #include "Image.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 #include "SlideBarClass.h"
 #include "StandardClasses.h"
 #include "SvgPicture.h"
@@ -212,8 +213,8 @@ void TestUntrusted::selfContainedSvgIsDrawn()
     fixture.Slider->SetButtonGlyphSvg(svg);
     QCOMPARE(fixture.Slider->ButtonGlyphSvg(), svg);
     const QImage shot = fixture.Form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect thumb(fixture.Slider->ButtonImage()->mapTo(&fixture.Form, QPoint(0, 0)),
-                      fixture.Slider->ButtonImage()->size());
+    const QRect thumb(ThumbImage(*fixture.Slider)->mapTo(&fixture.Form, QPoint(0, 0)),
+                      ThumbImage(*fixture.Slider)->size());
     // The thumb is 24 x 12: each part lands well inside its own area.
     QCOMPARE(shot.pixelColor(thumb.topLeft() + QPoint(3, 6)), QColor(0x10, 0xF0, 0x20));
     QCOMPARE(shot.pixelColor(thumb.topLeft() + QPoint(thumb.width() * 6 / 10, 1)), QColor(0x20, 0x10, 0xF0));
@@ -319,7 +320,7 @@ void TestUntrusted::hugeSliderPaintsOnlyWhatIsExposed()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(WriteComponent(&form).contains("Width = 16777215"));
-    const QPoint origin = form.findChild<TSlideBar *>()->BGroundImage()->mapTo(&form, QPoint(0, 0));
+    const QPoint origin = TrackImage(*form.findChild<TSlideBar *>())->mapTo(&form, QPoint(0, 0));
     QVERIFY2(PeakMemory::Peak() < PeakLimit, qPrintable(QString::number(PeakMemory::Peak() / MiB)));
     if (!track.startsWith("BGroundGlyph."))
         return;

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Panel.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QtTest>
 
@@ -32,9 +33,9 @@ std::unique_ptr<TSlideBar> MakeSlider(std::int32_t min, std::int32_t max, std::i
 // layout would, without showing anything.
 void SetTrack(TSlideBar &slider, int panelLength, int thumbLength)
 {
-    slider.Panel()->resize(panelLength, panelLength);
-    slider.ButtonImage()->SetWidth(thumbLength);
-    slider.ButtonImage()->SetHeight(thumbLength);
+    InnerPanel(slider)->resize(panelLength, panelLength);
+    ThumbImage(slider)->SetWidth(thumbLength);
+    ThumbImage(slider)->SetHeight(thumbLength);
 }
 } // namespace
 
@@ -69,9 +70,9 @@ void TestValueModel::constructorDefaults()
     QCOMPARE(slider.Orientation(), trHorizontal);
     QVERIFY(!slider.HandleAllocated());
     // The thumb starts as a square as long as the slider is wide, at the start.
-    QCOMPARE(slider.ButtonImage()->Width(), 120);
-    QCOMPARE(slider.ButtonImage()->Height(), 120);
-    QCOMPARE(slider.ButtonImage()->Left(), 0);
+    QCOMPARE(ThumbImage(slider)->Width(), 120);
+    QCOMPARE(ThumbImage(slider)->Height(), 120);
+    QCOMPARE(ThumbImage(slider)->Left(), 0);
     QVERIFY(!(slider.ControlStyle() & csDoubleClicks));
     QVERIFY(!(slider.ControlStyle() & csSetCaption));
 }
@@ -203,11 +204,11 @@ void TestValueModel::thumbPlacement()
         TSlideBar slider;
         slider.SetOrientation(orientation);
         SetTrack(slider, panelLength, thumbLength);
-        slider.ButtonImage()->move(0, 0);
+        ThumbImage(slider)->move(0, 0);
         slider.SetMin(min);
         slider.SetMax(max);
         slider.SetPosition(position);
-        const TImage *thumb = slider.ButtonImage();
+        const TImage *thumb = ThumbImage(slider);
         QCOMPARE(orientation == trHorizontal ? thumb->Left() : thumb->Top(), edge);
         // The coordinate across the track is left alone.
         QCOMPARE(orientation == trHorizontal ? thumb->Top() : thumb->Left(), 0);
@@ -224,14 +225,14 @@ void TestValueModel::oneValueRangePlacesThumbAtStart()
     ChangeRecorder changes(&slider);
     MessageLog log(&slider);
     slider.SetMin(100);
-    QCOMPARE(slider.ButtonImage()->Left(), 0);
+    QCOMPARE(ThumbImage(slider)->Left(), 0);
     QCOMPARE(slider.Position(), 100);
     QCOMPARE(log.Lines(), (QStringList{"TBM_SETRANGEMIN 1 100", "TBM_SETPOS 1 100"}));
     QCOMPARE(changes.Calls, (std::vector<ChangeCall>{{100, &slider}}));
     // An empty track over an empty range is no fault either.
     SetTrack(slider, 21, 21);
     slider.UpdateThumb();
-    QCOMPARE(slider.ButtonImage()->Left(), 0);
+    QCOMPARE(ThumbImage(slider)->Left(), 0);
 }
 
 void TestValueModel::frequencyAndPageSizeSendOnlyChanges()

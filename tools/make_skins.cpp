@@ -7,6 +7,7 @@
 #include "Bitmap.h"
 #include "Image.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -174,7 +175,7 @@ QImage TurnedBySlider(const QImage &picture)
     bitmap.SetImage(picture);
     slider.SetButtonGlyph(&bitmap);
     slider.SetOrientation(trVertical);
-    return slider.ButtonImage()->Picture()->Graphic()->Image();
+    return ThumbImage(slider)->Picture()->Graphic()->Image();
 }
 
 bool Save(const QImage &image, const QString &path)

@@ -11,6 +11,7 @@
 #include "GlyphRotation.h"
 #include "Image.h"
 #include "SlideBar.h"
+#include "SlideBarParts.h"
 
 #include <QImage>
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TSlideBar slider;
     slider.SetButtonGlyph(&bitmap);
     slider.SetOrientation(trVertical);
-    const QImage turned = slider.ButtonImage()->Picture()->Graphic()->Image();
+    const QImage turned = ThumbImage(slider)->Picture()->Graphic()->Image();
     // A picture that lets something show through keeps its alpha; any
     // other becomes 24-bit.
     const bool alpha = GlyphRotation::UsesTransparency(loaded);

@@ -25,14 +25,24 @@ QT_QPA_PLATFORM=offscreen timeout 2 "$work/mixer/mixer" || status=$?
 installed=$(cd "$work/prefix/include" && find . -type f | sort | tr '\n' ' ')
 expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tessamar/Canvas.h ./Tessamar/Color.h \
 ./Tessamar/Cursor.h ./Tessamar/CustomPanel.h ./Tessamar/Events.h ./Tessamar/Exceptions.h ./Tessamar/Messages.h \
-./Tessamar/NativeWindow.h ./Tessamar/SkinSlider.h ./Tessamar/SlideBar.h ./Tessamar/SliderSkin.h ./Tessamar/TessamarExport.h ./Tessamar/TessamarPlatformExport.h \
+./Tessamar/NativeWindow.h ./Tessamar/SkinSlider.h ./Tessamar/SlideBar.h ./Tessamar/SliderSkin.h ./Tessamar/TessamarExport.h \
 ./Tessamar/TessamarVersion.h ./Tessamar/WinControl.h ./Tessamar/WindowClass.h "
 [ "$installed" = "$expected" ] || { echo "installed headers: $installed"; exit 1; }
 test -f "$work/prefix/share/licenses/Tessamar/LICENSE"
-# The installed program runs from its prefix (it finds the libraries there).
-libraries=$(ldd "$work/prefix/bin/vorlent")
-grep -q "$work/prefix/.*libTessamar.so.1" <<<"$libraries"
+# The installed program runs from its prefix, with the library's internals
+# built into it (they are not exported).
+test -x "$work/prefix/bin/vorlent"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 "$work/prefix/bin/vorlent" || status=$?
+[ "$status" -eq 124 ] || { echo "the installed vorlent stopped with status $status"; exit 1; }
 test -f "$work/prefix/share/applications/vorlent.desktop"
 test -f "$work/prefix/share/icons/hicolor/32x32/apps/vorlent.png"
-test -x "$work/prefix/bin/vorlent"
+# A program built with the compiler and pkg-config alone.
+pkgconfig_dir=$(dirname "$(find "$work/prefix" -name Tessamar.pc)")
+# shellcheck disable=SC2046,SC2086
+g++ -std=c++17 $flags "$(dirname "$0")/pkgconfig/app.cpp" -o "$work/app" \
+    $(PKG_CONFIG_PATH="$pkgconfig_dir" pkg-config --cflags --libs Tessamar)
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$(dirname "$pkgconfig_dir")" "$work/app"
+# Every exported symbol belongs to a class or function of an installed header.
+python3 "$(dirname "$0")/../abi/check_abi.py" "$(find "$work/prefix" -name libTessamar.so)" "$work/prefix/include/Tessamar"
 echo "package ok"

@@ -1,0 +1,43 @@
+#pragma once
+// Drawing on a bitmap: a solid brush fill, drawing another bitmap, pixel reads.
+
+#include "TessamarExport.h"
+#include "Color.h"
+
+#include <QRect>
+
+namespace Tessamar {
+
+class TBitmap;
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TESSAMAR_EXPORT TCanvas
+{
+public:
+    explicit TCanvas(TBitmap *bitmap) : FBitmap(bitmap) {}
+
+    TBrush &Brush();
+    // The whole bitmap.
+    QRect ClipRect() const;
+    // Sets every pixel of the rectangle (clipped to the bitmap) to the brush colour.
+    void FillRect(const QRect &rect);
+    // Draws the graphic at its own size with its top-left corner at (x, y). A
+    // 24-bit graphic onto a 24-bit bitmap arrives unchanged; others are drawn
+    // the way Qt draws them (alpha blended over what is there).
+    void Draw(int x, int y, const TBitmap &graphic);
+    // The colour of one pixel; clBlack outside the bitmap.
+    TColor Pixel(int x, int y) const;
+
+private:
+    friend class TBitmap;
+    TBitmap *FBitmap;
+    TBrush FBrush;
+};
+
+} // namespace Tessamar
