@@ -67,6 +67,9 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     SetBevelOuter(bvNone);
 
     FPanel = new TPanel(this);
+    // The panel and the images are the slider's face: a drag over them is
+    // over the slider.
+    FPanel->SetInnerPart(true);
     FPanel->SetAlign(alClient);
     FPanel->SetBevelInner(bvNone);
     FPanel->SetBevelOuter(bvNone);
@@ -74,6 +77,7 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     FPanel->setVisible(true);
 
     FBGroundImage = new TImage(FPanel);
+    FBGroundImage->SetInnerPart(true);
     FBGroundImage->setVisible(true);
     FBGroundImage->SetAlign(alClient);
     BindMouse(FBGroundImage);
@@ -82,6 +86,7 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     // Created after the track, so it is drawn above it. Square until the
     // first layout gives it its real size.
     FButtonImage = new TImage(FPanel);
+    FButtonImage->SetInnerPart(true);
     FButtonImage->setVisible(true);
     FButtonImage->SetAlign(alNone);
     FButtonImage->SetHeight(Width());

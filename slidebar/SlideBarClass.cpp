@@ -10,6 +10,8 @@
 #include <QMetaMethod>
 #include <QPointer>
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace Tessamar {
@@ -114,33 +116,142 @@ TPropertyInfo Picture(const QString &name, TBitmap *(TSlideBar::*get)(), TImage 
     return info;
 }
 
-constexpr const char *HandlerProperty = "TessamarOnChange";
+// A value stored by name (or, where numbers are allowed, by number when it
+// has none); written when it differs from its default.
+template<class Value, class Owner>
+TPropertyInfo Named(const QString &name, const QHash<QString, qint64> &names, bool allowNumber, Value standard,
+                    Value (Owner::*get)() const, void (Owner::*set)(Value))
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [&names, allowNumber, set](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        (Slider(object)->*set)(static_cast<Value>(context.Named(value, names, allowNumber)));
+    };
+    info.Write = [&names, standard, get](QObject *object) -> std::optional<TStoredValue> {
+        const Value current = (Slider(object)->*get)();
+        if (current == standard)
+            return std::nullopt;
+        return NamedValue(current, names);
+    };
+    return info;
+}
+
+const QHash<QString, qint64> &DragModeNames()
+{
+    static const QHash<QString, qint64> names{{QStringLiteral("dmManual"), dmManual},
+                                              {QStringLiteral("dmAutomatic"), dmAutomatic}};
+    return names;
+}
+
+// The name of the window's method an event is bound to, kept on the slider
+// so that it is written back.
+QByteArray HandlerProperty(const QString &event)
+{
+    return "Tessamar" + event.toLatin1();
+}
+
+// The window's method of that name whose parameters are the event's own
+// (types compared as written, with or without this library's namespace).
+QMetaMethod HandlerMethod(const TReadContext &context, const QString &name, const QList<QByteArray> &parameters)
+{
+    const QMetaObject *meta = context.Owner->metaObject();
+    for (int index = 0; index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.name() != name.toLatin1() || method.parameterCount() != parameters.size())
+            continue;
+        bool same = true;
+        for (int i = 0; i < parameters.size() && same; ++i)
+            same = QByteArray(method.parameterTypeName(i)).replace("Tessamar::", "") == parameters[i];
+        if (same)
+            return method;
+    }
+    context.Fail(QStringLiteral("%1 has no method %2").arg(StoredClassName(meta), name));
+}
+
+// Calls a method of the window with the event's arguments, in order; not
+// when the window is gone.
+template<class... Arguments>
+void CallHandler(const QPointer<QObject> &owner, const QMetaMethod &method, Arguments &...arguments)
+{
+    if (!owner)
+        return;
+    QList<QByteArray> types;
+    for (int i = 0; i < method.parameterCount(); ++i)
+        types.append(method.parameterTypeName(i));
+    int i = 0;
+    const QGenericArgument generic[] = {QGenericArgument(types[i++].constData(), &arguments)...};
+    std::array<QGenericArgument, 10> all{};
+    std::copy(std::begin(generic), std::end(generic), all.begin());
+    method.invoke(owner.data(), Qt::DirectConnection, all[0], all[1], all[2], all[3], all[4], all[5], all[6], all[7],
+                  all[8], all[9]);
+}
+
+// An event of the slider bound by name to a method of the window that takes
+// the event's own parameters; bind makes the handler that calls it.
+template<class Event>
+TPropertyInfo MethodEvent(const QString &name, Event TSlideBar::*field, const QList<QByteArray> &parameters,
+                          Event (*bind)(const QPointer<QObject> &owner, const QMetaMethod &method))
+{
+    TPropertyInfo info;
+    info.Name = name;
+    info.Read = [name, field, parameters, bind](QObject *object, const TStoredValue &value, const TReadContext &context) {
+        const QString method = context.Identifier(value);
+        Slider(object)->*field = bind(context.Owner, HandlerMethod(context, method, parameters));
+        object->setProperty(HandlerProperty(name), method);
+    };
+    info.Write = [name, field](QObject *object) -> std::optional<TStoredValue> {
+        const QString method = object->property(HandlerProperty(name)).toString();
+        if (method.isEmpty() || !(Slider(object)->*field))
+            return std::nullopt;
+        return IdentifierValue(method);
+    };
+    return info;
+}
 
 TPropertyInfo ChangeEvent()
 {
-    TPropertyInfo info;
-    info.Name = QStringLiteral("OnChange");
-    info.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        const QString name = context.Identifier(value);
-        const QMetaObject *meta = context.Owner->metaObject();
-        const int index = meta->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(name + "(int,QObject*)")));
-        if (index < 0)
-            context.Fail(QStringLiteral("%1 has no method %2").arg(StoredClassName(meta), name));
-        const QMetaMethod method = meta->method(index);
-        const QPointer<QObject> owner = context.Owner;
-        Slider(object)->OnChange = [owner, method](std::int32_t position, QObject *sender) {
-            if (owner)
-                method.invoke(owner.data(), Qt::DirectConnection, Q_ARG(int, position), Q_ARG(QObject *, sender));
-        };
-        object->setProperty(HandlerProperty, name);
-    };
-    info.Write = [](QObject *object) -> std::optional<TStoredValue> {
-        const QString name = object->property(HandlerProperty).toString();
-        if (name.isEmpty() || !Slider(object)->OnChange)
-            return std::nullopt;
-        return IdentifierValue(name);
-    };
-    return info;
+    return MethodEvent<TChangeEvent>(
+        QStringLiteral("OnChange"), &TSlideBar::OnChange, {"int", "QObject*"},
+        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TChangeEvent {
+            return [owner, method](std::int32_t position, QObject *sender) {
+                int value = position;
+                CallHandler(owner, method, value, sender);
+            };
+        });
+}
+
+TPropertyInfo DragDropEvent(const QString &name, TDragDropEvent TSlideBar::*field)
+{
+    return MethodEvent<TDragDropEvent>(
+        name, field, {"QObject*", "QObject*", "int", "int"},
+        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TDragDropEvent {
+            return [owner, method](QObject *sender, QObject *other, int x, int y) {
+                CallHandler(owner, method, sender, other, x, y);
+            };
+        });
+}
+
+TPropertyInfo DragOverEvent()
+{
+    return MethodEvent<TDragOverEvent>(
+        QStringLiteral("OnDragOver"), &TSlideBar::OnDragOver,
+        {"QObject*", "QObject*", "int", "int", "TDragState", "bool&"},
+        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TDragOverEvent {
+            return [owner, method](QObject *sender, QObject *source, int x, int y, TDragState state, bool &accept) {
+                CallHandler(owner, method, sender, source, x, y, state, accept);
+            };
+        });
+}
+
+TPropertyInfo StartDragEvent()
+{
+    return MethodEvent<TStartDragEvent>(
+        QStringLiteral("OnStartDrag"), &TSlideBar::OnStartDrag, {"QObject*", "TDragObject*&"},
+        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TStartDragEvent {
+            return [owner, method](QObject *sender, TDragObject *&dragObject) {
+                CallHandler(owner, method, sender, dragObject);
+            };
+        });
 }
 
 // A scalable picture: its SVG data, then its quarter turns when it has any.
@@ -197,18 +308,8 @@ TClassInfo SlideBarClass()
     info.Properties.push_back(Integer(QStringLiteral("Height"), &TSlideBar::SetHeight, [](TSlideBar *s) { return s->Height(); }, std::nullopt,
                                       &TReadContext::Extent));
 
-    TPropertyInfo cursor;
-    cursor.Name = QStringLiteral("Cursor");
-    cursor.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {
-        Slider(object)->SetCursor(static_cast<TCursor>(context.Named(value, CursorNames(), true)));
-    };
-    cursor.Write = [](QObject *object) -> std::optional<TStoredValue> {
-        const TCursor current = Slider(object)->Cursor();
-        if (current == crDefault)
-            return std::nullopt;
-        return NamedValue(current, CursorNames());
-    };
-    info.Properties.push_back(cursor);
+    info.Properties.push_back(Named(QStringLiteral("Cursor"), CursorNames(), true, crDefault, &TSlideBar::Cursor,
+                                    &TSlideBar::SetCursor));
 
     TPropertyInfo hint;
     hint.Name = QStringLiteral("Hint");
@@ -222,6 +323,11 @@ TClassInfo SlideBarClass()
     info.Properties.push_back(hint);
 
     info.Properties.push_back(Integer(QStringLiteral("HelpContext"), &TSlideBar::SetHelpContext, [](TSlideBar *s) { return s->HelpContext(); }, 0));
+
+    info.Properties.push_back(Named(QStringLiteral("DragCursor"), CursorNames(), true, crDrag,
+                                    &TSlideBar::DragCursor, &TSlideBar::SetDragCursor));
+    info.Properties.push_back(Named(QStringLiteral("DragMode"), DragModeNames(), false, dmManual,
+                                    &TSlideBar::DragMode, &TSlideBar::SetDragMode));
     info.Properties.push_back(Boolean(QStringLiteral("Enabled"), &TSlideBar::SetEnabled, [](TSlideBar *s) { return s->Enabled(); }, true));
 
     TPropertyInfo orientation;
@@ -254,6 +360,10 @@ TClassInfo SlideBarClass()
     info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, std::nullopt));
     info.Properties.push_back(Boolean(QStringLiteral("Visible"), &TSlideBar::SetVisible, [](TSlideBar *s) { return s->Visible(); }, true));
     info.Properties.push_back(ChangeEvent());
+    info.Properties.push_back(DragDropEvent(QStringLiteral("OnDragDrop"), &TSlideBar::OnDragDrop));
+    info.Properties.push_back(DragOverEvent());
+    info.Properties.push_back(DragDropEvent(QStringLiteral("OnEndDrag"), &TSlideBar::OnEndDrag));
+    info.Properties.push_back(StartDragEvent());
     // The skin's state pictures follow the slider's own properties.
     info.Properties.push_back(StatePicture(QStringLiteral("ButtonGlyphHot.Data"), &TSlideBar::GetButtonGlyphHot));
     info.Properties.push_back(StatePicture(QStringLiteral("ButtonGlyphDown.Data"), &TSlideBar::GetButtonGlyphDown));

@@ -1,11 +1,13 @@
 #include "Form.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 
 namespace Tessamar {
 
-TForm::TForm(QWidget *owner) : QWidget(owner) {}
+TForm::TForm(QWidget *owner) : QWidget(owner), TDragControl(this) {}
 
 void TForm::SetColor(const QColor &value)
 {
@@ -58,6 +60,25 @@ void TForm::showEvent(QShowEvent *event)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+QPoint TForm::DragPointOf(const QPoint &global) const
+{
+    return mapFromGlobal(global);
+}
+
+QWidget *TForm::DragWidget() const
+{
+    return const_cast<TForm *>(this);
+}
+
+void TForm::mousePressEvent(QMouseEvent *event)
+{
+    NotePress(event->globalPosition().toPoint());
+    const QPointer<TForm> alive(this);
+    PressedOwnSurface(event->button());
+    if (alive)
+        QWidget::mousePressEvent(event);
 }
 
 } // namespace Tessamar

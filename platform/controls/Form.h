@@ -1,6 +1,8 @@
 #pragma once
 // A top-level window whose children come from a stored description.
 
+#include "Drag.h"
+
 #include <QWidget>
 
 namespace Tessamar {
@@ -8,7 +10,7 @@ namespace Tessamar {
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable };
 enum TPosition { poDesigned, poScreenCenter };
 
-class TForm : public QWidget
+class TForm : public QWidget, public TDragControl
 {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
@@ -47,7 +49,12 @@ public:
     TState State() const;
     void SetState(const TState &state);
 
+    QPoint DragPointOf(const QPoint &global) const override;
+    QWidget *DragWidget() const override;
+
 protected:
+    // A left press begins the automatic drag, then goes on as usual.
+    void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "Panel.h"
 
 #include <QPixmapCache>
+#include <QPointer>
 
 namespace Tessamar {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int InitialSize = 105;
 } // namespace
 
-TImage::TImage(TPanel *owner) : QObject(owner), FPanel(owner), FBounds(0, 0, InitialSize, InitialSize)
+TImage::TImage(TPanel *owner) : QObject(owner), TDragControl(this), FPanel(owner), FBounds(0, 0, InitialSize, InitialSize)
 {
     FPicture.OnChange = [this] { PictureChanged(); };
     FPanel->AddImage(this);
@@ -231,6 +232,11 @@ QPixmap TImage::VectorPixmap(QSize drawnSize, qreal pixelRatio)
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, QPoint point)
 {
+    const QPointer<TImage> alive(this);
+    if (button == mbLeft)
+        PressedOwnSurface(Qt::LeftButton);
+    if (!alive)
+        return;
     // The handler may run the event loop and destroy this image meanwhile:
     // nothing of the image is touched after it.
     Guarded(this, [&] {
@@ -253,6 +259,16 @@ void TImage::MouseUp(TMouseButton button, TShiftState shift, QPoint point)
         if (OnMouseUp)
             OnMouseUp(this, button, shift, point.x(), point.y());
     });
+}
+
+QPoint TImage::DragPointOf(const QPoint &global) const
+{
+    return global - mapToGlobal(QPoint(0, 0));
+}
+
+QWidget *TImage::DragWidget() const
+{
+    return FPanel ? FPanel->DragWidget() : nullptr;
 }
 
 } // namespace Tessamar

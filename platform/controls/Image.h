@@ -15,6 +15,7 @@
 #include "Align.h"
 #include "Bounds.h"
 #include "Cursor.h"
+#include "Drag.h"
 #include "Events.h"
 #include "Picture.h"
 #include "StretchedPicture.h"
@@ -35,7 +36,7 @@ namespace Tessamar {
 
 class TPanel;
 
-class TImage : public QObject, public TBounds<TImage>
+class TImage : public QObject, public TBounds<TImage>, public TDragControl
 {
     Q_OBJECT
 
@@ -75,6 +76,8 @@ public:
     QPoint mapToGlobal(QPoint point) const;
 
     TPanel *Panel() const { return FPanel; }
+    QPoint DragPointOf(const QPoint &global) const override;
+    QWidget *DragWidget() const override;
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;

@@ -1,10 +1,12 @@
 #include "Label.h"
 
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace Tessamar {
 
-TLabel::TLabel(QWidget *owner) : QLabel(owner)
+TLabel::TLabel(QWidget *owner) : QLabel(owner), TDragControl(this)
 {
     setGeometry(0, 0, 65, 13);
 }
@@ -43,6 +45,25 @@ void TLabel::AdjustSize()
 {
     if (FAutoSize)
         resize(sizeHint());
+}
+
+QPoint TLabel::DragPointOf(const QPoint &global) const
+{
+    return mapFromGlobal(global);
+}
+
+QWidget *TLabel::DragWidget() const
+{
+    return const_cast<TLabel *>(this);
+}
+
+void TLabel::mousePressEvent(QMouseEvent *event)
+{
+    NotePress(event->globalPosition().toPoint());
+    const QPointer<TLabel> alive(this);
+    PressedOwnSurface(event->button());
+    if (alive)
+        QLabel::mousePressEvent(event);
 }
 
 } // namespace Tessamar

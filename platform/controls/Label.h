@@ -2,13 +2,15 @@
 // A text label. With AutoSize (the default) it sizes itself to its text,
 // growing to the right from where it stands.
 
+#include "Drag.h"
+
 #include <QLabel>
 
 namespace Tessamar {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TLabel : public QLabel
+class TLabel : public QLabel, public TDragControl
 {
     Q_OBJECT
 
@@ -27,7 +29,12 @@ public:
     // With AutoSize, fits the label to its text.
     void AdjustSize();
 
+    QPoint DragPointOf(const QPoint &global) const override;
+    QWidget *DragWidget() const override;
+
 protected:
+    // A left press begins the automatic drag, then goes on as usual.
+    void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -30,7 +30,7 @@ bool ButtonOf(Qt::MouseButton qtButton, TMouseButton &button)
 } // namespace
 
 TPanel::TPanel(TWinControl *owner)
-    : QObject(owner), FHost(owner), FBounds(0, 0, InitialWidth, InitialHeight),
+    : QObject(owner), TDragControl(this), FHost(owner), FBounds(0, 0, InitialWidth, InitialHeight),
       FColor(owner->palette().color(QPalette::Window))
 {
     FHost->AddWindowless(this);
@@ -242,8 +242,14 @@ bool TPanel::Press(QMouseEvent *event, TShiftState extra)
 {
     TMouseButton button;
     TImage *image = ButtonTarget(event, button);
-    if (!image)
-        return false;
+    if (!image) {
+        // A press on the panel's own surface begins its automatic drag.
+        if (event->button() != Qt::LeftButton || DragMode() != dmAutomatic)
+            return false;
+        event->accept();
+        PressedOwnSurface(event->button());
+        return true;
+    }
     // A left press holds the mouse for the image before its handler runs.
     if (button == mbLeft && !FHolder)
         Hold(image);
@@ -283,6 +289,30 @@ bool TPanel::Release(QMouseEvent *event)
     if (alive && !FHolder)
         ShowCursorOf(ImageAt(where));
     return true;
+}
+
+TDragControl *TPanel::DragTargetAt(QPoint point)
+{
+    TImage *image = ImageAt(point - FBounds.topLeft());
+    if (image && !image->InnerPart())
+        return image;
+    return InnerPart() ? nullptr : this;
+}
+
+void TPanel::MouseCaptureLost()
+{
+    if (FHolder)
+        CancelHold();
+}
+
+QPoint TPanel::DragPointOf(const QPoint &global) const
+{
+    return global - mapToGlobal(QPoint(0, 0));
+}
+
+QWidget *TPanel::DragWidget() const
+{
+    return FHost;
 }
 
 void TPanel::HostLeft()

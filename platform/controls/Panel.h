@@ -29,7 +29,7 @@ namespace Tessamar {
 class TImage;
 class TWinControl;
 
-class TPanel : public QObject, public TBounds<TPanel>, public IWindowlessControl
+class TPanel : public QObject, public TBounds<TPanel>, public IWindowlessControl, public TDragControl
 {
     Q_OBJECT
 
@@ -77,6 +77,10 @@ public:
 
     void Paint(QPainter &painter, const QRegion &region) override;
     bool MouseEvent(QMouseEvent *event) override;
+    TDragControl *DragTargetAt(QPoint point) override;
+    void MouseCaptureLost() override;
+    QPoint DragPointOf(const QPoint &global) const override;
+    QWidget *DragWidget() const override;
     void HostLeft() override;
     void HostHidden() override;
 

@@ -52,7 +52,7 @@ bool FlushPosted = false;
 int SettingFocus = 0;
 } // namespace
 
-TWinControl::TWinControl(QWidget *owner) : QWidget(owner), FSerial(NextSerial())
+TWinControl::TWinControl(QWidget *owner) : QWidget(owner), TDragControl(this), FSerial(NextSerial())
 {
     setGeometry(0, 0, InitialWidth, InitialHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -445,12 +445,24 @@ bool TWinControl::event(QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool pressing = event->type() == QEvent::MouseButtonPress;
+        if (pressing)
+            NotePress(mouse->globalPosition().toPoint());
         if (!FocusNoticesTold(event))
             return true;
-        if (!FWindowless.empty() && MouseToWindowless(static_cast<QMouseEvent *>(event)))
+        if (!FWindowless.empty() && MouseToWindowless(mouse))
             return true;
+        // A press on the control's own surface.
+        if (pressing) {
+            const QPointer<TWinControl> alive(this);
+            PressedOwnSurface(mouse->button());
+            if (!alive)
+                return true;
+        }
         break;
+    }
     default:
         if (event->type() == PlacedEventType()) {
             if (FHandle)
@@ -616,6 +628,32 @@ bool TWinControl::PlacementCallsOut() const
 QObject *TWinControl::Sender()
 {
     return this;
+}
+
+QPoint TWinControl::DragPointOf(const QPoint &global) const
+{
+    return mapFromGlobal(global);
+}
+
+QWidget *TWinControl::DragWidget() const
+{
+    return const_cast<TWinControl *>(this);
+}
+
+TDragControl *TWinControl::DragTargetAt(QPoint point) const
+{
+    for (auto control = FWindowless.rbegin(); control != FWindowless.rend(); ++control) {
+        if ((*control)->Visible() && (*control)->BoundsRect().contains(point))
+            return (*control)->DragTargetAt(point);
+    }
+    return nullptr;
+}
+
+void TWinControl::CancelMouseCapture()
+{
+    IWindowlessControl *taker = std::exchange(FMouseTaker, nullptr);
+    if (taker)
+        taker->MouseCaptureLost();
 }
 
 } // namespace Tessamar

@@ -16,6 +16,7 @@
 
 #include "TessamarExport.h"
 #include "Bounds.h"
+#include "Drag.h"
 #include "Events.h"
 #include "Messages.h"
 #include "NativeWindow.h"
@@ -49,7 +50,10 @@ enum TControlStyleFlag : unsigned {
 };
 using TControlStyle = unsigned;
 
-class TESSAMAR_EXPORT TWinControl : public QWidget, public TBounds<TWinControl>, private INativeWindowOwner
+class TESSAMAR_EXPORT TWinControl : public QWidget,
+                                    public TBounds<TWinControl>,
+                                    public TDragControl,
+                                    private INativeWindowOwner
 {
     Q_OBJECT
 
@@ -112,6 +116,16 @@ public:
 
     // Gives every client-aligned windowless control the whole client area.
     void AlignControls();
+
+    // Drags: the point's place in the control, and the control itself.
+    QPoint DragPointOf(const QPoint &global) const override;
+    QWidget *DragWidget() const override;
+    // The windowless control of a drag at the point (client coordinates),
+    // or null when the drag sees this control there.
+    TDragControl *DragTargetAt(QPoint point) const;
+    // Lets go of the mouse that a press gave a windowless control; it ends
+    // that press as if the button had been released.
+    void CancelMouseCapture();
 
 protected:
     // Fills the parameters of the native window; overrides add to them.

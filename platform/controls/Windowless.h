@@ -4,6 +4,7 @@
 // host goes (see TWinControl).
 
 #include "Align.h"
+#include "Drag.h"
 
 #include <QRect>
 
@@ -29,6 +30,12 @@ public:
     // A mouse event of the host, in the host's coordinates: true when the
     // control took it.
     virtual bool MouseEvent(QMouseEvent *event) = 0;
+    // The control of a drag at the point (host coordinates): this one, one
+    // inside it, or null when it is no target of its own.
+    virtual TDragControl *DragTargetAt(QPoint point) = 0;
+    // The host let go of the mouse while this control held it (a drag took
+    // it): the control ends the press as if the button had been released.
+    virtual void MouseCaptureLost() = 0;
     // The pointer left the host; the host was hidden.
     virtual void HostLeft() = 0;
     virtual void HostHidden() = 0;
