@@ -13,6 +13,7 @@
 #include "SlideBarClass.h"
 #include "Image.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -124,6 +125,7 @@ private slots:
     void thresholdDecidesTheStart();
     void escapeCancels();
     void refusingTargetGetsNoDrop();
+    void lostMouseEndsIt();
     void cursorFollowsAcceptance();
     void qtWidgetIsNoTarget();
     void handlerDestroysControl_data();
@@ -255,6 +257,25 @@ void TestDrag::refusingTargetGetsNoDrop()
     window.Release(over);
     QCOMPARE(window.Log, (QStringList{QStringLiteral("leave Other from Source at %1").arg(At(window.Other, over, &window.Form)),
                                      QStringLiteral("end Source on nothing at %1").arg(At(window.Source, over, &window.Form))}));
+}
+
+void TestDrag::lostMouseEndsIt()
+{
+    Window window;
+    window.Show();
+    window.StartDrag();
+    const QPoint over = window.CentreOf(window.Other);
+    window.MoveTo(over);
+    window.Log.clear();
+    // A popup takes the mouse for itself: the drag has lost it.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Popup"));
+    menu.popup(window.Form.mapToGlobal(over));
+    QVERIFY(!window.Source->Dragging());
+    QCOMPARE(window.Log, (QStringList{QStringLiteral("leave Other from Source at %1").arg(At(window.Other, over, &window.Form)),
+                                     QStringLiteral("end Source on nothing at %1").arg(At(window.Source, over, &window.Form))}));
+    menu.close();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestDrag::cursorFollowsAcceptance()
