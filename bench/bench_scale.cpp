@@ -1,14 +1,19 @@
 // Sliders by the thousand: a window of N skinned sliders (80 x 12, the
 // demo's first skin, in a grid, each with a label that follows it) against
 // the same window of QSliders, under the offscreen platform. The skinned
-// sliders are TSlideBars, or SkinSliders sharing one SliderSkin.
+// sliders are TSlideBars, or SkinSliders sharing one SliderSkin. TSlideBars
+// come with each kind of skin: 24-bit bitmaps (the demo's), bitmaps with
+// alpha, pixmaps with alpha set through the Qt property, and SVG pictures,
+// each kind the same pictures for every slider.
 //
 //   bench_scale                       wall time per operation (Google Benchmark)
 //   bench_scale --count KIND N        every operation once, each in its own
 //                                     function (Measure...), for callgrind,
 //                                     after a first window of the kind was
 //                                     shown and closed (a warm process);
-//                                     KIND is slidebar, skinslider or qslider
+//                                     KIND is slidebar, slidebar-alpha,
+//                                     slidebar-pixmap, slidebar-svg,
+//                                     skinslider or qslider
 //   bench_scale --footprint KIND N    heap bytes and widgets per slider
 
 #include "BenchPictures.h"
@@ -46,6 +51,7 @@ namespace {
 constexpr int Columns = 50;
 constexpr int CellWidth = 120;
 constexpr int CellHeight = 16;
+constexpr int LaterSwitches = 10;
 
 const TBitmap &Knob()
 {
@@ -112,11 +118,45 @@ public:
     std::vector<QLabel *> Labels;
 };
 
+// The same pictures with alpha: a bitmap, a pixmap, an SVG picture.
+TBitmap WithAlpha(const TBitmap &picture)
+{
+    QImage image = picture.Image().convertToFormat(QImage::Format_ARGB32);
+    image.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    TBitmap bitmap;
+    bitmap.SetImage(image);
+    return bitmap;
+}
+
+QByteArray Svg(QSize size, const char *fill)
+{
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %1 %2'>"
+                          "<rect x='0.5' y='0.5' width='%3' height='%4' rx='3' fill='%5' stroke='#3c4650'/>"
+                          "<line x1='%6' y1='2' x2='%6' y2='%7' stroke='#3c4650'/></svg>")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(size.width() - 1)
+        .arg(size.height() - 1)
+        .arg(QLatin1String(fill))
+        .arg(size.width() / 2)
+        .arg(size.height() - 2)
+        .toUtf8();
+}
+
+enum class Skin { Bitmap24, AlphaBitmap, AlphaPixmap, Svg };
+
 class SlideBarWindow : public Window
 {
 public:
+    explicit SlideBarWindow(Skin skin) : FSkin(skin) {}
     void Build(int count) override
     {
+        static const TBitmap alphaKnob = WithAlpha(Knob());
+        static const TBitmap alphaTrack = WithAlpha(Track());
+        static const QPixmap pixmapKnob = QPixmap::fromImage(alphaKnob.Image());
+        static const QPixmap pixmapTrack = QPixmap::fromImage(alphaTrack.Image());
+        static const QByteArray svgKnob = Svg(QSize(23, 13), "#bcc3c9");
+        static const QByteArray svgTrack = Svg(QSize(122, 11), "#e3e2e8");
         Count = count;
         for (int i = 0; i < count; ++i) {
             QLabel *label = AddLabel(i);
@@ -124,8 +164,24 @@ public:
             slider->SetBounds(Cell(i).x() + 32, Cell(i).y(), 80, 12);
             slider->SetMax(100);
             slider->SetPosition(50);
-            slider->SetButtonGlyph(&Knob());
-            slider->SetBGroundGlyph(&Track());
+            switch (FSkin) {
+            case Skin::Bitmap24:
+                slider->SetButtonGlyph(&Knob());
+                slider->SetBGroundGlyph(&Track());
+                break;
+            case Skin::AlphaBitmap:
+                slider->SetButtonGlyph(&alphaKnob);
+                slider->SetBGroundGlyph(&alphaTrack);
+                break;
+            case Skin::AlphaPixmap:
+                slider->setButtonGlyph(pixmapKnob);
+                slider->setBGroundGlyph(pixmapTrack);
+                break;
+            case Skin::Svg:
+                slider->SetButtonGlyphSvg(svgKnob);
+                slider->SetBGroundGlyphSvg(svgTrack);
+                break;
+            }
             slider->OnChange = [label](int position, QObject *) { label->setText(QString::number(position)); };
             Sliders.push_back(slider);
         }
@@ -155,6 +211,7 @@ public:
     std::vector<TSlideBar *> Sliders;
 
 private:
+    Skin FSkin;
     // A point of the first slider's thumb, where the thumb was pressed.
     QPoint OnThumb(QPoint local)
     {
@@ -254,7 +311,13 @@ std::unique_ptr<Window> MakeWindow(const char *kind)
         return std::make_unique<QSliderWindow>();
     if (std::strcmp(kind, "skinslider") == 0)
         return std::make_unique<SkinSliderWindow>();
-    return std::make_unique<SlideBarWindow>();
+    if (std::strcmp(kind, "slidebar-alpha") == 0)
+        return std::make_unique<SlideBarWindow>(Skin::AlphaBitmap);
+    if (std::strcmp(kind, "slidebar-pixmap") == 0)
+        return std::make_unique<SlideBarWindow>(Skin::AlphaPixmap);
+    if (std::strcmp(kind, "slidebar-svg") == 0)
+        return std::make_unique<SlideBarWindow>(Skin::Svg);
+    return std::make_unique<SlideBarWindow>(Skin::Bitmap24);
 }
 
 // A first window of the kind, shown and closed: what Qt sets up once per
@@ -305,6 +368,15 @@ __attribute__((noinline)) void MeasureOrientationSwitch(Window &window)
     QApplication::processEvents();
 }
 
+// The third to the twelfth switch of the process, all together.
+__attribute__((noinline)) void MeasureLaterSwitches(Window &window)
+{
+    for (int i = 0; i < LaterSwitches; ++i) {
+        window.SwitchOrientation();
+        QApplication::processEvents();
+    }
+}
+
 int CountAll(const char *kind, int count)
 {
     WarmUp(kind);
@@ -329,6 +401,7 @@ int CountAll(const char *kind, int count)
     QApplication::processEvents();
     MeasureOrientationSwitch(*window);
     MeasureOrientationSwitch(*window);
+    MeasureLaterSwitches(*window);
     return 0;
 }
 

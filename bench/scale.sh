@@ -21,9 +21,9 @@ cost() {
         awk -v name="::$2(" '!found && index($0, name) && $1 ~ /^[0-9,]+$/ { gsub(",", "", $1); print $1; found = 1 }'
 }
 
-echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
+echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,later_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
 for n in "${sizes[@]}"; do
-    for kind in slidebar skinslider qslider; do
+    for kind in slidebar slidebar-alpha slidebar-pixmap slidebar-svg skinslider qslider; do
         file="$out/$kind-$n.out"
         QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Measure*' \
             --callgrind-out-file="$file" "$binary" --count "$kind" "$n" >/dev/null 2>&1
@@ -32,8 +32,9 @@ for n in "${sizes[@]}"; do
         position=$(( $(cost "$file" MeasureSetPosition) / 2 ))
         drag=$(( $(cost "$file" MeasureDragMove) / 2 ))
         switch=$(( $(cost "$file" MeasureOrientationSwitch) / 2 ))
+        later=$(( $(cost "$file" MeasureLaterSwitches) / 10 ))
         read -r heap widgets < <(QT_QPA_PLATFORM=offscreen "$binary" --footprint "$kind" "$n" | awk '{ print $4, $6 }')
-        echo "$n,$kind,$build,$key,$position,$drag,$switch,$heap,$widgets" | tee -a "$csv"
+        echo "$n,$kind,$build,$key,$position,$drag,$switch,$later,$heap,$widgets" | tee -a "$csv"
     done
 done
 python3 bench/plot_scale.py "$csv" docs/scale.svg

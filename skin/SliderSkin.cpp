@@ -154,7 +154,7 @@ bool SliderSkin::setSvg(Part part, const QByteArray &data)
     std::shared_ptr<const TSvgPicture> vector;
     if (!data.isEmpty()) {
         try {
-            vector = std::make_shared<const TSvgPicture>(data, LargestPicturePixels);
+            vector = TSvgPicture::Shared(data, LargestPicturePixels);
         } catch (const Exception &) {
             return false;
         }

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "SvgReferences.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTransform>
 
@@ -33,6 +34,11 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
     if (!FRenderer->load(data) || !FRenderer->isValid() || FRenderer->viewBoxF().isEmpty())
         throw EInvalidGraphic(QStringLiteral("The data is not an SVG picture with a view box"));
     FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    CheckSize(maxPixels);
+}
+
+void TSvgPicture::CheckSize(qint64 maxPixels) const
+{
     const QSize size = NaturalSize();
     if (size.width() > LargestSide || size.height() > LargestSide
         || qint64{size.width()} * size.height() > maxPixels)
@@ -103,8 +109,27 @@ QImage TSvgPicture::Render(QSize, int, const QRect &) const
     return QImage();
 }
 
+void TSvgPicture::CheckSize(qint64) const {}
+
 #endif
 
 TSvgPicture::~TSvgPicture() = default;
+
+std::shared_ptr<const TSvgPicture> TSvgPicture::Shared(const QByteArray &data, qint64 maxPixels)
+{
+    // The pictures read so far, by their data, while something holds them.
+    static QHash<QByteArray, std::weak_ptr<const TSvgPicture>> read;
+    if (const auto found = read.constFind(data); found != read.constEnd()) {
+        if (std::shared_ptr<const TSvgPicture> picture = found->lock()) {
+            picture->CheckSize(maxPixels);
+            return picture;
+        }
+    }
+    auto picture = std::make_shared<const TSvgPicture>(data, maxPixels);
+    // Forget the pictures nobody holds any more (and their data).
+    read.removeIf([](const auto &entry) { return entry.value().expired(); });
+    read.insert(data, picture);
+    return picture;
+}
 
 } // namespace Tessamar

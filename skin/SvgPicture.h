@@ -27,6 +27,12 @@ public:
     // (4096 x 4096): drawn at its own size it is a 64 MiB bitmap.
     static constexpr qint64 LargestPixels = qint64{4096} * 4096;
 
+    // The picture of the data, read once while anything holds it: every
+    // slider given the same data shares one picture (and what is drawn from
+    // it). Raises as the constructor does, also for a picture already read
+    // that is larger than maxPixels.
+    static std::shared_ptr<const TSvgPicture> Shared(const QByteArray &data, qint64 maxPixels = LargestPixels);
+
     // Whether this build can read SVG pictures.
     static bool Available();
 
@@ -37,6 +43,9 @@ public:
     const QByteArray &Data() const { return FData; }
 
 private:
+    // Raises EInvalidGraphic for a view box beyond LargestSide or maxPixels.
+    void CheckSize(qint64 maxPixels) const;
+
     QByteArray FData;
     std::unique_ptr<QSvgRenderer> FRenderer;
 };

@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QCache>
 #include <QPointer>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -229,14 +230,14 @@ void TSlideBar::ShowCaps(int caps)
 namespace {
 // A scalable picture drawn at its own size, turned: the picture that stands
 // for it (and sizes the thumb).
+// Shared by every slider that shows the same picture the same way.
 QImage DrawnAtNaturalSize(const IVectorPicture &vector, int quarterTurns)
 {
-    QSize size = vector.NaturalSize();
-    if (quarterTurns % 2 == 1)
-        size.transpose();
-    const QImage drawn = vector.Render(size, quarterTurns).convertToFormat(QImage::Format_ARGB32);
-    if (drawn.isNull())
+    const QImage drawn = vector.NaturalImage(quarterTurns);
+    if (drawn.isNull()) {
+        const QSize size = vector.NaturalSize();
         throw EOutOfResources::ForBitmap(size.width(), size.height());
+    }
     return drawn;
 }
 
@@ -307,7 +308,7 @@ void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTu
         return;
     }
     // Everything that can fail comes before anything changes.
-    auto svg = std::make_shared<const TSvgPicture>(data, maxPixels);
+    std::shared_ptr<const TSvgPicture> svg = TSvgPicture::Shared(data, maxPixels);
     const int turns = ((quarterTurns % 4) + 4) % 4;
     image->Picture()->AssignImage(DrawnAtNaturalSize(*svg, turns));
     image->SetVectorPicture(std::move(svg), turns);
@@ -808,12 +809,23 @@ void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState S
 }
 
 namespace {
+// What the converted pixmaps kept for sharing may hold at most.
+constexpr int ConvertedPixmapsKiB = 16 * 1024;
+
 // A pixmap's pixels as a bitmap keeps them: 24-bit, or 32-bit with alpha
 // (not premultiplied, as bitmap files store it) when the pixmap has alpha.
+// The same pixmap given to many sliders is converted once, and they share
+// its pixels (and so what is drawn from them).
 QImage PictureOf(const QPixmap &pixmap)
 {
+    static QCache<qint64, QImage> converted(ConvertedPixmapsKiB);
+    if (const QImage *found = converted.object(pixmap.cacheKey()))
+        return *found;
     const QImage image = pixmap.toImage();
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    const QImage picture =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    converted.insert(pixmap.cacheKey(), new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes() / 1024));
+    return picture;
 }
 
 TBitmap BitmapOf(const QPixmap &pixmap)

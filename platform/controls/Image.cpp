@@ -6,6 +6,8 @@
 #include <QPixmapCache>
 #include <QPointer>
 
+#include <cstring>
+
 namespace Tessamar {
 
 namespace {
@@ -140,6 +142,32 @@ bool TImage::ShowsVectorPicture() const
 }
 
 namespace {
+// The key of a drawn picture in Qt's pixmap cache: what it was drawn from and
+// how, as raw bytes (a key made of formatted text costs more than drawing
+// a small picture from the cache).
+QString PixmapKey(char kind, qint64 source, QSize size, qreal ratio, bool greyed, int a, int b)
+{
+    struct {
+        char Tag[8];
+        qint64 Source;
+        qint32 Width, Height;
+        double Ratio;
+        qint32 Greyed, A, B, Pad;
+    } packed;
+    std::memset(&packed, 0, sizeof packed);
+    std::memcpy(packed.Tag, "Tessa", 5);
+    packed.Tag[5] = kind;
+    packed.Source = source;
+    packed.Width = size.width();
+    packed.Height = size.height();
+    packed.Ratio = ratio;
+    packed.Greyed = greyed;
+    packed.A = a;
+    packed.B = b;
+    static_assert(sizeof packed % sizeof(QChar) == 0);
+    return QString(reinterpret_cast<const QChar *>(&packed), sizeof packed / sizeof(QChar));
+}
+
 // The picture in shades of grey, its transparency kept.
 QImage Greyed(const QImage &picture)
 {
@@ -184,14 +212,7 @@ QPixmap TImage::WholePixmap(const QImage &image, QSize drawnSize, qreal pixelRat
     const TPixmapSource source{image.cacheKey(), drawnSize, pixelRatio, FGreyed, caps};
     if (source == FPixmapSource && !FPixmap.isNull())
         return FPixmap;
-    const QString key = QStringLiteral("TessamarImage:%1:%2x%3@%4%5%6")
-                            .arg(source.CacheKey)
-                            .arg(drawnSize.width())
-                            .arg(drawnSize.height())
-                            .arg(pixelRatio)
-                            .arg(FGreyed ? QStringLiteral(":grey") : QString())
-                            .arg(caps.Length > 0 ? QStringLiteral(":caps%1%2").arg(caps.Length).arg(int{caps.Axis})
-                                                 : QString());
+    const QString key = PixmapKey('B', source.CacheKey, drawnSize, pixelRatio, FGreyed, caps.Length, int{caps.Axis});
     if (!QPixmapCache::find(key, &FPixmap)) {
         // Nearest-neighbour scaling keeps pixel art crisp.
         const QImage drawn = StretchPicture(image, drawnSize, pixelRatio, caps);
@@ -223,9 +244,15 @@ QPixmap TImage::VectorPixmap(QSize drawnSize, qreal pixelRatio)
     source.Turns = FVectorTurns;
     if (source == FPixmapSource && !FPixmap.isNull())
         return FPixmap;
-    const QImage drawn = FVector->Render(drawnSize, FVectorTurns);
-    FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
-    FPixmap.setDevicePixelRatio(pixelRatio);
+    // Shared by every image that draws the same picture the same way.
+    const QString key = PixmapKey('V', static_cast<qint64>(FVector->Serial()), drawnSize, pixelRatio, FGreyed,
+                                  FVectorTurns, 0);
+    if (!QPixmapCache::find(key, &FPixmap)) {
+        const QImage drawn = FVector->Render(drawnSize, FVectorTurns);
+        FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
+        FPixmap.setDevicePixelRatio(pixelRatio);
+        QPixmapCache::insert(key, FPixmap);
+    }
     FPixmapSource = source;
     return FPixmap;
 }

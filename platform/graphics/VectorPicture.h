@@ -11,7 +11,11 @@ namespace Tessamar {
 class IVectorPicture
 {
 public:
+    IVectorPicture();
     virtual ~IVectorPicture() = default;
+    // Told apart from every other picture of the process, also one made
+    // later at the same address: what is drawn from it may be cached by it.
+    quint64 Serial() const { return FSerial; }
     // The picture filling exactly `pixels` device pixels, turned
     // quarterTurns quarter turns counter-clockwise (0 to 3) first; what the
     // picture leaves uncovered is transparent. With a part (a rectangle
@@ -19,6 +23,13 @@ public:
     virtual QImage Render(QSize pixels, int quarterTurns, const QRect &part = QRect()) const = 0;
     // The picture's own size, unturned, in whole pixels, at least 1 x 1.
     virtual QSize NaturalSize() const = 0;
+    // The picture drawn whole at its own size (turned), as 32-bit ARGB;
+    // null when there is no memory for it. Made once per turn and kept.
+    QImage NaturalImage(int quarterTurns) const;
+
+private:
+    const quint64 FSerial;
+    mutable QImage FNatural[4];
 };
 
 } // namespace Tessamar
