@@ -358,10 +358,10 @@ private:
     TSlideBarOrientation FOrientation = trHorizontal;
 
 public:
-    TChangeEvent OnChange;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
+    TEvent<TChangeEvent> OnChange;
+    TEvent<TMouseEvent> OnMouseDown;
+    TEvent<TMouseEvent> OnMouseUp;
+    TEvent<TMouseMoveEvent> OnMouseMove;
 
 private:
     std::int32_t FPosition = 0;

@@ -189,7 +189,7 @@ void CallHandler(const QPointer<QObject> &owner, const QMetaMethod &method, Argu
 // An event of the slider bound by name to a method of the window that takes
 // the event's own parameters; bind makes the handler that calls it.
 template<class Event>
-TPropertyInfo MethodEvent(const QString &name, Event TSlideBar::*field, const QList<QByteArray> &parameters,
+TPropertyInfo MethodEvent(const QString &name, TEvent<Event> TSlideBar::*field, const QList<QByteArray> &parameters,
                           Event (*bind)(const QPointer<QObject> &owner, const QMetaMethod &method))
 {
     TPropertyInfo info;
@@ -220,7 +220,7 @@ TPropertyInfo ChangeEvent()
         });
 }
 
-TPropertyInfo DragDropEvent(const QString &name, TDragDropEvent TSlideBar::*field)
+TPropertyInfo DragDropEvent(const QString &name, TEvent<TDragDropEvent> TSlideBar::*field)
 {
     return MethodEvent<TDragDropEvent>(
         name, field, {"QObject*", "QObject*", "int", "int"},

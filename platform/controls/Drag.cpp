@@ -13,7 +13,7 @@ QObject *TDragObject::Control() const
     return FControl;
 }
 
-TDragControl::TDragControl(QObject *self) : FSelf(self) {}
+TDragControl::TDragControl() = default;
 
 TDragControl::~TDragControl() = default;
 
@@ -50,11 +50,6 @@ void TDragControl::EndDrag(bool Drop)
 bool TDragControl::Dragging() const
 {
     return TDragManager::Instance().Dragging(this);
-}
-
-QObject *TDragControl::DragSelf() const
-{
-    return FSelf;
 }
 
 bool TDragControl::InnerPart() const

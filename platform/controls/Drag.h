@@ -9,18 +9,20 @@
 
 #include "TessamarExport.h"
 #include "Cursor.h"
+#include "Events.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 
 class QWidget;
 
 namespace Tessamar {
 
-enum TDragMode { dmManual, dmAutomatic };
+enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 // What is dragged. The layer makes one for the source control when the
@@ -76,13 +78,13 @@ public:
     bool Dragging() const;
     static constexpr int DefaultDragThreshold = 5;
 
-    TStartDragEvent OnStartDrag;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
-    TEndDragEvent OnEndDrag;
+    TEvent<TStartDragEvent> OnStartDrag;
+    TEvent<TDragOverEvent> OnDragOver;
+    TEvent<TDragDropEvent> OnDragDrop;
+    TEvent<TEndDragEvent> OnEndDrag;
 
     // The control as an object (the Sender of its events).
-    QObject *DragSelf() const;
+    virtual QObject *DragSelf() const = 0;
     // A point of the screen in the control's own coordinates.
     virtual QPoint DragPointOf(const QPoint &global) const = 0;
     // The widget that shows the control: itself, or the host of a windowless one.
@@ -97,13 +99,12 @@ public:
     static void NotePress(const QPoint &global);
 
 protected:
-    explicit TDragControl(QObject *self);
+    TDragControl();
     virtual ~TDragControl();
     // A left press on the control's own surface: begins a drag in dmAutomatic mode.
     void PressedOwnSurface(Qt::MouseButton button);
 
 private:
-    QObject *FSelf;
     TCursor FDragCursor = crDrag;
     TDragMode FDragMode = dmManual;
     bool FInnerPart = false;

@@ -78,7 +78,7 @@ void TDragManager::Start()
     const quint64 ended = FEnded;
     TDragObject *supplied = nullptr;
     if (source->OnStartDrag) {
-        const TStartDragEvent handler = source->OnStartDrag;
+        const auto handler = source->OnStartDrag;
         Guarded(source->DragSelf(), [&] { handler(source->DragSelf(), supplied); });
         if (FEnded != ended || Broken())
             return;
@@ -113,7 +113,7 @@ bool TDragManager::AskTarget(TDragControl *target, QObject *source, const QPoint
     // A control without OnDragOver accepts nothing.
     if (!target->OnDragOver)
         return false;
-    const TDragOverEvent handler = target->OnDragOver;
+    const auto handler = target->OnDragOver;
     const QPoint point = target->DragPointOf(global);
     bool accept = true;
     Guarded(target->DragSelf(), [&] { handler(target->DragSelf(), source, point.x(), point.y(), state, accept); });
@@ -177,7 +177,7 @@ void TDragManager::Finish(bool drop)
     receiver = target.Alive();
     const bool dropped = drop && accepted && receiver && !source.Gone();
     if (dropped && receiver->OnDragDrop) {
-        const TDragDropEvent handler = receiver->OnDragDrop;
+        const auto handler = receiver->OnDragDrop;
         const QPoint point = receiver->DragPointOf(global);
         Guarded(receiver->DragSelf(),
                 [&] { handler(receiver->DragSelf(), guardedSource.data(), point.x(), point.y()); });
@@ -187,7 +187,7 @@ void TDragManager::Finish(bool drop)
     TDragControl *from = source.Alive();
     receiver = target.Alive();
     if (from && from->OnEndDrag) {
-        const TEndDragEvent handler = from->OnEndDrag;
+        const auto handler = from->OnEndDrag;
         QObject *where = dropped && receiver ? receiver->DragSelf() : nullptr;
         const QPoint point = where ? receiver->DragPointOf(global) : from->DragPointOf(global);
         Guarded(from->DragSelf(), [&] { handler(from->DragSelf(), where, point.x(), point.y()); });
@@ -205,7 +205,7 @@ void TDragManager::Abandon()
     // The source that is still there hears that its drag ended nowhere.
     TDragControl *from = source.Alive();
     if (from && from->OnEndDrag) {
-        const TEndDragEvent handler = from->OnEndDrag;
+        const auto handler = from->OnEndDrag;
         const QPoint point = from->DragPointOf(FLastGlobal);
         Guarded(from->DragSelf(), [&] { handler(from->DragSelf(), nullptr, point.x(), point.y()); });
     }

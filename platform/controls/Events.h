@@ -2,8 +2,9 @@
 // Event handler types of the controls. A handler is a plain callable; a
 // control fires it only when it is assigned.
 
-#include <Qt>
+#include "Event.h"
 
+#include <Qt>
 #include <QChar>
 
 #include <functional>

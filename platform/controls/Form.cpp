@@ -7,7 +7,7 @@
 
 namespace Tessamar {
 
-TForm::TForm(QWidget *owner) : QWidget(owner), TDragControl(this) {}
+TForm::TForm(QWidget *owner) : QWidget(owner) {}
 
 void TForm::SetColor(const QColor &value)
 {
@@ -65,6 +65,11 @@ void TForm::showEvent(QShowEvent *event)
 QPoint TForm::DragPointOf(const QPoint &global) const
 {
     return mapFromGlobal(global);
+}
+
+QObject *TForm::DragSelf() const
+{
+    return const_cast<TForm *>(this);
 }
 
 QWidget *TForm::DragWidget() const

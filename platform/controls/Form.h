@@ -50,6 +50,7 @@ public:
     void SetState(const TState &state);
 
     QPoint DragPointOf(const QPoint &global) const override;
+    QObject *DragSelf() const override;
     QWidget *DragWidget() const override;
 
 protected:

@@ -14,7 +14,7 @@ namespace {
 constexpr int InitialSize = 105;
 } // namespace
 
-TImage::TImage(TPanel *owner) : QObject(owner), TDragControl(this), FPanel(owner), FBounds(0, 0, InitialSize, InitialSize)
+TImage::TImage(TPanel *owner) : QObject(owner), FPanel(owner), FBounds(0, 0, InitialSize, InitialSize)
 {
     FPicture.OnChange = [this] { PictureChanged(); };
     FPanel->AddImage(this);
@@ -291,6 +291,11 @@ void TImage::MouseUp(TMouseButton button, TShiftState shift, QPoint point)
 QPoint TImage::DragPointOf(const QPoint &global) const
 {
     return global - mapToGlobal(QPoint(0, 0));
+}
+
+QObject *TImage::DragSelf() const
+{
+    return const_cast<TImage *>(this);
 }
 
 QWidget *TImage::DragWidget() const

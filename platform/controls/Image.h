@@ -77,6 +77,7 @@ public:
 
     TPanel *Panel() const { return FPanel; }
     QPoint DragPointOf(const QPoint &global) const override;
+    QObject *DragSelf() const override;
     QWidget *DragWidget() const override;
 
     TMouseEvent OnMouseDown;

@@ -6,7 +6,7 @@
 
 namespace Tessamar {
 
-TLabel::TLabel(QWidget *owner) : QLabel(owner), TDragControl(this)
+TLabel::TLabel(QWidget *owner) : QLabel(owner)
 {
     setGeometry(0, 0, 65, 13);
 }
@@ -50,6 +50,11 @@ void TLabel::AdjustSize()
 QPoint TLabel::DragPointOf(const QPoint &global) const
 {
     return mapFromGlobal(global);
+}
+
+QObject *TLabel::DragSelf() const
+{
+    return const_cast<TLabel *>(this);
 }
 
 QWidget *TLabel::DragWidget() const

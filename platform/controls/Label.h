@@ -30,6 +30,7 @@ public:
     void AdjustSize();
 
     QPoint DragPointOf(const QPoint &global) const override;
+    QObject *DragSelf() const override;
     QWidget *DragWidget() const override;
 
 protected:

@@ -30,7 +30,7 @@ bool ButtonOf(Qt::MouseButton qtButton, TMouseButton &button)
 } // namespace
 
 TPanel::TPanel(TWinControl *owner)
-    : QObject(owner), TDragControl(this), FHost(owner), FBounds(0, 0, InitialWidth, InitialHeight),
+    : QObject(owner), FHost(owner), FBounds(0, 0, InitialWidth, InitialHeight),
       FColor(owner->palette().color(QPalette::Window))
 {
     FHost->AddWindowless(this);
@@ -308,6 +308,11 @@ void TPanel::MouseCaptureLost()
 QPoint TPanel::DragPointOf(const QPoint &global) const
 {
     return global - mapToGlobal(QPoint(0, 0));
+}
+
+QObject *TPanel::DragSelf() const
+{
+    return const_cast<TPanel *>(this);
 }
 
 QWidget *TPanel::DragWidget() const

@@ -80,6 +80,7 @@ public:
     TDragControl *DragTargetAt(QPoint point) override;
     void MouseCaptureLost() override;
     QPoint DragPointOf(const QPoint &global) const override;
+    QObject *DragSelf() const override;
     QWidget *DragWidget() const override;
     void HostLeft() override;
     void HostHidden() override;

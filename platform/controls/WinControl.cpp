@@ -52,7 +52,7 @@ bool FlushPosted = false;
 int SettingFocus = 0;
 } // namespace
 
-TWinControl::TWinControl(QWidget *owner) : QWidget(owner), TDragControl(this), FSerial(NextSerial())
+TWinControl::TWinControl(QWidget *owner) : QWidget(owner), FSerial(NextSerial())
 {
     setGeometry(0, 0, InitialWidth, InitialHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -172,7 +172,7 @@ void TWinControl::TellFocusChanges()
         if (!control)
             continue;
         // A copy: the handler may destroy the control, and its events with it.
-        const TNotifyEvent handler = notice.Entered ? control->OnEnter : control->OnExit;
+        const auto handler = notice.Entered ? control->OnEnter : control->OnExit;
         if (handler)
             Guarded(control, [&] { handler(control); });
     }
@@ -633,6 +633,11 @@ QObject *TWinControl::Sender()
 QPoint TWinControl::DragPointOf(const QPoint &global) const
 {
     return mapFromGlobal(global);
+}
+
+QObject *TWinControl::DragSelf() const
+{
+    return const_cast<TWinControl *>(this);
 }
 
 QWidget *TWinControl::DragWidget() const

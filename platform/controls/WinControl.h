@@ -87,15 +87,15 @@ public:
     // Numbers the controls in the order they were made.
     std::uint64_t Serial() const;
 
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-    TKeyEvent OnKeyUp;
+    TEvent<TKeyEvent> OnKeyDown;
+    TEvent<TKeyPressEvent> OnKeyPress;
+    TEvent<TKeyEvent> OnKeyUp;
     // The control took or lost the keyboard focus. When the focus moves by
     // SetFocus, they run before SetFocus returns; when Qt moves it (Tab, a
     // click elsewhere, QWidget::setFocus), right after Qt's own work, so
     // that a handler may destroy the control.
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
+    TEvent<TNotifyEvent> OnEnter;
+    TEvent<TNotifyEvent> OnExit;
 
     // The native window.
     bool HandleAllocated() const;
@@ -119,6 +119,7 @@ public:
 
     // Drags: the point's place in the control, and the control itself.
     QPoint DragPointOf(const QPoint &global) const override;
+    QObject *DragSelf() const override;
     QWidget *DragWidget() const override;
     // The windowless control of a drag at the point (client coordinates),
     // or null when the drag sees this control there.
@@ -200,7 +201,7 @@ private:
     TControlStyle FControlStyle = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque
                                   | csDoubleClicks;
     INativeWindow *FHandle = nullptr;
-    TMessageObserver FMessageObserver;
+    TEvent<TMessageObserver> FMessageObserver;
     std::vector<IWindowlessControl *> FWindowless;
     IWindowlessControl *FMouseTaker = nullptr;
     std::shared_ptr<TTabChain> FTabChain;
