@@ -9,9 +9,37 @@
 namespace Tessamar {
 
 namespace {
+// A 24-bit picture (blue, green, red) as 32-bit opaque words, byte by byte:
+// Qt's own conversion of this format takes several times as long.
+QImage OpaqueWords(const QImage &picture)
+{
+    QImage words(picture.size(), QImage::Format_RGB32);
+    if (words.isNull())
+        return words;
+    words.setDevicePixelRatio(picture.devicePixelRatio());
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar *from = picture.constScanLine(y);
+        auto *to = reinterpret_cast<QRgb *>(words.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    return words;
+}
+
+// Scaled in the 32-bit format a pixmap is made of: Qt scales it by its fast
+// nearest-pixel path, and the pixmap takes it without another conversion.
 QImage ScaledPixelForPixel(const QImage &picture, QSize size)
 {
-    return picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (picture.size() == size)
+        return picture;
+    if (picture.depth() == 32)
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Converted without premultiplying: the pixels keep their exact values.
+    const QImage words = picture.format() == QImage::Format_BGR888
+                             ? OpaqueWords(picture)
+                             : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                                 : QImage::Format_RGB32);
+    return words.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // A cap's length in the pixels of a device of the ratio, leaving at least
