@@ -6,6 +6,7 @@
 #include "ExtendedMath.h"
 #include "Pixels24.h"
 #include "QuarterTurn24.h"
+#include "TurnedPictures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -366,7 +367,8 @@ QImage TurnOpaqueOrAlpha(const TBitmap &picture)
 }
 } // namespace
 
-QImage TurnPicture(const TBitmap &picture)
+namespace {
+QImage TurnUnremembered(const TBitmap &picture)
 {
     const qreal ratio = picture.Image().devicePixelRatio();
     if (ratio == 1.0)
@@ -386,6 +388,12 @@ QImage TurnPicture(const TBitmap &picture)
     QImage turned = TurnOpaqueOrAlpha(plain);
     turned.setDevicePixelRatio(ratio);
     return turned;
+}
+} // namespace
+
+QImage TurnPicture(const TBitmap &picture)
+{
+    return TurnedPictures::Turned(picture.Image(), [&picture] { return TurnUnremembered(picture); });
 }
 
 } // namespace GlyphRotation

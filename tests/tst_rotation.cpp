@@ -8,6 +8,7 @@
 #include "Exceptions.h"
 #include "GlyphRotation.h"
 #include "QuarterTurn24.h"
+#include "TurnedPictures.h"
 #include "Image.h"
 #include "SlideBar.h"
 #include "SlideBarParts.h"
@@ -120,6 +121,9 @@ private slots:
     void switchKeepsAlphaAndRatio();
     void tooLargePictureKeepsOldOne();
     void largePictureMemoryIsReused();
+    void switchesComeRoundToTheSameImages_data();
+    void switchesComeRoundToTheSameImages();
+    void changedPictureIsTurnedAnew();
 };
 
 void TestRotation::everySmallSizeFollowsClosedForm()
@@ -580,6 +584,67 @@ void TestRotation::largePictureMemoryIsReused()
     const QImage another = TBitmap::NewImage(4096, 4096, QImage::Format_BGR888);
     QVERIFY(another.constBits() != same.constBits());
     QCOMPARE(another.size(), QSize(4096, 4096));
+}
+
+void TestRotation::switchesComeRoundToTheSameImages_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("24-bit") << false;
+    // Turns with alpha make the edge transparent, so these take longer to repeat.
+    QTest::newRow("alpha") << true;
+}
+
+void TestRotation::switchesComeRoundToTheSameImages()
+{
+    QFETCH(bool, alpha);
+    TurnedPictures::Clear();
+    SwitchFixture fixture(true);
+    if (alpha) {
+        auto withAlpha = [](QImage image) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            image.setPixelColor(0, 0, Qt::transparent);
+            return BitmapOf(image);
+        };
+        const TBitmap thumb = withAlpha(fixture.Thumb);
+        const TBitmap track = withAlpha(fixture.Track);
+        fixture.Slider->SetButtonGlyph(&thumb);
+        fixture.Slider->SetBGroundGlyph(&track);
+    }
+    std::vector<QImage> thumbs{fixture.ThumbPicture()};
+    std::vector<QImage> tracks{fixture.TrackPicture()};
+    for (int i = 0; i < 16; ++i) {
+        // Each picture is what turning the one before gives, remembered or not.
+        TBitmap before;
+        before.SetImage(thumbs.back().copy());
+        const QImage expected = GlyphRotation::TurnPicture(before);
+        fixture.Slider->SetOrientation(fixture.Slider->Orientation() == trHorizontal ? trVertical : trHorizontal);
+        QCOMPARE(fixture.ThumbPicture(), expected);
+        thumbs.push_back(fixture.ThumbPicture());
+        tracks.push_back(fixture.TrackPicture());
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.Form));
+    }
+    // Once the turns repeat, the images are the very same ones (the same
+    // cache key), so what was drawn from them is found again.
+    for (std::size_t i = 12; i < thumbs.size(); ++i) {
+        QCOMPARE(thumbs[i].cacheKey(), thumbs[i - 4].cacheKey());
+        QCOMPARE(tracks[i].cacheKey(), tracks[i - 4].cacheKey());
+    }
+}
+
+void TestRotation::changedPictureIsTurnedAnew()
+{
+    TurnedPictures::Clear();
+    TBitmap picture;
+    picture.SetImage(DistinctPicture(23, 13));
+    const QImage first = GlyphRotation::TurnPicture(picture);
+    QCOMPARE(GlyphRotation::TurnPicture(picture).cacheKey(), first.cacheKey());
+    // Drawn on in place, the picture is another one and turns as such.
+    picture.Canvas()->Brush().Color = clLime;
+    picture.Canvas()->FillRect(QRect(5, 5, 2, 2));
+    const QImage second = GlyphRotation::TurnPicture(picture);
+    QVERIFY(second != first);
+    TurnedPictures::Clear();
+    QCOMPARE(second, GlyphRotation::TurnPicture(picture));
 }
 
 QTEST_MAIN(TestRotation)
