@@ -17,6 +17,7 @@
 //   bench_scale --footprint KIND N    heap bytes and widgets per slider
 
 #include "BenchPictures.h"
+#include "QSliderHandle.h"
 #include "Bitmap.h"
 #include "Image.h"
 #include "Panel.h"
@@ -265,16 +266,7 @@ public:
 protected:
     virtual QSlider *NewSlider() { return new QSlider(Qt::Horizontal, &Form); }
     // Where the slider draws its handle.
-    virtual QPoint HandleCentre(QSlider *slider)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = option.sliderValue = slider->value();
-        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-    }
+    virtual QPoint HandleCentre(QSlider *slider) { return QSliderHandleCentre(slider); }
 
 private:
     QPoint FHandle;

@@ -126,6 +126,7 @@ public:
     bool Dragging = false; // the handle picture is held
     bool Paging = false;   // a press on the groove steps by pages
     int ClickOffset = 0;   // along the slider, from the handle's start
+    QRect DrawnHandle;     // where the last paint drew the handle
 };
 
 SkinSlider::SkinSlider(QWidget *parent) : SkinSlider(Qt::Vertical, parent) {}
@@ -268,7 +269,10 @@ bool SkinSlider::event(QEvent *event)
                           && handleRect().contains(static_cast<QHoverEvent *>(event)->position().toPoint());
         if (over != d->Hovered) {
             d->Hovered = over;
-            update();
+            if (DrawsOnlyPictures())
+                update(handleRect());
+            else
+                update();
         }
         break;
     }
@@ -313,6 +317,25 @@ void SkinSlider::paintEvent(QPaintEvent *event)
         painter.drawPixmap(layout.Handle.topLeft(),
                            d->Skin.drawn(SliderSkin::Handle, state, orientation(), layout.Handle.size(), ratio));
     }
+    d->DrawnHandle = layout.Handle;
+}
+
+bool SkinSlider::DrawsOnlyPictures() const
+{
+    return d->Skin.hasPart(SliderSkin::Handle) && d->Skin.hasPart(SliderSkin::Groove);
+}
+
+void SkinSlider::sliderChange(SliderChange change)
+{
+    // Over a groove picture, a new value moves the handle picture and changes
+    // nothing else: only where it was drawn and where it goes are drawn again
+    // (the style's own groove may show the value along its length).
+    if (change == SliderValueChange && DrawsOnlyPictures() && !d->DrawnHandle.isEmpty()) {
+        update(d->DrawnHandle);
+        update(handleRect());
+        return;
+    }
+    QSlider::sliderChange(change);
 }
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)

@@ -82,8 +82,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
+    bool DrawsOnlyPictures() const;
+
     std::unique_ptr<SkinSliderPrivate> d;
 };
 

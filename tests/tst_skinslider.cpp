@@ -86,6 +86,8 @@ private slots:
     void handleStandsWhereQSliderPutsIt_data();
     void handleStandsWhereQSliderPutsIt();
     void tickMarksFollowTheHandle();
+    void movedHandleRedrawsOnlyWhereItWasAndIs_data();
+    void movedHandleRedrawsOnlyWhereItWasAndIs();
     void dragKeepsGrabPointWithoutTracking();
     void pressAnywhereOnHandleDrags();
     void pressOnGroovePages();
@@ -294,6 +296,63 @@ void TestSkinSlider::tickMarksFollowTheHandle()
         QVERIFY2(std::abs(marks[i] - slider.handleRect().center().x()) <= 1,
                  qPrintable(QStringLiteral("%1 against %2").arg(marks[i]).arg(slider.handleRect().center().x())));
     }
+}
+
+namespace {
+// The regions of the paint events a widget gets.
+class PaintedRegions : public QObject
+{
+public:
+    explicit PaintedRegions(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion All;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            All += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
+void TestSkinSlider::movedHandleRedrawsOnlyWhereItWasAndIs_data()
+{
+    QTest::addColumn<bool>("dragged");
+    QTest::newRow("value set") << false;
+    QTest::newRow("dragged") << true;
+}
+
+void TestSkinSlider::movedHandleRedrawsOnlyWhereItWasAndIs()
+{
+    QFETCH(bool, dragged);
+    QWidget window;
+    window.resize(240, 50);
+    auto *slider = new SkinSlider(Qt::Horizontal, &window);
+    slider->setGeometry(20, 10, 200, 30);
+    slider->setSkin(TestSkin());
+    slider->setValue(20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint held = slider->handleRect().center();
+    if (dragged) {
+        QTest::mousePress(slider, Qt::LeftButton, {}, held);
+        QTest::mouseMove(slider, held + QPoint(20, 0));
+    }
+    QCoreApplication::processEvents();
+    const QRect before = slider->handleRect();
+    PaintedRegions painted(slider);
+    if (dragged)
+        QTest::mouseMove(slider, held + QPoint(70, 0));
+    else
+        slider->setValue(60);
+    QTRY_VERIFY(!painted.All.isEmpty());
+    QVERIFY(slider->handleRect() != before);
+    QCOMPARE(painted.All - (QRegion(before) + slider->handleRect()), QRegion());
+    // What the window shows is what a full paint of it draws.
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, full);
+    if (dragged)
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, held + QPoint(70, 0));
 }
 
 void TestSkinSlider::dragKeepsGrabPointWithoutTracking()

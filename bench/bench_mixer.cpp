@@ -1,0 +1,150 @@
+// A fader of the mixer example dragged up and down, with the repaints it
+// causes: the example's window of 16 skinned faders against the same window
+// of 16 plain QSliders, both shown in one process under the offscreen
+// platform.
+//
+//   bench_mixer                     wall time per move (Google Benchmark)
+//   bench_mixer --count mixer N     N moves, for counting instructions with
+//   bench_mixer --count qslider N   callgrind (see mixer_instructions.sh)
+
+#include "MixerWindow.h"
+#include "QSliderHandle.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+
+#include <Tessamar/SkinSlider.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+// The mixer's window with QSliders: the same grid, ranges, values and labels.
+class QSliderMixer : public QWidget
+{
+public:
+    QSliderMixer()
+    {
+        auto *grid = new QGridLayout(this);
+        grid->setHorizontalSpacing(14);
+        for (int channel = 1; channel <= MixerWindow::Channels; ++channel) {
+            auto *fader = new QSlider(Qt::Vertical);
+            fader->setRange(0, 100);
+            fader->setPageStep(10);
+            fader->setValue(100 - (channel * 37) % 80);
+            fader->setEnabled(channel != MixerWindow::DisabledChannel);
+            auto *name = new QLabel(QStringLiteral("Ch %1").arg(channel));
+            name->setAlignment(Qt::AlignCenter);
+            auto *level = new QLabel(QString::number(fader->value()));
+            level->setAlignment(Qt::AlignCenter);
+            QObject::connect(fader, &QSlider::valueChanged, level,
+                             [level](int value) { level->setText(QString::number(value)); });
+            const int column = channel - 1;
+            grid->addWidget(name, 0, column);
+            grid->addWidget(fader, 1, column, Qt::AlignHCenter);
+            grid->addWidget(level, 2, column);
+        }
+        grid->setRowStretch(1, 1);
+    }
+};
+
+QPoint HandleCentre(QSlider *slider)
+{
+    if (auto *skinned = qobject_cast<Tessamar::SkinSlider *>(slider))
+        return skinned->handleRect().center();
+    return QSliderHandleCentre(slider);
+}
+
+void Send(QWidget *target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// The first fader held by its handle and moved a pixel at a time, 40 down,
+// then 40 up, and so on: about one move in three changes the value.
+class FaderDrag
+{
+public:
+    explicit FaderDrag(std::unique_ptr<QWidget> window) : FWindow(std::move(window))
+    {
+        FWindow->resize(900, 360);
+        FWindow->show();
+        QApplication::processEvents();
+        FFader = FWindow->findChildren<QSlider *>().front();
+        FPressed = HandleCentre(FFader);
+        Send(FFader, QEvent::MouseButtonPress, FPressed, Qt::LeftButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    ~FaderDrag() { Send(FFader, QEvent::MouseButtonRelease, FPressed, Qt::LeftButton, Qt::NoButton); }
+    void Move()
+    {
+        const int sweep = FStep++ % 80;
+        const int offset = sweep < 40 ? sweep + 1 : 79 - sweep;
+        Send(FFader, QEvent::MouseMove, FPressed + QPoint(0, offset), Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QSlider *Fader() const { return FFader; }
+
+private:
+    std::unique_ptr<QWidget> FWindow;
+    QSlider *FFader = nullptr;
+    QPoint FPressed;
+    int FStep = 0;
+};
+
+std::unique_ptr<QWidget> MakeWindow(const char *kind)
+{
+    if (std::strcmp(kind, "mixer") == 0)
+        return std::make_unique<MixerWindow>();
+    return std::make_unique<QSliderMixer>();
+}
+
+template<const char *Kind>
+void MovePerIteration(benchmark::State &state)
+{
+    FaderDrag drag(MakeWindow(Kind));
+    for (auto _ : state)
+        drag.Move();
+}
+
+// Kept out of line so that callgrind counts the moves alone.
+[[gnu::noinline]] void CountMoves(FaderDrag &drag, int moves)
+{
+    for (int i = 0; i < moves; ++i)
+        drag.Move();
+}
+
+constexpr char Mixer[] = "mixer";
+constexpr char Plain[] = "qslider";
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--count") == 0) {
+        const int moves = std::atoi(argv[3]);
+        FaderDrag drag(MakeWindow(argv[2]));
+        int changes = 0;
+        QObject::connect(drag.Fader(), &QSlider::valueChanged, [&changes] { ++changes; });
+        // A first sweep draws every value's label and handle once.
+        for (int i = 0; i < 80; ++i)
+            drag.Move();
+        changes = 0;
+        CountMoves(drag, moves);
+        std::printf("%s: %d moves, %d value changes\n", argv[2], moves, changes);
+        return 0;
+    }
+    benchmark::RegisterBenchmark("FaderMove/Mixer", MovePerIteration<Mixer>)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FaderMove/QSlider", MovePerIteration<Plain>)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
