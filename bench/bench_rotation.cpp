@@ -8,6 +8,7 @@
 #include "QuarterTurn24.h"
 #include "SlideBar.h"
 #include "SlideBarParts.h"
+#include "TurnedPictures.h"
 
 #include <QApplication>
 #include <QImage>
@@ -63,12 +64,15 @@ void SlideBarTurn(benchmark::State &state, int width, int height)
 }
 
 // The turn alone: a picture turned into a new image, each turn from the last
-// result, as the slider's switches do.
+// result, as the slider's switches do. Turns are remembered (small pictures
+// come round to images already turned), so the memory of them is cleared to
+// measure the turn itself.
 void PictureTurn(benchmark::State &state, int width, int height)
 {
     TBitmap picture;
     picture.SetImage(TestPicture(width, height));
     for (auto _ : state) {
+        TurnedPictures::Clear();
         picture.SetImage(GlyphRotation::TurnPicture(picture));
         benchmark::DoNotOptimize(picture.Image().constBits());
     }

@@ -1,24 +1,22 @@
 #include "TurnedPictures.h"
 
-#include <QCache>
-#include <QHash>
+#include <QHashFunctions>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace Tessamar {
 
 namespace {
-// Each table holds at most this many KiB of images.
-constexpr qsizetype TableKiB = 8 * 1024;
+// The memo holds at most this many turns, and at most this many bytes of
+// turned images: the oldest turn goes first.
+constexpr std::size_t Entries = 64;
+constexpr qsizetype MostBytes = qsizetype{8} << 20;
 // Larger pictures are turned every time: hashing and holding them would cost
 // more than it saves, and their turns reuse memory of their own.
-constexpr qsizetype LargestRememberedKiB = TableKiB / 4;
-
-qsizetype CostOf(const QImage &image)
-{
-    return std::max<qsizetype>(1, image.sizeInBytes() / 1024);
-}
+constexpr qsizetype LargestRemembered = MostBytes / 4;
 
 // The bytes of a line that hold pixels (the padding after them may hold anything).
 qsizetype UsedBytesPerLine(const QImage &image)
@@ -26,13 +24,49 @@ qsizetype UsedBytesPerLine(const QImage &image)
     return (qsizetype{image.width()} * image.depth() + 7) / 8;
 }
 
-size_t PixelsHash(const QImage &image)
+// A quick multiplicative hash of a few lines, of the ends of each: pictures
+// with equal hashes are compared pixel by pixel anyway, so it only has to
+// tell most different pictures apart cheaply. The ends are where the turns
+// of one picture differ (a turn may set its edge to the background).
+constexpr int HashedLines = 8;
+constexpr qsizetype HashedEnd = 32;
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word)
 {
-    size_t hash = qHashMulti(0, image.width(), image.height(), int{image.format()}, image.devicePixelRatio());
-    const qsizetype used = UsedBytesPerLine(image);
-    for (int y = 0; y < image.height(); ++y)
-        hash = qHashBits(image.constScanLine(y), static_cast<size_t>(used), hash);
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t BytesHash(std::uint64_t hash, const uchar *bytes, qsizetype count)
+{
+    qsizetype x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + x, sizeof word);
+        hash = Mixed(hash, word);
+    }
+    for (; x < count; ++x)
+        hash = Mixed(hash, bytes[x]);
     return hash;
+}
+
+std::uint64_t PixelsHash(const QImage &image)
+{
+    std::uint64_t hash = qHashMulti(0, image.width(), image.height(), int{image.format()}, image.devicePixelRatio());
+    const qsizetype used = UsedBytesPerLine(image);
+    const int height = image.height();
+    const int step = std::max(1, (height + HashedLines - 1) / HashedLines);
+    for (int y = 0; y < height; y += step) {
+        const uchar *line = image.constScanLine(y);
+        if (used <= 2 * HashedEnd) {
+            hash = BytesHash(hash, line, used);
+        } else {
+            hash = BytesHash(hash, line, HashedEnd);
+            hash = BytesHash(hash, line + used - HashedEnd, HashedEnd);
+        }
+    }
+    // The last line, where a turn may have set the edge.
+    return BytesHash(hash, image.constScanLine(height - 1), std::min(used, HashedEnd));
 }
 
 bool SamePixels(const QImage &a, const QImage &b)
@@ -48,49 +82,86 @@ bool SamePixels(const QImage &a, const QImage &b)
     return true;
 }
 
-QCache<qint64, QImage> &ByPicture()
-{
-    static QCache<qint64, QImage> table(TableKiB);
-    return table;
-}
+// One remembered turn: the cache key of the picture turned, the result and
+// the hash of its pixels.
+struct TTurn {
+    qint64 PictureKey = 0;
+    std::uint64_t Hash = 0;
+    QImage Turned;
+};
 
-QCache<size_t, QImage> &ByPixels()
+// The turns, oldest first from Next on.
+struct TMemo {
+    std::array<TTurn, Entries> Turns;
+    std::size_t Next = 0;
+    qsizetype Bytes = 0;
+
+    const TTurn *ByPicture(qint64 key) const
+    {
+        for (const TTurn &turn : Turns) {
+            if (turn.PictureKey == key && !turn.Turned.isNull())
+                return &turn;
+        }
+        return nullptr;
+    }
+    const TTurn *ByPixels(std::uint64_t hash, const QImage &image) const
+    {
+        for (const TTurn &turn : Turns) {
+            if (turn.Hash == hash && !turn.Turned.isNull() && SamePixels(turn.Turned, image))
+                return &turn;
+        }
+        return nullptr;
+    }
+    void Forget(TTurn &turn)
+    {
+        Bytes -= turn.Turned.sizeInBytes();
+        turn = TTurn();
+    }
+    void Add(qint64 key, std::uint64_t hash, const QImage &turned)
+    {
+        Forget(Turns[Next]);
+        Turns[Next] = TTurn{key, hash, turned};
+        Bytes += turned.sizeInBytes();
+        // The oldest turns make room.
+        for (std::size_t i = 1; i < Entries && Bytes > MostBytes; ++i)
+            Forget(Turns[(Next + i) % Entries]);
+        Next = (Next + 1) % Entries;
+    }
+};
+
+TMemo &Memo()
 {
-    static QCache<size_t, QImage> table(TableKiB);
-    return table;
+    static TMemo memo;
+    return memo;
 }
 } // namespace
 
 QImage TurnedPictures::Turned(const QImage &picture, const std::function<QImage()> &turn)
 {
-    if (picture.isNull() || CostOf(picture) > LargestRememberedKiB)
+    if (picture.isNull() || picture.sizeInBytes() > LargestRemembered)
         return turn();
+    TMemo &memo = Memo();
     const qint64 key = picture.cacheKey();
-    if (const QImage *found = ByPicture().object(key))
-        return *found;
-    // A picture that comes round again (four turns on) is the one that was turned.
-    Shared(picture);
-    const QImage turned = Shared(turn());
-    if (!turned.isNull())
-        ByPicture().insert(key, new QImage(turned), CostOf(turned));
-    return turned;
-}
-
-QImage TurnedPictures::Shared(const QImage &turned)
-{
-    if (turned.isNull())
+    if (const TTurn *found = memo.ByPicture(key))
+        return found->Turned;
+    QImage turned = turn();
+    if (turned.isNull() || turned.sizeInBytes() > LargestRemembered)
         return turned;
-    const size_t hash = PixelsHash(turned);
-    if (const QImage *found = ByPixels().object(hash); found && SamePixels(*found, turned))
-        return *found;
-    ByPixels().insert(hash, new QImage(turned), CostOf(turned));
+    const std::uint64_t hash = PixelsHash(turned);
+    // A result equal to an earlier one is that one, with its cache key.
+    if (const TTurn *same = memo.ByPixels(hash, turned))
+        turned = same->Turned;
+    memo.Add(key, hash, turned);
     return turned;
 }
 
 void TurnedPictures::Clear()
 {
-    ByPicture().clear();
-    ByPixels().clear();
+    TMemo &memo = Memo();
+    for (TTurn &turn : memo.Turns) {
+        if (!turn.Turned.isNull())
+            memo.Forget(turn);
+    }
 }
 
 } // namespace Tessamar

@@ -11,8 +11,8 @@
 // that way, and every pixmap drawn from it (stretched, greyed) stays in Qt's
 // pixmap cache for the next switch.
 //
-// Both tables are bounded by the bytes of the images they hold; whatever
-// falls out is simply turned again. GUI thread only, like the widgets.
+// The memo holds a bounded number of turns and bytes; whatever falls out is
+// simply turned again. GUI thread only, like the widgets.
 
 #include <QImage>
 
@@ -28,9 +28,6 @@ public:
 
     // Forgets everything (tests, and a program that wants the memory back).
     static void Clear();
-
-private:
-    static QImage Shared(const QImage &turned);
 };
 
 } // namespace Tessamar
