@@ -331,8 +331,7 @@ void SkinSlider::sliderChange(SliderChange change)
     // nothing else: only where it was drawn and where it goes are drawn again
     // (the style's own groove may show the value along its length).
     if (change == SliderValueChange && DrawsOnlyPictures() && !d->DrawnHandle.isEmpty()) {
-        update(d->DrawnHandle);
-        update(handleRect());
+        update(d->DrawnHandle.united(handleRect()));
         return;
     }
     QSlider::sliderChange(change);
