@@ -346,7 +346,9 @@ void TestSkinSlider::movedHandleRedrawsOnlyWhereItWasAndIs()
         slider->setValue(60);
     QTRY_VERIFY(!painted.All.isEmpty());
     QVERIFY(slider->handleRect() != before);
-    QCOMPARE(painted.All - (QRegion(before) + slider->handleRect()), QRegion());
+    // Only the band from the old place to the new one is drawn again.
+    QCOMPARE(painted.All - QRegion(before.united(slider->handleRect())), QRegion());
+    QVERIFY(!painted.All.contains(slider->rect()));
     // What the window shows is what a full paint of it draws.
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
