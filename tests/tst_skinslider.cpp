@@ -348,7 +348,7 @@ void TestSkinSlider::movedHandleRedrawsOnlyWhereItWasAndIs()
     QVERIFY(slider->handleRect() != before);
     // Only the band from the old place to the new one is drawn again.
     QCOMPARE(painted.All - QRegion(before.united(slider->handleRect())), QRegion());
-    QVERIFY(!painted.All.contains(slider->rect()));
+    QVERIFY(!(QRegion(slider->rect()) - painted.All).isEmpty());
     // What the window shows is what a full paint of it draws.
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
