@@ -1,6 +1,10 @@
 #include "SkinSlider.h"
 
+#include "ValueBubble.h"
+
 #include <QHoverEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -87,6 +91,35 @@ TLayout LayOut(const QStyleOptionSlider &option, const SliderSkin &skin)
     }
     return layout;
 }
+// Where a slider without a handle picture has its handle, as the style puts
+// it, and what QSlider measures its movement in.
+TLayout StyleLayout(const QStyleOptionSlider &option, const QSlider *slider)
+{
+    const QStyle *style = slider->style();
+    TLayout layout;
+    layout.Handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    layout.Groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const Qt::Orientation axis = option.orientation;
+    layout.Start = Along(axis, layout.Groove.topLeft());
+    layout.Room = std::max(0, Along(axis, layout.Groove.size()) - Along(axis, layout.Handle.size()));
+    return layout;
+}
+
+TLayout DragLayout(const QStyleOptionSlider &option, const SliderSkin &skin, const QSlider *slider)
+{
+    return skin.hasPart(SliderSkin::Handle) ? LayOut(option, skin) : StyleLayout(option, slider);
+}
+
+bool Holds(Qt::KeyboardModifiers held, Qt::KeyboardModifiers wanted)
+{
+    return wanted != Qt::NoModifier && (held & wanted) == wanted;
+}
+
+bool IsArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 // The style's tick marks, spaced as the handle picture's centre moves: the
 // style spaces them as its own handle's centre would move, so it is given a
 // rectangle in which its handle moves as the picture does.
@@ -127,6 +160,28 @@ public:
     bool Paging = false;   // a press on the groove steps by pages
     int ClickOffset = 0;   // along the slider, from the handle's start
     QRect DrawnHandle;     // where the last paint drew the handle
+
+    // The feel; all of it off unless set.
+    Qt::KeyboardModifiers FineModifier;
+    int FineFactor = 10;
+    int DefaultValue = 0;
+    bool ResetOnDoubleClick = false;
+    Qt::KeyboardModifiers ResetModifier;
+    bool ShowsBubble = false;
+    QString BubblePattern = QStringLiteral("%1");
+    std::function<QString(int)> BubbleFunction;
+    ValueBubble *Bubble = nullptr;
+    bool SnapToTicks = false;
+    int DetentValue = 0;
+    int DetentPixels = 0;
+    bool PixelScrolling = false;
+    double PixelRemainder = 0; // of a value, from pixels scrolled
+    // A drag that the slider follows itself: where the handle's start is, in
+    // 1/FineFactor pixels, and where the pointer was last.
+    qint64 DragUnits = 0;
+    int LastAlong = 0;
+    bool UserStep = false;        // a key or the wheel is moving the value
+    bool QuietStepChange = false; // the single step changes for a moment
 };
 
 SkinSlider::SkinSlider(QWidget *parent) : SkinSlider(Qt::Vertical, parent) {}
@@ -135,6 +190,7 @@ SkinSlider::SkinSlider(Qt::Orientation orientation, QWidget *parent)
     : QSlider(orientation, parent), d(std::make_unique<SkinSliderPrivate>())
 {
     setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractSlider::actionTriggered, this, &SkinSlider::SnapWheelStep);
 }
 
 SkinSlider::~SkinSlider() = default;
@@ -327,6 +383,10 @@ bool SkinSlider::DrawsOnlyPictures() const
 
 void SkinSlider::sliderChange(SliderChange change)
 {
+    if (change == SliderStepsChange && d->QuietStepChange)
+        return;
+    if (change == SliderValueChange && d->ShowsBubble && (isSliderDown() || d->UserStep))
+        ShowBubble();
     // Over a groove picture, a new value moves the handle picture and changes
     // nothing else: only where it was drawn and where it goes are drawn again
     // (the style's own groove may show the value along its length).
@@ -339,8 +399,31 @@ void SkinSlider::sliderChange(SliderChange change)
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && Holds(event->modifiers(), d->ResetModifier)) {
+        event->accept();
+        resetToDefault();
+        return;
+    }
     if (!d->Skin.hasPart(SliderSkin::Handle)) {
+        if (!DragsItself()) {
+            QSlider::mousePressEvent(event);
+            return;
+        }
+        // QSlider takes the press; the drag that follows is the slider's own.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const TLayout before = StyleLayout(option, this);
+        const QPoint point = event->position().toPoint();
+        const int along = Along(orientation(), point);
+        const QPointer<SkinSlider> alive(this);
         QSlider::mousePressEvent(event);
+        if (!alive || !isSliderDown())
+            return;
+        const int offset = before.Handle.contains(point) ? along - Along(orientation(), before.Handle.topLeft())
+                                                           : Along(orientation(), before.Handle.size()) / 2;
+        d->Dragging = true;
+        d->DragUnits = qint64{along - offset} * std::max(1, d->FineFactor);
+        d->LastAlong = along;
         return;
     }
     if (maximum() == minimum() || (event->buttons() ^ event->button())) {
@@ -394,6 +477,8 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
     }
     setRepeatAction(SliderNoAction);
     d->Dragging = true;
+    d->DragUnits = qint64{along - d->ClickOffset} * std::max(1, d->FineFactor);
+    d->LastAlong = along;
     setSliderDown(true);
     if (alive)
         update();
@@ -401,7 +486,7 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
 
 void SkinSlider::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!d->Skin.hasPart(SliderSkin::Handle)) {
+    if (!d->Skin.hasPart(SliderSkin::Handle) && !d->Dragging) {
         QSlider::mouseMoveEvent(event);
         return;
     }
@@ -410,17 +495,86 @@ void SkinSlider::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    setSliderPosition(DraggedValue(Along(orientation(), event->position().toPoint()), event->modifiers()));
+}
+
+namespace {
+// The value whose handle starts `position` units of 1/factor pixel along
+// a room of `room` pixels, rounded as QStyle::sliderValueFromPosition does.
+int FineValue(int minimum, int maximum, qint64 position, int room, qint64 factor, bool upsideDown)
+{
+    const qint64 span = qint64{room} * factor;
+    if (span <= 0 || maximum <= minimum)
+        return upsideDown ? maximum : minimum;
+    const qint64 bounded = std::clamp<qint64>(position, 0, span);
+    const double range = double(maximum) - double(minimum);
+    const auto step = static_cast<qint64>(std::floor(double(bounded) * range / double(span) + 0.5));
+    return static_cast<int>(upsideDown ? maximum - step : minimum + step);
+}
+} // namespace
+
+int SkinSlider::DraggedValue(int along, Qt::KeyboardModifiers modifiers)
+{
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const TLayout layout = LayOut(option, d->Skin);
-    const int start = Along(orientation(), event->position().toPoint()) - d->ClickOffset;
-    setSliderPosition(QStyle::sliderValueFromPosition(minimum(), maximum(), start - layout.Start, layout.Room,
-                                                      option.upsideDown));
+    const TLayout layout = DragLayout(option, d->Skin, this);
+    const qint64 factor = std::max(1, d->FineFactor);
+    // Fine or not, the handle moves on from where it is: pressing or
+    // releasing the modifier mid-drag makes no jump.
+    d->DragUnits += qint64{along - d->LastAlong} * (Holds(modifiers, d->FineModifier) ? 1 : factor);
+    d->LastAlong = along;
+    int value;
+    if (d->DragUnits % factor == 0) {
+        // On a whole pixel: exactly as QSlider places it.
+        const qint64 start = std::clamp<qint64>(d->DragUnits / factor - layout.Start, -1, qint64{layout.Room} + 1);
+        value = QStyle::sliderValueFromPosition(minimum(), maximum(), static_cast<int>(start), layout.Room,
+                                                option.upsideDown);
+    } else {
+        value = FineValue(minimum(), maximum(), d->DragUnits - qint64{layout.Start} * factor, layout.Room, factor,
+                          option.upsideDown);
+    }
+    if (d->SnapToTicks)
+        value = SnappedValue(value, 0);
+    if (d->DetentPixels > 0 && d->DetentValue >= minimum() && d->DetentValue <= maximum()) {
+        const int detent = layout.Start + QStyle::sliderPositionFromValue(minimum(), maximum(), d->DetentValue,
+                                                                          layout.Room, option.upsideDown);
+        if (std::abs(double(d->DragUnits) / double(factor) - detent) <= d->DetentPixels)
+            value = d->DetentValue;
+    }
+    return value;
+}
+
+int SkinSlider::SnappedValue(int value, int direction) const
+{
+    const qint64 interval = tickInterval() > 0 ? tickInterval() : pageStep();
+    if (interval <= 0)
+        return value;
+    const double steps = double(qint64{value} - minimum()) / double(interval);
+    const double whole = direction > 0 ? std::ceil(steps) : direction < 0 ? std::floor(steps) : std::floor(steps + 0.5);
+    qint64 snapped = minimum() + static_cast<qint64>(whole) * interval;
+    if (snapped > maximum())
+        snapped -= interval;
+    return static_cast<int>(std::clamp<qint64>(snapped, minimum(), maximum()));
+}
+
+void SkinSlider::SnapWheelStep(int action)
+{
+    // The wheel moves by QSlider's steps; with snapping it goes on to the
+    // next mark in that direction.
+    if (!d->SnapToTicks || action != SliderMove || isSliderDown() || !d->UserStep)
+        return;
+    const int position = sliderPosition();
+    if (position != value())
+        setSliderPosition(SnappedValue(position, position > value() ? 1 : -1));
 }
 
 void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (d->Bubble)
+        d->Bubble->HideSoon();
     if (!d->Skin.hasPart(SliderSkin::Handle)) {
+        if (!event->buttons())
+            d->Dragging = false;
         QSlider::mouseReleaseEvent(event);
         return;
     }
@@ -437,5 +591,145 @@ void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
     if (alive)
         update();
 }
+
+} // namespace Tessamar
+
+namespace Tessamar {
+
+void SkinSlider::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (d->ResetOnDoubleClick && event->button() == Qt::LeftButton) {
+        event->accept();
+        resetToDefault();
+        return;
+    }
+    QSlider::mouseDoubleClickEvent(event);
+}
+
+void SkinSlider::keyPressEvent(QKeyEvent *event)
+{
+    const QPointer<SkinSlider> alive(this);
+    const int step = singleStep();
+    const bool fine = IsArrow(event->key()) && Holds(event->modifiers(), d->FineModifier);
+    if (fine) {
+        d->QuietStepChange = true;
+        setSingleStep(std::max(1, step / std::max(1, d->FineFactor)));
+        d->QuietStepChange = false;
+    }
+    d->UserStep = true;
+    QSlider::keyPressEvent(event);
+    if (!alive)
+        return;
+    d->UserStep = false;
+    if (fine) {
+        d->QuietStepChange = true;
+        setSingleStep(step);
+        d->QuietStepChange = false;
+    }
+}
+
+void SkinSlider::wheelEvent(QWheelEvent *event)
+{
+    const QPointer<SkinSlider> alive(this);
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
+        d->PixelRemainder = 0;
+    d->UserStep = true;
+    if (d->PixelScrolling && !event->pixelDelta().isNull())
+        ScrollByPixels(event);
+    else
+        QSlider::wheelEvent(event);
+    if (alive)
+        d->UserStep = false;
+}
+
+void SkinSlider::ScrollByPixels(QWheelEvent *event)
+{
+    const QPoint pixels = event->pixelDelta();
+    // As QSlider reads the wheel: the larger direction, right and up adding.
+    double delta = std::abs(pixels.x()) > std::abs(pixels.y()) ? -pixels.x() : pixels.y();
+    if (event->inverted() != invertedControls())
+        delta = -delta;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const TLayout layout = DragLayout(option, d->Skin, this);
+    event->accept();
+    if (layout.Room <= 0 || maximum() == minimum())
+        return;
+    // The value moves as the handle would under the pixels; what is left of
+    // a step waits for the next event.
+    d->PixelRemainder += delta * (double(maximum()) - double(minimum())) / layout.Room;
+    const double whole = std::trunc(d->PixelRemainder);
+    d->PixelRemainder -= whole;
+    if (whole == 0)
+        return;
+    const double target = double(value()) + whole;
+    const int bounded = static_cast<int>(std::clamp(target, double(minimum()), double(maximum())));
+    if (bounded != target)
+        d->PixelRemainder = 0;
+    setSliderPosition(bounded);
+    if (!hasTracking())
+        triggerAction(SliderMove);
+}
+
+void SkinSlider::ShowBubble()
+{
+    if (!d->Bubble)
+        d->Bubble = new ValueBubble(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    d->Bubble->ShowBeside(textForValue(value()), DragLayout(option, d->Skin, this).Handle, orientation());
+    if (!isSliderDown())
+        d->Bubble->HideSoon();
+}
+
+bool SkinSlider::DragsItself() const
+{
+    return d->FineModifier != Qt::NoModifier || d->SnapToTicks || d->DetentPixels > 0;
+}
+
+void SkinSlider::resetToDefault()
+{
+    setValue(d->DefaultValue);
+}
+
+QString SkinSlider::textForValue(int value) const
+{
+    if (d->BubbleFunction)
+        return d->BubbleFunction(value);
+    if (!d->BubblePattern.contains(QLatin1String("%1")))
+        return d->BubblePattern;
+    return d->BubblePattern.arg(value);
+}
+
+Qt::KeyboardModifiers SkinSlider::fineModifier() const { return d->FineModifier; }
+void SkinSlider::setFineModifier(Qt::KeyboardModifiers modifiers) { d->FineModifier = modifiers; }
+int SkinSlider::fineFactor() const { return d->FineFactor; }
+void SkinSlider::setFineFactor(int factor) { d->FineFactor = std::clamp(factor, 1, MostFineFactor); }
+int SkinSlider::defaultValue() const { return d->DefaultValue; }
+void SkinSlider::setDefaultValue(int value) { d->DefaultValue = value; }
+bool SkinSlider::resetOnDoubleClick() const { return d->ResetOnDoubleClick; }
+void SkinSlider::setResetOnDoubleClick(bool reset) { d->ResetOnDoubleClick = reset; }
+Qt::KeyboardModifiers SkinSlider::resetModifier() const { return d->ResetModifier; }
+void SkinSlider::setResetModifier(Qt::KeyboardModifiers modifiers) { d->ResetModifier = modifiers; }
+bool SkinSlider::valueBubble() const { return d->ShowsBubble; }
+
+void SkinSlider::setValueBubble(bool show)
+{
+    d->ShowsBubble = show;
+    if (!show && d->Bubble)
+        d->Bubble->hide();
+}
+
+QString SkinSlider::bubbleText() const { return d->BubblePattern; }
+void SkinSlider::setBubbleText(const QString &pattern) { d->BubblePattern = pattern; }
+void SkinSlider::setBubbleTextFunction(std::function<QString(int)> text) { d->BubbleFunction = std::move(text); }
+bool SkinSlider::snapToTicks() const { return d->SnapToTicks; }
+void SkinSlider::setSnapToTicks(bool snap) { d->SnapToTicks = snap; }
+int SkinSlider::detentValue() const { return d->DetentValue; }
+void SkinSlider::setDetentValue(int value) { d->DetentValue = value; }
+int SkinSlider::detentPixels() const { return d->DetentPixels; }
+void SkinSlider::setDetentPixels(int pixels) { d->DetentPixels = std::max(0, pixels); }
+bool SkinSlider::pixelScrolling() const { return d->PixelScrolling; }
+void SkinSlider::setPixelScrolling(bool pixels) { d->PixelScrolling = pixels; }
 
 } // namespace Tessamar

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSlider>
 
+#include <functional>
 #include <memory>
 
 namespace Tessamar {
@@ -31,6 +32,17 @@ class TESSAMAR_EXPORT SkinSlider : public QSlider
     Q_PROPERTY(int grooveCaps READ grooveCaps WRITE setGrooveCaps)
     Q_PROPERTY(QByteArray handleSvg READ handleSvg WRITE setHandleSvg)
     Q_PROPERTY(QByteArray grooveSvg READ grooveSvg WRITE setGrooveSvg)
+    Q_PROPERTY(Qt::KeyboardModifiers fineModifier READ fineModifier WRITE setFineModifier)
+    Q_PROPERTY(int fineFactor READ fineFactor WRITE setFineFactor)
+    Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue)
+    Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
+    Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
+    Q_PROPERTY(bool valueBubble READ valueBubble WRITE setValueBubble)
+    Q_PROPERTY(QString bubbleText READ bubbleText WRITE setBubbleText)
+    Q_PROPERTY(bool snapToTicks READ snapToTicks WRITE setSnapToTicks)
+    Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
+    Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
+    Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
 
 public:
     explicit SkinSlider(QWidget *parent = nullptr);
@@ -76,16 +88,72 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The feel, each part off by default: a slider that sets none of them
+    // behaves exactly as QSlider.
+    //
+    // Fine adjustment: while these modifiers are held, a drag moves the value
+    // fineFactor times slower (pressing or releasing them mid-drag goes on
+    // from where the handle is), and the arrow keys step by
+    // max(1, singleStep / fineFactor).
+    Qt::KeyboardModifiers fineModifier() const;
+    void setFineModifier(Qt::KeyboardModifiers modifiers);
+    int fineFactor() const;
+    void setFineFactor(int factor); // 1 to MostFineFactor
+    static constexpr int MostFineFactor = 1000;
+    // Reset: to defaultValue by a double-click, or by a click with the
+    // reset modifiers held; one value change, no action.
+    int defaultValue() const;
+    void setDefaultValue(int value);
+    bool resetOnDoubleClick() const;
+    void setResetOnDoubleClick(bool reset);
+    Qt::KeyboardModifiers resetModifier() const;
+    void setResetModifier(Qt::KeyboardModifiers modifiers);
+    // A bubble beside the handle with the value's text while the handle is
+    // dragged, or moved by keys or the wheel; it hides shortly after. The
+    // text is bubbleText with %1 as the value, or what the function gives;
+    // screen readers get the same text as the slider's value.
+    bool valueBubble() const;
+    void setValueBubble(bool show);
+    QString bubbleText() const;
+    void setBubbleText(const QString &pattern);
+    void setBubbleTextFunction(std::function<QString(int)> text);
+    QString textForValue(int value) const;
+    // Snapping: drag and wheel land on multiples of tickInterval (pageStep
+    // when that is 0) from the minimum. A detent holds a dragged handle on
+    // detentValue while the pointer is within detentPixels of its place.
+    bool snapToTicks() const;
+    void setSnapToTicks(bool snap);
+    int detentValue() const;
+    void setDetentValue(int value);
+    int detentPixels() const;
+    void setDetentPixels(int pixels);
+    // Wheel events with a pixel delta (trackpads) move the value by the
+    // pixels scrolled, as the handle moves over the groove.
+    bool pixelScrolling() const;
+    void setPixelScrolling(bool pixels);
+
+public Q_SLOTS:
+    void resetToDefault();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void sliderChange(SliderChange change) override;
 
 private:
     bool DrawsOnlyPictures() const;
+    bool DragsItself() const;
+    int DraggedValue(int along, Qt::KeyboardModifiers modifiers);
+    int SnappedValue(int value, int direction) const;
+    void SnapWheelStep(int action);
+    void ScrollByPixels(QWheelEvent *event);
+    void ShowBubble();
 
     std::unique_ptr<SkinSliderPrivate> d;
 };
