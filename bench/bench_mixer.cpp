@@ -4,8 +4,10 @@
 // platform.
 //
 //   bench_mixer                     wall time per move (Google Benchmark)
-//   bench_mixer --count mixer N     N moves, for counting instructions with
-//   bench_mixer --count qslider N   callgrind (see mixer_instructions.sh)
+//   bench_mixer --count KIND N      N moves, for counting instructions with
+//                                   callgrind (see mixer_instructions.sh)
+// KIND: mixer (the example as it is), mixer-none (its faders without any
+// of SkinSlider's feel), mixer-all (with every part of it), qslider.
 
 #include "MixerWindow.h"
 #include "QSliderHandle.h"
@@ -98,11 +100,37 @@ private:
     int FStep = 0;
 };
 
+// The mixer's faders with none of the feel, or with every part of it.
+void SetFeel(QWidget &window, bool all)
+{
+    for (auto *fader : window.findChildren<Tessamar::SkinSlider *>()) {
+        fader->setFineModifier(all ? Qt::ShiftModifier : Qt::NoModifier);
+        fader->setResetOnDoubleClick(all);
+        fader->setResetModifier(all ? Qt::ControlModifier : Qt::NoModifier);
+        fader->setValueBubble(all);
+        // The bubble's own text, not the example's decibels: what is
+        // measured is the slider's work, not the program's text function.
+        fader->setBubbleTextFunction(nullptr);
+        // Snapping to every value and a detent away from the sweep: each
+        // move pays for them and lands where it would without them.
+        fader->setSnapToTicks(all);
+        fader->setTickInterval(all ? 1 : 0);
+        fader->setDetentValue(0);
+        fader->setDetentPixels(all ? 4 : 0);
+        fader->setPixelScrolling(all);
+    }
+}
+
 std::unique_ptr<QWidget> MakeWindow(const char *kind)
 {
-    if (std::strcmp(kind, "mixer") == 0)
-        return std::make_unique<MixerWindow>();
-    return std::make_unique<QSliderMixer>();
+    if (std::strcmp(kind, "qslider") == 0)
+        return std::make_unique<QSliderMixer>();
+    auto window = std::make_unique<MixerWindow>();
+    if (std::strcmp(kind, "mixer-none") == 0)
+        SetFeel(*window, false);
+    else if (std::strcmp(kind, "mixer-all") == 0)
+        SetFeel(*window, true);
+    return window;
 }
 
 template<const char *Kind>
@@ -121,6 +149,8 @@ void MovePerIteration(benchmark::State &state)
 }
 
 constexpr char Mixer[] = "mixer";
+constexpr char NoFeel[] = "mixer-none";
+constexpr char AllFeel[] = "mixer-all";
 constexpr char Plain[] = "qslider";
 } // namespace
 
@@ -142,6 +172,8 @@ int main(int argc, char **argv)
         return 0;
     }
     benchmark::RegisterBenchmark("FaderMove/Mixer", MovePerIteration<Mixer>)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FaderMove/MixerNoFeel", MovePerIteration<NoFeel>)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FaderMove/MixerAllFeel", MovePerIteration<AllFeel>)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FaderMove/QSlider", MovePerIteration<Plain>)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

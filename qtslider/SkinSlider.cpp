@@ -171,6 +171,8 @@ public:
     QString BubblePattern = QStringLiteral("%1");
     std::function<QString(int)> BubbleFunction;
     ValueBubble *Bubble = nullptr;
+    int BubbleValue = 0;
+    QString BubbleTextShown;
     bool SnapToTicks = false;
     int DetentValue = 0;
     int DetentPixels = 0;
@@ -385,16 +387,28 @@ void SkinSlider::sliderChange(SliderChange change)
 {
     if (change == SliderStepsChange && d->QuietStepChange)
         return;
-    if (change == SliderValueChange && d->ShowsBubble && (isSliderDown() || d->UserStep))
-        ShowBubble();
+    if (change != SliderValueChange) {
+        QSlider::sliderChange(change);
+        return;
+    }
+    const bool bubble = d->ShowsBubble && (isSliderDown() || d->UserStep);
     // Over a groove picture, a new value moves the handle picture and changes
     // nothing else: only where it was drawn and where it goes are drawn again
     // (the style's own groove may show the value along its length).
-    if (change == SliderValueChange && DrawsOnlyPictures() && !d->DrawnHandle.isEmpty()) {
-        update(d->DrawnHandle.united(handleRect()));
+    const bool handleOnly = DrawsOnlyPictures() && !d->DrawnHandle.isEmpty();
+    if (!bubble && !handleOnly) {
+        QSlider::sliderChange(change);
         return;
     }
-    QSlider::sliderChange(change);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = DragLayout(option, d->Skin, this).Handle;
+    if (bubble)
+        ShowBubble(handle);
+    if (handleOnly)
+        update(d->DrawnHandle.united(handle));
+    else
+        QSlider::sliderChange(change);
 }
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)
@@ -671,13 +685,17 @@ void SkinSlider::ScrollByPixels(QWheelEvent *event)
         triggerAction(SliderMove);
 }
 
-void SkinSlider::ShowBubble()
+void SkinSlider::ShowBubble(const QRect &handle)
 {
     if (!d->Bubble)
         d->Bubble = new ValueBubble(this);
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    d->Bubble->ShowBeside(textForValue(value()), DragLayout(option, d->Skin, this).Handle, orientation());
+    // The text of the value shown last is kept: a drag crosses the same
+    // values again and again, and a text function may be costly.
+    if (d->BubbleValue != value() || d->BubbleTextShown.isNull()) {
+        d->BubbleValue = value();
+        d->BubbleTextShown = textForValue(d->BubbleValue);
+    }
+    d->Bubble->ShowBeside(d->BubbleTextShown, handle, orientation());
     if (!isSliderDown())
         d->Bubble->HideSoon();
 }
@@ -721,8 +739,17 @@ void SkinSlider::setValueBubble(bool show)
 }
 
 QString SkinSlider::bubbleText() const { return d->BubblePattern; }
-void SkinSlider::setBubbleText(const QString &pattern) { d->BubblePattern = pattern; }
-void SkinSlider::setBubbleTextFunction(std::function<QString(int)> text) { d->BubbleFunction = std::move(text); }
+void SkinSlider::setBubbleText(const QString &pattern)
+{
+    d->BubblePattern = pattern;
+    d->BubbleTextShown = QString();
+}
+
+void SkinSlider::setBubbleTextFunction(std::function<QString(int)> text)
+{
+    d->BubbleFunction = std::move(text);
+    d->BubbleTextShown = QString();
+}
 bool SkinSlider::snapToTicks() const { return d->SnapToTicks; }
 void SkinSlider::setSnapToTicks(bool snap) { d->SnapToTicks = snap; }
 int SkinSlider::detentValue() const { return d->DetentValue; }

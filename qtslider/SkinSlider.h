@@ -153,7 +153,7 @@ private:
     int SnappedValue(int value, int direction) const;
     void SnapWheelStep(int action);
     void ScrollByPixels(QWheelEvent *event);
-    void ShowBubble();
+    void ShowBubble(const QRect &handle);
 
     std::unique_ptr<SkinSliderPrivate> d;
 };

@@ -11,6 +11,9 @@ ValueBubble::ValueBubble(QWidget *slider)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The pixmap covers the whole bubble.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     setPalette(slider->palette());
@@ -19,15 +22,40 @@ ValueBubble::ValueBubble(QWidget *slider)
     QObject::connect(&FHideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
+QPixmap ValueBubble::Drawn(const QString &text)
+{
+    if (const auto found = FDrawn.constFind(text); found != FDrawn.constEnd())
+        return *found;
+    if (FDrawn.size() >= MostDrawn)
+        FDrawn.clear();
+    const QMargins margins(4, 2, 4, 2);
+    const QSize size = fontMetrics().size(Qt::TextSingleLine, text).grownBy(margins);
+    const qreal ratio = FSlider->devicePixelRatioF();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(palette().color(QPalette::ToolTipBase));
+    QPainter painter(&pixmap);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(QPoint(0, 0), size);
+    style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.setFont(font());
+    painter.drawText(frame.rect, Qt::AlignCenter, text);
+    painter.end();
+    FDrawn.insert(text, pixmap);
+    return pixmap;
+}
+
 void ValueBubble::ShowBeside(const QString &text, const QRect &handle, Qt::Orientation orientation)
 {
     FHideTimer.stop();
-    if (text != FText) {
+    if (text != FText || FPixmap.isNull()) {
         FText = text;
+        FPixmap = Drawn(text);
         update();
     }
-    const QMargins margins(4, 2, 4, 2);
-    const QSize size = fontMetrics().size(Qt::TextSingleLine, FText).grownBy(margins);
+    const QSize size = FPixmap.deviceIndependentSize().toSize();
     QPoint at;
     if (orientation == Qt::Horizontal)
         at = QPoint(handle.center().x() - size.width() / 2, handle.top() - Gap - size.height());
@@ -46,12 +74,7 @@ void ValueBubble::HideSoon()
 
 void ValueBubble::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
-    painter.setPen(palette().color(QPalette::ToolTipText));
-    painter.drawText(rect(), Qt::AlignCenter, FText);
+    QPainter(this).drawPixmap(0, 0, FPixmap);
 }
 
 } // namespace Tessamar

@@ -2,6 +2,8 @@
 // The small bubble that shows a slider's value beside its handle, in the
 // tool-tip look of the style; it hides a moment after it was last told to.
 
+#include <QHash>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,9 +28,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The bubble with that text, drawn once: a drag passes the same values
+    // again and again.
+    QPixmap Drawn(const QString &text);
+
     QWidget *FSlider;
     QString FText;
+    QPixmap FPixmap;
+    QHash<QString, QPixmap> FDrawn;
     QTimer FHideTimer;
+    static constexpr int MostDrawn = 256;
 };
 
 } // namespace Tessamar

@@ -10,6 +10,29 @@
 namespace {
 enum Row { NameRow, FaderRow, LevelRow };
 
+// A fader's level in decibels: 80 is unity gain (0 dB), each step 0.75 dB,
+// so that the top is +15 dB; the bottom is silence.
+constexpr int UnityLevel = 80;
+
+QString Decibels(int level)
+{
+    if (level <= 0)
+        return QStringLiteral("-inf dB");
+    return QStringLiteral("%1 dB").arg((level - UnityLevel) * 0.75, 0, 'f', 1);
+}
+
+// What a mixing desk's fader does besides moving: Shift for fine moves, a
+// double-click back to 0 dB, the level in dB beside the knob while it moves.
+void GiveFaderFeel(Tessamar::SkinSlider *fader)
+{
+    fader->setFineModifier(Qt::ShiftModifier);
+    fader->setFineFactor(10);
+    fader->setDefaultValue(UnityLevel);
+    fader->setResetOnDoubleClick(true);
+    fader->setValueBubble(true);
+    fader->setBubbleTextFunction(Decibels);
+}
+
 // A level label that follows its fader.
 QLabel *LevelLabel(Tessamar::SkinSlider *fader)
 {
@@ -41,6 +64,7 @@ MixerWindow::MixerWindow(QWidget *parent) : QWidget(parent)
         fader->setSkin(skin.Skin());
         fader->setValue(100 - (channel * 37) % 80);
         fader->setEnabled(channel != DisabledChannel);
+        GiveFaderFeel(fader);
 
         auto *name = new QLabel(QStringLiteral("Ch %1").arg(channel));
         name->setAlignment(Qt::AlignCenter);
