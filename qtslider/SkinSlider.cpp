@@ -1,5 +1,6 @@
 #include "SkinSlider.h"
 
+#include "SkinSliderAccessible.h"
 #include "ValueBubble.h"
 
 #include <QHoverEvent>
@@ -193,6 +194,7 @@ SkinSlider::SkinSlider(Qt::Orientation orientation, QWidget *parent)
 {
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractSlider::actionTriggered, this, &SkinSlider::SnapWheelStep);
+    SkinSliderAccessible::Install();
 }
 
 SkinSlider::~SkinSlider() = default;

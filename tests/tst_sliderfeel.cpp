@@ -5,6 +5,7 @@
 #include "SkinSlider.h"
 #include "SliderSkin.h"
 
+#include <QAccessible>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
     void withoutResetDoubleClickPagesAsQSlider();
     void bubbleShowsTheValueBesideTheHandle();
     void bubbleForKeysNotForCode();
+    void screenReadersHearTheBubblesText();
     void snapAndDetent_data();
     void snapAndDetent();
     void wheelSnapsToTheNextMark();
@@ -252,6 +254,25 @@ void TestSliderFeel::bubbleForKeysNotForCode()
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(shownBubbles(), 1);
     QTRY_COMPARE(shownBubbles(), 0);
+}
+
+void TestSliderFeel::screenReadersHearTheBubblesText()
+{
+    Fixture fixture;
+    SkinSlider *slider = fixture.Slider;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    // Without a bubble, the number, as for a QSlider.
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("500"));
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 500);
+    QCOMPARE(accessible->valueInterface()->minimumStepSize().toInt(), 10);
+    slider->setValueBubble(true);
+    slider->setBubbleTextFunction([](int value) { return QStringLiteral("%1 dB").arg(value / 10 - 50); });
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("0 dB"));
+    accessible->valueInterface()->setCurrentValue(700);
+    QCOMPARE(slider->value(), 700);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("20 dB"));
 }
 
 void TestSliderFeel::snapAndDetent_data()
