@@ -4,7 +4,9 @@
 #include "ValueBubble.h"
 
 #include <QHoverEvent>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,6 +154,8 @@ void DrawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const TL
 }
 } // namespace
 
+enum TouchKind { TouchNone, TouchOnHandle, TouchOnGroove };
+
 class SkinSliderPrivate
 {
 public:
@@ -184,6 +188,12 @@ public:
     qint64 DragUnits = 0;
     int LastAlong = 0;
     bool UserStep = false;        // a key or the wheel is moving the value
+    // A finger on the slider (with touchDragging).
+    bool TouchDragging = false;
+    TouchKind Touch = TouchNone;
+    QPointF TouchStart;
+    int TouchStartValue = 0;
+    bool TouchMovedAlong = false; // the finger has moved the handle
     bool QuietStepChange = false; // the single step changes for a moment
 };
 
@@ -336,10 +346,121 @@ bool SkinSlider::event(QEvent *event)
         }
         break;
     }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (d->TouchDragging)
+            return Touched(static_cast<QTouchEvent *>(event));
+        break;
     default:
         break;
     }
     return QSlider::event(event);
+}
+
+bool SkinSlider::Touched(QTouchEvent *event)
+{
+    const QPointer<SkinSlider> alive(this);
+    if (event->points().isEmpty())
+        return false;
+    const QPointF point = event->points().first().position();
+    const Qt::Orientation axis = orientation();
+    const int along = Along(axis, point.toPoint());
+    const QPointF moved = point - d->TouchStart;
+    const qreal alongMoved = axis == Qt::Horizontal ? moved.x() : moved.y();
+    const qreal acrossMoved = axis == Qt::Horizontal ? moved.y() : moved.x();
+    const bool beyondSlop = moved.manhattanLength() >= QApplication::startDragDistance();
+    switch (event->type()) {
+    case QEvent::TouchBegin: {
+        if (maximum() == minimum() || !isEnabled()) {
+            event->ignore();
+            return false;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const TLayout layout = DragLayout(option, d->Skin, this);
+        d->TouchStart = point;
+        d->TouchStartValue = value();
+        d->Touch = layout.Handle.contains(point.toPoint()) ? TouchOnHandle : TouchOnGroove;
+        if (d->Touch == TouchOnHandle) {
+            d->Dragging = true;
+            d->DragUnits = qint64{Along(axis, layout.Handle.topLeft())} * std::max(1, d->FineFactor);
+            d->LastAlong = along;
+            setSliderDown(true);
+            if (alive)
+                update();
+        }
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchUpdate:
+        if (d->Touch == TouchNone)
+            return false;
+        // A move mostly across the slider is meant for what holds it (a
+        // flick of a scroll area): the slider lets the touch go.
+        if (beyondSlop && std::abs(acrossMoved) > std::abs(alongMoved) && !d->TouchMovedAlong) {
+            LetTouchGo();
+            event->ignore();
+            return true;
+        }
+        if (d->Touch == TouchOnHandle) {
+            d->TouchMovedAlong = d->TouchMovedAlong || beyondSlop;
+            setSliderPosition(DraggedValue(along, event->modifiers()));
+        }
+        event->accept();
+        return true;
+    case QEvent::TouchEnd:
+        if (d->Touch == TouchOnGroove && !beyondSlop) {
+            // A tap on the groove pages toward it, as a click does.
+            QStyleOptionSlider option;
+            initStyleOption(&option);
+            const TLayout layout = DragLayout(option, d->Skin, this);
+            const int handleLength = Along(axis, layout.Handle.size());
+            const int tapped = QStyle::sliderValueFromPosition(minimum(), maximum(),
+                                                               along - handleLength / 2 - layout.Start, layout.Room,
+                                                               option.upsideDown);
+            d->Touch = TouchNone;
+            if (tapped != value())
+                triggerAction(tapped > value() ? SliderPageStepAdd : SliderPageStepSub);
+            return true;
+        }
+        if (d->Touch == TouchOnHandle) {
+            d->Touch = TouchNone;
+            d->Dragging = false;
+            d->TouchMovedAlong = false;
+            setSliderDown(false);
+            if (alive && d->Bubble)
+                d->Bubble->HideSoon();
+            if (alive)
+                update();
+            return true;
+        }
+        d->Touch = TouchNone;
+        return false;
+    case QEvent::TouchCancel:
+        LetTouchGo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SkinSlider::LetTouchGo()
+{
+    const QPointer<SkinSlider> alive(this);
+    const bool dragged = d->Touch == TouchOnHandle;
+    d->Touch = TouchNone;
+    d->TouchMovedAlong = false;
+    if (!dragged)
+        return;
+    d->Dragging = false;
+    // The handle goes back to where the touch found it.
+    setSliderPosition(d->TouchStartValue);
+    if (alive)
+        setSliderDown(false);
+    if (alive)
+        update();
 }
 
 void SkinSlider::paintEvent(QPaintEvent *event)
@@ -758,6 +879,14 @@ int SkinSlider::detentValue() const { return d->DetentValue; }
 void SkinSlider::setDetentValue(int value) { d->DetentValue = value; }
 int SkinSlider::detentPixels() const { return d->DetentPixels; }
 void SkinSlider::setDetentPixels(int pixels) { d->DetentPixels = std::max(0, pixels); }
+bool SkinSlider::touchDragging() const { return d->TouchDragging; }
+
+void SkinSlider::setTouchDragging(bool touch)
+{
+    d->TouchDragging = touch;
+    setAttribute(Qt::WA_AcceptTouchEvents, touch);
+}
+
 bool SkinSlider::pixelScrolling() const { return d->PixelScrolling; }
 void SkinSlider::setPixelScrolling(bool pixels) { d->PixelScrolling = pixels; }
 

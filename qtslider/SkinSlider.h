@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QTouchEvent;
+
 namespace Tessamar {
 
 class SkinSliderPrivate;
@@ -43,6 +45,7 @@ class TESSAMAR_EXPORT SkinSlider : public QSlider
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+    Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
 
 public:
     explicit SkinSlider(QWidget *parent = nullptr);
@@ -131,6 +134,11 @@ public:
     // pixels scrolled, as the handle moves over the groove.
     bool pixelScrolling() const;
     void setPixelScrolling(bool pixels);
+    // Touch: a finger drags the handle and a tap on the groove pages as a
+    // click does. A finger on the handle that moves mostly across the slider
+    // before it has moved the handle is let go (the handle goes back).
+    bool touchDragging() const;
+    void setTouchDragging(bool touch);
 
 public Q_SLOTS:
     void resetToDefault();
@@ -154,6 +162,8 @@ private:
     void SnapWheelStep(int action);
     void ScrollByPixels(QWheelEvent *event);
     void ShowBubble(const QRect &handle);
+    bool Touched(QTouchEvent *event);
+    void LetTouchGo();
 
     std::unique_ptr<SkinSliderPrivate> d;
 };

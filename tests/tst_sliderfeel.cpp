@@ -91,6 +91,10 @@ private slots:
     void wheelSnapsToTheNextMark();
     void pixelScrollingSumsToExactSteps();
     void pixelDeltaIgnoredUnlessAsked();
+    void fingerDragsTheHandle();
+    void tapOnTheGroovePages_data();
+    void tapOnTheGroovePages();
+    void flickAcrossIsLetGo();
 };
 
 void TestSliderFeel::fineDragGoesOnWithoutJump_data()
@@ -372,6 +376,80 @@ void TestSliderFeel::pixelDeltaIgnoredUnlessAsked()
     fixture.Wheel(QPoint(0, 40), QPoint(0, 120), Qt::NoScrollPhase, plain);
     QCOMPARE(slider->value(), plain->value());
     QVERIFY(slider->value() != 500);
+}
+
+namespace {
+QPointingDevice *TouchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice();
+    return device;
+}
+} // namespace
+
+void TestSliderFeel::fingerDragsTheHandle()
+{
+    Fixture fixture;
+    SkinSlider *slider = fixture.Slider;
+    slider->setTouchDragging(true);
+    const QPoint start = fixture.Handle();
+    QTest::touchEvent(&fixture.Window, TouchScreen()).press(0, start, slider);
+    QVERIFY(slider->isSliderDown());
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(10, 1), slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(20, 0), slider);
+    QCOMPARE(slider->value(), 600);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).release(0, start + QPoint(20, 0), slider);
+    QVERIFY(!slider->isSliderDown());
+    QCOMPARE(slider->value(), 600);
+}
+
+void TestSliderFeel::tapOnTheGroovePages_data()
+{
+    QTest::addColumn<QPoint>("slide"); // how far the finger moves before it lifts
+    QTest::addColumn<int>("expected");
+    QTest::newRow("tap") << QPoint(0, 0) << 600;
+    QTest::newRow("tap with a tremble") << QPoint(2, 1) << 600;
+    QTest::newRow("a slide is no tap") << QPoint(30, 0) << 500;
+}
+
+void TestSliderFeel::tapOnTheGroovePages()
+{
+    QFETCH(QPoint, slide);
+    QFETCH(int, expected);
+    Fixture fixture;
+    SkinSlider *slider = fixture.Slider;
+    slider->setTouchDragging(true);
+    QSignalSpy changes(slider, &QAbstractSlider::valueChanged);
+    const QPoint at(180, 10);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).press(0, at, slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, at + slide, slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).release(0, at + slide, slider);
+    QCOMPARE(slider->value(), expected);
+    QCOMPARE(changes.count(), expected == 500 ? 0 : 1);
+}
+
+void TestSliderFeel::flickAcrossIsLetGo()
+{
+    // A horizontal slider in a scroll area: a finger that lands on the handle
+    // and moves mostly up is not dragging the slider.
+    Fixture fixture;
+    SkinSlider *slider = fixture.Slider;
+    slider->setTouchDragging(true);
+    const QPoint start = fixture.Handle();
+    QTest::touchEvent(&fixture.Window, TouchScreen()).press(0, start, slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(3, -4), slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(6, -30), slider);
+    QVERIFY(!slider->isSliderDown());
+    QCOMPARE(slider->value(), 500);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(40, -40), slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).release(0, start + QPoint(40, -40), slider);
+    QCOMPARE(slider->value(), 500);
+    // A drag that has moved the handle stays a drag, wherever the finger goes.
+    QTest::touchEvent(&fixture.Window, TouchScreen()).press(0, start, slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(20, 0), slider);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).move(0, start + QPoint(20, -40), slider);
+    QVERIFY(slider->isSliderDown());
+    QCOMPARE(slider->value(), 600);
+    QTest::touchEvent(&fixture.Window, TouchScreen()).release(0, start + QPoint(20, -40), slider);
 }
 
 QTEST_MAIN(TestSliderFeel)
