@@ -60,6 +60,10 @@ QSize TSvgPicture::NaturalSize() const
 
 QImage TSvgPicture::Render(QSize pixels, int quarterTurns, const QRect &part) const
 {
+    if (part.isNull() && quarterTurns % 4 != 0) {
+        const QSize upright = quarterTurns % 2 != 0 ? pixels.transposed() : pixels;
+        return Turned(Render(upright, 0), quarterTurns);
+    }
     const QRect shown = part.isNull() ? QRect(QPoint(0, 0), pixels) : part;
     QImage rendered(shown.size(), QImage::Format_ARGB32_Premultiplied);
     if (rendered.isNull())

@@ -244,17 +244,34 @@ QPixmap TImage::VectorPixmap(QSize drawnSize, qreal pixelRatio)
     source.Turns = FVectorTurns;
     if (source == FPixmapSource && !FPixmap.isNull())
         return FPixmap;
-    // Shared by every image that draws the same picture the same way.
-    const QString key = PixmapKey('V', static_cast<qint64>(FVector->Serial()), drawnSize, pixelRatio, FGreyed,
-                                  FVectorTurns, 0);
-    if (!QPixmapCache::find(key, &FPixmap)) {
-        const QImage drawn = FVector->Render(drawnSize, FVectorTurns);
-        FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
-        FPixmap.setDevicePixelRatio(pixelRatio);
-        QPixmapCache::insert(key, FPixmap);
-    }
+    FPixmap = CachedVectorPixmap(drawnSize, pixelRatio, FVectorTurns);
     FPixmapSource = source;
     return FPixmap;
+}
+
+QPixmap TImage::CachedVectorPixmap(QSize drawnSize, qreal pixelRatio, int turns) const
+{
+    // Shared by every image that draws the same picture the same way.
+    const QString key = PixmapKey('V', static_cast<qint64>(FVector->Serial()), drawnSize, pixelRatio, FGreyed,
+                                  turns, 0);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImage drawn;
+    if (turns % 4 == 0) {
+        drawn = FVector->Render(drawnSize, 0);
+        if (FGreyed)
+            drawn = Greyed(drawn);
+    } else {
+        // The upright drawing turned: a slider switched back and forth
+        // draws its picture once.
+        const QSize upright = turns % 2 != 0 ? drawnSize.transposed() : drawnSize;
+        drawn = IVectorPicture::Turned(CachedVectorPixmap(upright, pixelRatio, 0).toImage(), turns);
+    }
+    pixmap = QPixmap::fromImage(drawn);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, QPoint point)

@@ -162,6 +162,7 @@ private:
     QPixmap WholePixmap(const QImage &image, QSize drawnSize, qreal pixelRatio);
     // The scalable picture rendered at the drawn size and ratio.
     QPixmap VectorPixmap(QSize drawnSize, qreal pixelRatio);
+    QPixmap CachedVectorPixmap(QSize drawnSize, qreal pixelRatio, int turns) const;
     // The part of the drawn picture in `part` (device pixels), made anew.
     QPixmap PartPixmap(const QImage &image, QSize drawnSize, qreal pixelRatio, const QRect &part) const;
     QPixmap FPixmap;

@@ -1,5 +1,7 @@
 #include "VectorPicture.h"
 
+#include <QTransform>
+
 #include <atomic>
 
 namespace Tessamar {
@@ -14,13 +16,21 @@ QImage IVectorPicture::NaturalImage(int quarterTurns) const
 {
     const int turns = ((quarterTurns % 4) + 4) % 4;
     QImage &kept = FNatural[turns];
-    if (kept.isNull()) {
-        QSize size = NaturalSize();
-        if (turns % 2 == 1)
-            size.transpose();
-        kept = Render(size, turns).convertToFormat(QImage::Format_ARGB32);
-    }
+    if (kept.isNull())
+        kept = turns == 0 ? Render(NaturalSize(), 0).convertToFormat(QImage::Format_ARGB32)
+                          : Turned(NaturalImage(0), turns);
     return kept;
+}
+
+QImage IVectorPicture::Turned(const QImage &upright, int quarterTurns)
+{
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    if (turns == 0 || upright.isNull())
+        return upright;
+    // Qt moves the pixels of a rotation by a multiple of 90 degrees exactly.
+    QImage turned = upright.transformed(QTransform().rotate(-90.0 * turns));
+    turned.setDevicePixelRatio(upright.devicePixelRatio());
+    return turned;
 }
 
 } // namespace Tessamar

@@ -18,14 +18,20 @@ public:
     quint64 Serial() const { return FSerial; }
     // The picture filling exactly `pixels` device pixels, turned
     // quarterTurns quarter turns counter-clockwise (0 to 3) first; what the
-    // picture leaves uncovered is transparent. With a part (a rectangle
-    // within `pixels`), only that part of it, as large as the part.
+    // picture leaves uncovered is transparent. Whole, a turned picture is
+    // the upright one drawn at the turned size and its pixels turned
+    // (Turned), so that what is drawn upright is turned without drawing it
+    // again. With a part (a rectangle within `pixels`), only that part of
+    // it, as large as the part.
     virtual QImage Render(QSize pixels, int quarterTurns, const QRect &part = QRect()) const = 0;
     // The picture's own size, unturned, in whole pixels, at least 1 x 1.
     virtual QSize NaturalSize() const = 0;
     // The picture drawn whole at its own size (turned), as 32-bit ARGB;
     // null when there is no memory for it. Made once per turn and kept.
     QImage NaturalImage(int quarterTurns) const;
+    // The pixels of an image turned quarterTurns quarter turns
+    // counter-clockwise, each moved exactly.
+    static QImage Turned(const QImage &upright, int quarterTurns);
 
 private:
     const quint64 FSerial;
