@@ -160,6 +160,7 @@ private slots:
     void lostHoldEndsPaging();
     void doubleClickOnTrackStepsTwice();
     void realPauseAndRelease();
+    void thumbMoveRepaintsWhereItWasAndIs_data();
     void thumbMoveRepaintsWhereItWasAndIs();
 };
 
@@ -492,8 +493,18 @@ void TestMouse::realPauseAndRelease()
     QCOMPARE(fixture.Events.last(), QStringLiteral("down track"));
 }
 
+void TestMouse::thumbMoveRepaintsWhereItWasAndIs_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("short move") << 70 << 90;
+    QTest::newRow("end to end") << 0 << 100;
+}
+
 void TestMouse::thumbMoveRepaintsWhereItWasAndIs()
 {
+    QFETCH(int, from);
+    QFETCH(int, to);
     // What the face repaints, seen from outside.
     struct PaintRecorder : QObject {
         QRegion Painted;
@@ -505,14 +516,18 @@ void TestMouse::thumbMoveRepaintsWhereItWasAndIs()
         }
     } recorder;
     Fixture fixture;
+    fixture.Slider->SetPosition(from);
     QCoreApplication::processEvents();
     fixture.Slider->installEventFilter(&recorder);
     const QRect before = fixture.Thumb()->geometry();
-    fixture.Slider->SetPosition(90);
+    fixture.Slider->SetPosition(to);
     const QRect after = fixture.Thumb()->geometry();
     QVERIFY(after != before);
     QTRY_VERIFY(!recorder.Painted.isEmpty());
-    QCOMPARE(recorder.Painted, QRegion(before) + QRegion(after));
+    // Both places, and nothing beyond the band between them (a short move
+    // may repaint the band as one rectangle).
+    QCOMPARE((QRegion(before) + QRegion(after)) - recorder.Painted, QRegion());
+    QCOMPARE(recorder.Painted - QRegion(before.united(after)), QRegion());
 }
 
 QTEST_MAIN(TestMouse)

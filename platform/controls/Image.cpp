@@ -76,10 +76,18 @@ void TImage::SetBounds(const QRect &bounds)
         return;
     const QRect old = FBounds;
     FBounds = bounds;
-    // Only what the image leaves and what it now covers is painted again.
+    // Only what the image leaves and what it now covers is painted again:
+    // as one rectangle when that holds little more (each rectangle asked for
+    // costs the window's repaint a pass over its widgets).
     if (FPanel && FVisible) {
-        FPanel->update(old);
-        FPanel->update(bounds);
+        const QRect both = old.united(bounds);
+        const qint64 apart = qint64{old.width()} * old.height() + qint64{bounds.width()} * bounds.height();
+        if (qint64{both.width()} * both.height() <= 2 * apart) {
+            FPanel->update(both);
+        } else {
+            FPanel->update(old);
+            FPanel->update(bounds);
+        }
     }
 }
 
