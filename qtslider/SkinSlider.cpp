@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScroller>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -154,7 +155,7 @@ void DrawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const TL
 }
 } // namespace
 
-enum TouchKind { TouchNone, TouchOnHandle, TouchOnGroove };
+enum TouchKind { TouchNone, TouchOnHandle, TouchOnGroove, TouchFlicking };
 
 class SkinSliderPrivate
 {
@@ -192,7 +193,9 @@ public:
     bool TouchDragging = false;
     TouchKind Touch = TouchNone;
     QPointF TouchStart;
+    QPointF TouchStartGlobal;
     int TouchStartValue = 0;
+    QPointer<QWidget> Flicked; // the holder whose scroller a touch was handed to
     bool TouchMovedAlong = false; // the finger has moved the handle
     bool QuietStepChange = false; // the single step changes for a moment
 };
@@ -359,6 +362,21 @@ bool SkinSlider::event(QEvent *event)
     return QSlider::event(event);
 }
 
+namespace {
+// The nearest widget holding the slider that has a scroller (a scroll
+// area's viewport that flicks), if any.
+QWidget *FlickableHolder(QWidget *slider)
+{
+    for (QWidget *holder = slider->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (QScroller::hasScroller(holder))
+            return holder;
+        if (holder->isWindow())
+            break;
+    }
+    return nullptr;
+}
+} // namespace
+
 bool SkinSlider::Touched(QTouchEvent *event)
 {
     const QPointer<SkinSlider> alive(this);
@@ -381,6 +399,7 @@ bool SkinSlider::Touched(QTouchEvent *event)
         initStyleOption(&option);
         const TLayout layout = DragLayout(option, d->Skin, this);
         d->TouchStart = point;
+        d->TouchStartGlobal = event->points().first().globalPosition();
         d->TouchStartValue = value();
         d->Touch = layout.Handle.contains(point.toPoint()) ? TouchOnHandle : TouchOnGroove;
         if (d->Touch == TouchOnHandle) {
@@ -395,12 +414,24 @@ bool SkinSlider::Touched(QTouchEvent *event)
         return true;
     }
     case QEvent::TouchUpdate:
+        if (d->Touch == TouchFlicking)
+            return FlickOn(QScroller::InputMove, event);
         if (d->Touch == TouchNone)
             return false;
         // A move mostly across the slider is meant for what holds it (a
-        // flick of a scroll area): the slider lets the touch go.
+        // flick of a scroll area): the slider lets the touch go, and a
+        // scroller of a widget that holds it takes the touch from where it
+        // began. Qt's scrollers leave touches that start on a slider alone.
         if (beyondSlop && std::abs(acrossMoved) > std::abs(alongMoved) && !d->TouchMovedAlong) {
             LetTouchGo();
+            if (!alive)
+                return true;
+            d->Flicked = FlickableHolder(this);
+            if (d->Flicked) {
+                d->Touch = TouchFlicking;
+                FlickOn(QScroller::InputPress, event, d->TouchStartGlobal);
+                return FlickOn(QScroller::InputMove, event);
+            }
             event->ignore();
             return true;
         }
@@ -411,6 +442,10 @@ bool SkinSlider::Touched(QTouchEvent *event)
         event->accept();
         return true;
     case QEvent::TouchEnd:
+        if (d->Touch == TouchFlicking) {
+            d->Touch = TouchNone;
+            return FlickOn(QScroller::InputRelease, event);
+        }
         if (d->Touch == TouchOnGroove && !beyondSlop) {
             // A tap on the groove pages toward it, as a click does.
             QStyleOptionSlider option;
@@ -439,11 +474,36 @@ bool SkinSlider::Touched(QTouchEvent *event)
         d->Touch = TouchNone;
         return false;
     case QEvent::TouchCancel:
+        if (d->Touch == TouchFlicking) {
+            d->Touch = TouchNone;
+            return FlickOn(QScroller::InputRelease, event);
+        }
         LetTouchGo();
         return true;
     default:
         return false;
     }
+}
+
+bool SkinSlider::FlickOn(int input, QTouchEvent *event, QPointF global)
+{
+    QWidget *holder = d->Flicked;
+    if (!holder || event->points().isEmpty())
+        return false;
+    if (global.isNull())
+        global = event->points().first().globalPosition();
+    // A scroll area starts no flick on a slider under the press (Qt asks
+    // which widget is there); the slider is a hole for that moment.
+    const bool press = input == QScroller::InputPress;
+    const bool transparent = testAttribute(Qt::WA_TransparentForMouseEvents);
+    if (press)
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QScroller::scroller(holder)->handleInput(static_cast<QScroller::Input>(input), holder->mapFromGlobal(global),
+                                             static_cast<qint64>(event->timestamp()));
+    if (press)
+        setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    event->accept();
+    return true;
 }
 
 void SkinSlider::LetTouchGo()

@@ -135,8 +135,10 @@ public:
     bool pixelScrolling() const;
     void setPixelScrolling(bool pixels);
     // Touch: a finger drags the handle and a tap on the groove pages as a
-    // click does. A finger on the handle that moves mostly across the slider
-    // before it has moved the handle is let go (the handle goes back).
+    // click does. A finger on the slider that moves mostly across it before
+    // it has moved the handle is let go (the handle goes back), and handed
+    // to the scroller of a widget that holds the slider (a scroll area's
+    // flick), where there is one.
     bool touchDragging() const;
     void setTouchDragging(bool touch);
 
@@ -163,6 +165,7 @@ private:
     void ScrollByPixels(QWheelEvent *event);
     void ShowBubble(const QRect &handle);
     bool Touched(QTouchEvent *event);
+    bool FlickOn(int input, QTouchEvent *event, QPointF global = QPointF());
     void LetTouchGo();
 
     std::unique_ptr<SkinSliderPrivate> d;

@@ -6,6 +6,9 @@
 #include "SliderSkin.h"
 
 #include <QAccessible>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -95,6 +98,8 @@ private slots:
     void tapOnTheGroovePages_data();
     void tapOnTheGroovePages();
     void flickAcrossIsLetGo();
+    void scrollAreaTakesTheFlick_data();
+    void scrollAreaTakesTheFlick();
 };
 
 void TestSliderFeel::fineDragGoesOnWithoutJump_data()
@@ -450,6 +455,47 @@ void TestSliderFeel::flickAcrossIsLetGo()
     QVERIFY(slider->isSliderDown());
     QCOMPARE(slider->value(), 600);
     QTest::touchEvent(&fixture.Window, TouchScreen()).release(0, start + QPoint(20, -40), slider);
+}
+
+void TestSliderFeel::scrollAreaTakesTheFlick_data()
+{
+    QTest::addColumn<int>("x"); // where the finger lands on the slider
+    QTest::newRow("on the handle") << 110;
+    QTest::newRow("on the groove") << 200;
+}
+
+void TestSliderFeel::scrollAreaTakesTheFlick()
+{
+    // A horizontal slider in a scroll area that flicks: a finger that moves
+    // up moves the area, and leaves the slider as it was.
+    QFETCH(int, x);
+    QScrollArea area;
+    auto *page = new QWidget;
+    page->resize(240, 1000);
+    auto *slider = new SkinSlider(Qt::Horizontal, page);
+    slider->setGeometry(10, 300, 220, 20);
+    slider->setRange(0, 1000);
+    slider->setValue(500);
+    slider->setTouchDragging(true);
+    area.setWidget(page);
+    area.resize(260, 200);
+    QScroller::grabGesture(area.viewport(), QScroller::TouchGesture);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.verticalScrollBar()->setValue(250);
+    QCoreApplication::processEvents();
+    QSignalSpy changes(slider, &QAbstractSlider::valueChanged);
+    const QPoint start = slider->mapTo(&area, QPoint(x, 10));
+    QTest::touchEvent(&area, TouchScreen()).press(0, start, &area);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::qWait(10);
+        QTest::touchEvent(&area, TouchScreen()).move(0, start + QPoint(1, -12 * step), &area);
+    }
+    QTest::touchEvent(&area, TouchScreen()).release(0, start + QPoint(1, -120), &area);
+    QTRY_VERIFY(area.verticalScrollBar()->value() > 300);
+    QCOMPARE(slider->value(), 500);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!slider->isSliderDown());
 }
 
 QTEST_MAIN(TestSliderFeel)
