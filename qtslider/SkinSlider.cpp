@@ -177,6 +177,7 @@ public:
     QString BubblePattern = QStringLiteral("%1");
     std::function<QString(int)> BubbleFunction;
     ValueBubble *Bubble = nullptr;
+    bool BubbleSkinChanged = true; // the bubble has yet to take the skin
     int BubbleValue = 0;
     QString BubbleTextShown;
     bool SnapToTicks = false;
@@ -222,6 +223,7 @@ void SkinSlider::setSkin(const SliderSkin &skin)
     if (skin == d->Skin)
         return;
     d->Skin = skin;
+    d->BubbleSkinChanged = true;
     updateGeometry();
     update();
 }
@@ -248,6 +250,7 @@ void SkinTook(QWidget *slider, bool taken)
     QPixmap SkinSlider::getter() const { return PixmapOf(d->Skin, SliderSkin::part, SliderSkin::state); } \
     void SkinSlider::setter(const QPixmap &pixmap)                                                        \
     {                                                                                                      \
+        d->BubbleSkinChanged = true;                                                                       \
         SkinTook(this, d->Skin.setPicture(SliderSkin::part, SliderSkin::state, pixmap.toImage()));         \
     }
 
@@ -258,6 +261,7 @@ TESSAMAR_SKIN_PIXMAP(pressedHandlePixmap, setPressedHandlePixmap, Handle, Presse
 TESSAMAR_SKIN_PIXMAP(disabledHandlePixmap, setDisabledHandlePixmap, Handle, Disabled)
 TESSAMAR_SKIN_PIXMAP(focusedHandlePixmap, setFocusedHandlePixmap, Handle, Focused)
 TESSAMAR_SKIN_PIXMAP(disabledGroovePixmap, setDisabledGroovePixmap, Groove, Disabled)
+TESSAMAR_SKIN_PIXMAP(bubblePixmap, setBubblePixmap, Bubble, Normal)
 #undef TESSAMAR_SKIN_PIXMAP
 
 int SkinSlider::grooveCaps() const
@@ -872,6 +876,8 @@ void SkinSlider::ShowBubble(const QRect &handle)
 {
     if (!d->Bubble)
         d->Bubble = new ValueBubble(this);
+    if (std::exchange(d->BubbleSkinChanged, false))
+        d->Bubble->SetSkin(d->Skin);
     // The text of the value shown last is kept: a drag crosses the same
     // values again and again, and a text function may be costly.
     if (d->BubbleValue != value() || d->BubbleTextShown.isNull()) {

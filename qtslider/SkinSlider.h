@@ -31,6 +31,7 @@ class TESSAMAR_EXPORT SkinSlider : public QSlider
     Q_PROPERTY(QPixmap disabledHandlePixmap READ disabledHandlePixmap WRITE setDisabledHandlePixmap)
     Q_PROPERTY(QPixmap focusedHandlePixmap READ focusedHandlePixmap WRITE setFocusedHandlePixmap)
     Q_PROPERTY(QPixmap disabledGroovePixmap READ disabledGroovePixmap WRITE setDisabledGroovePixmap)
+    Q_PROPERTY(QPixmap bubblePixmap READ bubblePixmap WRITE setBubblePixmap)
     Q_PROPERTY(int grooveCaps READ grooveCaps WRITE setGrooveCaps)
     Q_PROPERTY(QByteArray handleSvg READ handleSvg WRITE setHandleSvg)
     Q_PROPERTY(QByteArray grooveSvg READ grooveSvg WRITE setGrooveSvg)
@@ -74,6 +75,9 @@ public:
     void setFocusedHandlePixmap(const QPixmap &pixmap);
     QPixmap disabledGroovePixmap() const;
     void setDisabledGroovePixmap(const QPixmap &pixmap);
+    // The value bubble's picture (see valueBubble).
+    QPixmap bubblePixmap() const;
+    void setBubblePixmap(const QPixmap &pixmap);
     int grooveCaps() const;
     void setGrooveCaps(int caps);
     // SVG pictures in place of the normal handle and groove pictures; data

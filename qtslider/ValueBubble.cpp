@@ -33,12 +33,18 @@ QPixmap ValueBubble::Drawn(const QString &text)
     const qreal ratio = FSlider->devicePixelRatioF();
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(palette().color(QPalette::ToolTipBase));
+    pixmap.fill(FSkin.hasPart(SliderSkin::Bubble) ? QColor(Qt::transparent) : palette().color(QPalette::ToolTipBase));
     QPainter painter(&pixmap);
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.rect = QRect(QPoint(0, 0), size);
-    style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
+    if (FSkin.hasPart(SliderSkin::Bubble)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, FSkin.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
+    }
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.setFont(font());
     painter.drawText(frame.rect, Qt::AlignCenter, text);
@@ -64,6 +70,18 @@ void ValueBubble::ShowBeside(const QString &text, const QRect &handle, Qt::Orien
     setGeometry(QRect(FSlider->mapToGlobal(at), size));
     if (!isVisible())
         show();
+}
+
+void ValueBubble::SetSkin(const SliderSkin &skin)
+{
+    if (skin.picture(SliderSkin::Bubble).cacheKey() == FSkin.picture(SliderSkin::Bubble).cacheKey())
+        return;
+    FSkin = skin;
+    FDrawn.clear();
+    FPixmap = QPixmap();
+    // A picture with transparent corners shows them as such.
+    setAttribute(Qt::WA_TranslucentBackground, skin.hasPart(SliderSkin::Bubble));
+    setAttribute(Qt::WA_OpaquePaintEvent, !skin.hasPart(SliderSkin::Bubble));
 }
 
 void ValueBubble::HideSoon()

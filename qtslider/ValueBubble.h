@@ -2,6 +2,8 @@
 // The small bubble that shows a slider's value beside its handle, in the
 // tool-tip look of the style; it hides a moment after it was last told to.
 
+#include "SliderSkin.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QTimer>
@@ -19,6 +21,9 @@ public:
     void ShowBeside(const QString &text, const QRect &handle, Qt::Orientation orientation);
     // Hides after a moment, unless shown again before.
     void HideSoon();
+    // Draws on the skin's bubble picture where it has one, else in the
+    // style's tool-tip look.
+    void SetSkin(const SliderSkin &skin);
     QString Text() const { return FText; }
 
     static constexpr int ShownMilliseconds = 700;
@@ -36,6 +41,7 @@ private:
     QString FText;
     QPixmap FPixmap;
     QHash<QString, QPixmap> FDrawn;
+    SliderSkin FSkin;
     QTimer FHideTimer;
     static constexpr int MostDrawn = 256;
 };

@@ -18,7 +18,7 @@
 namespace Tessamar {
 
 namespace {
-constexpr int PartCount = 2;
+constexpr int PartCount = 3;
 constexpr int StateCount = 5;
 constexpr qint64 LargestFileBytes = qint64{64} * 1024 * 1024;
 // Drawn pixmaps kept per skin before the oldest sizes are let go.
@@ -204,8 +204,12 @@ QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, Q
         const QImage source = d->Source(part, state, axis);
         if (source.isNull())
             return QPixmap();
-        const TCaps caps{part == Groove ? d->Caps : 0, orientation};
-        image = StretchPicture(source, pixels, devicePixelRatio, caps);
+        // The groove keeps its caps; the bubble its rounded ends, half its height each.
+        const int caps = part == Groove   ? d->Caps
+                         : part == Bubble ? qRound(source.deviceIndependentSize().height() / 2)
+                                          : 0;
+        const TCaps capped{caps, orientation};
+        image = StretchPicture(source, pixels, devicePixelRatio, capped);
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -264,7 +268,7 @@ SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
     } names[] = {
         {Handle, Normal, "handle"},         {Handle, Hovered, "handle-hover"},   {Handle, Pressed, "handle-pressed"},
         {Handle, Disabled, "handle-disabled"}, {Handle, Focused, "handle-focus"}, {Groove, Normal, "groove"},
-        {Groove, Disabled, "groove-disabled"},
+        {Groove, Disabled, "groove-disabled"}, {Bubble, Normal, "bubble"},
     };
     QString error;
     const QDir folder(path);

@@ -19,7 +19,9 @@ class SliderSkinData;
 class TESSAMAR_EXPORT SliderSkin
 {
 public:
-    enum Part { Handle, Groove };
+    // The bubble is what a SkinSlider with valueBubble shows its value on,
+    // stretched to the text (half its height kept at each end).
+    enum Part { Handle, Groove, Bubble };
     // A state's picture stands in for the normal one while the slider is in
     // that state; when states combine, disabled wins over pressed, pressed
     // over hovered, hovered over focused.
@@ -33,7 +35,7 @@ public:
     ~SliderSkin();
 
     // A skin read from a folder of named pictures (see the README):
-    // handle.png and groove.png, their states handle-hover.png,
+    // handle.png, groove.png and bubble.png, their states handle-hover.png,
     // handle-pressed.png, handle-disabled.png, handle-focus.png and
     // groove-disabled.png, each optionally as name@2x.png (drawn at half its
     // pixel size) and with -vertical versions (handle-vertical.png ...);

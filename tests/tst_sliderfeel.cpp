@@ -88,6 +88,7 @@ private slots:
     void withoutResetDoubleClickPagesAsQSlider();
     void bubbleShowsTheValueBesideTheHandle();
     void bubbleForKeysNotForCode();
+    void bubbleOnTheSkinsPicture();
     void screenReadersHearTheBubblesText();
     void snapAndDetent_data();
     void snapAndDetent();
@@ -263,6 +264,34 @@ void TestSliderFeel::bubbleForKeysNotForCode()
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(shownBubbles(), 1);
     QTRY_COMPARE(shownBubbles(), 0);
+}
+
+void TestSliderFeel::bubbleOnTheSkinsPicture()
+{
+    Fixture fixture;
+    SkinSlider *slider = fixture.Slider;
+    slider->setValueBubble(true);
+    auto shownBubble = [slider]() -> QWidget * {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->parentWidget() == slider)
+                return widget;
+        }
+        return nullptr;
+    };
+    // The colour left of the text, a little inside the bubble.
+    auto colourBesideText = [](QWidget *bubble) { return bubble->grab().toImage().pixelColor(3, bubble->height() / 2); };
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QVERIFY(shownBubble());
+    QCOMPARE(colourBesideText(shownBubble()), slider->palette().color(QPalette::ToolTipBase));
+    QImage picture(24, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::magenta);
+    slider->setBubblePixmap(QPixmap::fromImage(picture));
+    QCOMPARE(slider->skin().picture(SliderSkin::Bubble).size(), QSize(24, 16));
+    QTest::keyClick(slider, Qt::Key_Right);
+    QWidget *bubble = shownBubble();
+    QVERIFY(bubble);
+    QCOMPARE(colourBesideText(bubble), QColor(Qt::magenta));
 }
 
 void TestSliderFeel::screenReadersHearTheBubblesText()
