@@ -24,7 +24,6 @@ public:
     // Draws on the skin's bubble picture where it has one, else in the
     // style's tool-tip look.
     void SetSkin(const SliderSkin &skin);
-    QString Text() const { return FText; }
 
     static constexpr int ShownMilliseconds = 700;
     static constexpr int Gap = 4;
