@@ -342,12 +342,13 @@ bool SkinSlider::event(QEvent *event)
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
     case QEvent::HoverLeave: {
+        const QRect handle = handleRect();
         const bool over = event->type() != QEvent::HoverLeave
-                          && handleRect().contains(static_cast<QHoverEvent *>(event)->position().toPoint());
+                          && handle.contains(static_cast<QHoverEvent *>(event)->position().toPoint());
         if (over != d->Hovered) {
             d->Hovered = over;
             if (DrawsOnlyPictures())
-                update(handleRect());
+                update(handle);
             else
                 update();
         }
