@@ -7,6 +7,7 @@
 
 #include "GlyphRotation.h"
 #include "Image.h"
+#include "NearestSampling.h"
 #include "Panel.h"
 #include "StretchedPicture.h"
 #include "SlideBar.h"
@@ -84,12 +85,16 @@ private slots:
     void disabledGreying();
     void transparentPicturesBlend_data();
     void transparentPicturesBlend();
+    void transparentTrackOverTheFace_data();
+    void transparentTrackOverTheFace();
     void capsKeepTheirSize_data();
     void capsKeepTheirSize();
     void takesASliderSkin_data();
     void takesASliderSkin();
     void partOfAStretchIsPartOfTheWhole_data();
     void partOfAStretchIsPartOfTheWhole();
+    void stretchTakesQtsPixels_data();
+    void stretchTakesQtsPixels();
 };
 
 void TestSkins::statesShowTheirPictures_data()
@@ -295,6 +300,61 @@ void TestSkins::transparentPicturesBlend()
     QCOMPARE(at(trackImage, trackStart), Over(panel, halfTrack));
 }
 
+void TestSkins::transparentTrackOverTheFace_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("vertical");
+    QTest::addRow("white face") << QColor(Qt::white) << false << false;
+    QTest::addRow("coloured face") << QColor(30, 160, 60) << false << false;
+    QTest::addRow("thumb moved: the band drawn again") << QColor(200, 90, 10) << true << false;
+    QTest::addRow("turned, thumb moved") << QColor(30, 160, 60) << true << true;
+}
+
+void TestSkins::transparentTrackOverTheFace()
+{
+    QFETCH(QColor, face);
+    QFETCH(bool, moved);
+    QFETCH(bool, vertical);
+    Fixture fixture(false);
+    // Every alpha from clear to opaque across the track, and a knob with a
+    // clear corner.
+    QImage track(80, 12, QImage::Format_ARGB32);
+    for (int y = 0; y < track.height(); ++y) {
+        for (int x = 0; x < track.width(); ++x)
+            track.setPixel(x, y, qRgba(3 * x, 20 * y, 250 - 3 * x, (x * 37 + y * 11) & 0xFF));
+    }
+    QImage knob(12, 12, QImage::Format_ARGB32);
+    knob.fill(QColor(255, 0, 0, 128));
+    knob.setPixelColor(0, 0, Qt::transparent);
+    fixture.Slider->setBGroundGlyph(QPixmap::fromImage(track));
+    fixture.Slider->setButtonGlyph(QPixmap::fromImage(knob));
+    fixture.Slider->SetFaceColor(face);
+    if (vertical) {
+        fixture.Form.resize(120, 120);
+        fixture.Slider->SetOrientation(trVertical);
+    }
+    QCoreApplication::processEvents();
+    if (moved) {
+        fixture.Slider->SetPosition(80);
+        QCoreApplication::processEvents();
+    }
+    // What the window shows of the slider is the face filled and both
+    // pictures drawn over it.
+    const QRect slider = fixture.Slider->geometry();
+    QImage expected(slider.size(), QImage::Format_RGB32);
+    expected.fill(face);
+    {
+        QPainter painter(&expected);
+        for (TImage *image : {TrackImage(*fixture.Slider), ThumbImage(*fixture.Slider)})
+            painter.drawPixmap(image->mapTo(fixture.Slider, QPoint(0, 0)),
+                               image->DrawnPicture(1.0, image->rect()).Pixmap);
+    }
+    QWidget &form = fixture.Form;
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(slider), expected);
+}
+
 void TestSkins::capsKeepTheirSize_data()
 {
     QTest::addColumn<int>("length");
@@ -431,8 +491,13 @@ void TestSkins::partOfAStretchIsPartOfTheWhole()
     QFETCH(Qt::Orientation, axis);
     QFETCH(QRect, part);
     const TCaps ends{caps, axis};
-    const QImage whole = StretchPicture(picture, drawnSize, ratio, ends).convertToFormat(QImage::Format_ARGB32);
-    const QImage made = StretchPicturePart(picture, drawnSize, ratio, ends, part).convertToFormat(QImage::Format_ARGB32);
+    // Compared as they are drawn, premultiplied: the whole copies the
+    // picture's pixels, while the part is drawn by Qt's painter, which takes
+    // non-premultiplied pixels through premultiplied ones and back.
+    const QImage whole =
+        StretchPicture(picture, drawnSize, ratio, ends).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage made =
+        StretchPicturePart(picture, drawnSize, ratio, ends, part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(made.size(), part.size());
     // Qt's whole stretch steps along each row in fixed point, so where a
     // pixel's centre falls within a hair of a source pixel's edge it may take
@@ -452,6 +517,77 @@ void TestSkins::partOfAStretchIsPartOfTheWhole()
         }
     }
     QVERIFY2(moved * 100 <= part.width() * part.height(), qPrintable(QString::number(moved)));
+}
+
+// Every pixel its own colour and, for formats with alpha, its own alpha
+// (transparent and half-transparent pixels among them).
+QImage DistinctWords(QSize size, QImage::Format format)
+{
+    QImage image = DistinctPicture(size.width(), size.height()).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = (line[x] & 0xFFFFFF) | (QRgb((x * 37 + y * 11) & 0xFF) << 24);
+    }
+    return image.convertToFormat(format);
+}
+
+void TestSkins::stretchTakesQtsPixels_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QSize>("size");
+    const QImage track = DistinctPicture(122, 11);
+    const QImage knob = DistinctPicture(23, 13);
+    QTest::addRow("24-bit track shrunk") << track << QSize(80, 12);
+    QTest::addRow("24-bit track turned, stretched") << track.transformed(QTransform().rotate(90)) << QSize(12, 80);
+    QTest::addRow("24-bit knob") << knob << QSize(22, 12);
+    QTest::addRow("24-bit, much wider") << track << QSize(997, 11);
+    QTest::addRow("24-bit, shrunk more than twice") << track << QSize(37, 4);
+    QTest::addRow("24-bit, one pixel") << DistinctPicture(1, 1) << QSize(40, 7);
+    QTest::addRow("24-bit, to one pixel") << track << QSize(1, 1);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        const QByteArray name = QByteArray::number(int{format});
+        QTest::addRow("format %s, shrunk", name.constData()) << DistinctWords(QSize(122, 11), format) << QSize(80, 12);
+        QTest::addRow("format %s, turned", name.constData()) << DistinctWords(QSize(11, 122), format) << QSize(12, 80);
+        QTest::addRow("format %s, stretched both ways", name.constData())
+            << DistinctWords(QSize(30, 9), format) << QSize(413, 17);
+        QTest::addRow("format %s, shrunk more than twice", name.constData())
+            << DistinctWords(QSize(200, 60), format) << QSize(13, 7);
+        QTest::addRow("format %s, uneven steps", name.constData())
+            << DistinctWords(QSize(97, 31), format) << QSize(211, 29);
+    }
+}
+
+void TestSkins::stretchTakesQtsPixels()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QSize, size);
+    NearestSampling::Clear();
+    QVERIFY(NearestSampling::Takes(picture, size));
+    // What Qt's own nearest-pixel scaling draws, compared as the pixmaps
+    // that are drawn (premultiplied): Qt's painter takes non-premultiplied
+    // pixels through premultiplied ones on the way.
+    const QImage::Format words = picture.format() == QImage::Format_BGR888 ? QImage::Format_RGB32 : picture.format();
+    const QImage expected = picture.convertToFormat(words)
+                                .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Twice: learnt, then remembered.
+    for (int round = 0; round < 2; ++round) {
+        const QImage made = NearestSampling::Scaled(picture, size);
+        QCOMPARE(made.size(), size);
+        QCOMPARE(made.format(), words);
+        QCOMPARE(made.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    }
+    // Pixels copied, not taken through another format: every result pixel is
+    // a pixel of the picture as it was.
+    const QImage made = NearestSampling::Scaled(picture, size).convertToFormat(QImage::Format_ARGB32);
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const NearestSampling::TMaps &maps = NearestSampling::MapsFor(words, picture.size(), size);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            QCOMPARE(made.pixel(x, y), source.pixel(maps.Columns[x], maps.Rows[y]));
+    }
 }
 
 QTEST_MAIN(TestSkins)

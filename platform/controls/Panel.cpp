@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Tessamar {
@@ -26,6 +28,46 @@ bool ButtonOf(Qt::MouseButton qtButton, TMouseButton &button)
     case Qt::MiddleButton: button = mbMiddle; return true;
     default: return false;
     }
+}
+
+// The key of a picture drawn over an opaque colour in Qt's pixmap cache,
+// as raw bytes.
+QString OverColorKey(qint64 picture, QRgb color)
+{
+    struct {
+        char Tag[8];
+        qint64 Picture;
+        quint32 Color, Pad;
+    } packed;
+    std::memset(&packed, 0, sizeof packed);
+    std::memcpy(packed.Tag, "TessaF", 6);
+    packed.Picture = picture;
+    packed.Color = color;
+    static_assert(sizeof packed % sizeof(QChar) == 0);
+    return QString(reinterpret_cast<const QChar *>(&packed), sizeof packed / sizeof(QChar));
+}
+
+// A picture with transparency drawn over an opaque colour, as painting the
+// colour and then the picture over it would leave it: an opaque pixmap,
+// shared by every panel that draws the same picture over the same colour.
+QPixmap OverColor(const QPixmap &picture, const QColor &color)
+{
+    const QString key = OverColorKey(picture.cacheKey(), color.rgba());
+    QPixmap over;
+    if (QPixmapCache::find(key, &over))
+        return over;
+    QImage pixels(picture.size(), QImage::Format_RGB32);
+    pixels.fill(color);
+    QPixmap devicePixels = picture;
+    devicePixels.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&pixels);
+        painter.drawPixmap(0, 0, devicePixels);
+    }
+    over = QPixmap::fromImage(pixels);
+    over.setDevicePixelRatio(picture.devicePixelRatio());
+    QPixmapCache::insert(key, over);
+    return over;
 }
 } // namespace
 
@@ -169,9 +211,14 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
         TImage::TDrawn drawn = image->DrawnPicture(ratio, area.translated(-bounds.topLeft()));
         if (drawn.Pixmap.isNull())
             continue;
-        covered = covered
-                  || (!drawn.Pixmap.hasAlphaChannel()
-                      && QRectF(bounds.topLeft() + drawn.Offset, drawn.Pixmap.deviceIndependentSize()).contains(area));
+        const bool covers = QRectF(bounds.topLeft() + drawn.Offset, drawn.Pixmap.deviceIndependentSize()).contains(area);
+        // A transparent picture at the bottom that covers the area shows
+        // the colour through it: drawn over the colour once, it is drawn as
+        // an opaque picture, instead of filling and blending at every paint.
+        if (!covered && covers && shown.isEmpty() && drawn.Pixmap.hasAlphaChannel() && FColor.alpha() == 255
+            && drawn.Offset.isNull())
+            drawn.Pixmap = OverColor(drawn.Pixmap, FColor);
+        covered = covered || (covers && !drawn.Pixmap.hasAlphaChannel());
         shown.append({bounds, std::move(drawn)});
     }
     // A transparent colour leaves what lies behind the panel.

@@ -1,5 +1,7 @@
 #include "StretchedPicture.h"
 
+#include "NearestSampling.h"
+
 #include <QPainter>
 #include <QTransform>
 
@@ -32,6 +34,9 @@ QImage ScaledPixelForPixel(const QImage &picture, QSize size)
 {
     if (picture.size() == size)
         return picture;
+    // The pixels Qt would pick, copied without its painter.
+    if (NearestSampling::Takes(picture, size))
+        return NearestSampling::Scaled(picture, size);
     if (picture.depth() == 32)
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Converted without premultiplying: the pixels keep their exact values.
