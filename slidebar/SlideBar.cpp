@@ -46,6 +46,29 @@ QPixmap PixmapOf(const TBitmap *bitmap)
 {
     return bitmap && !bitmap->Empty() ? QPixmap::fromImage(bitmap->Image()) : QPixmap();
 }
+
+// Holds back a widget's repaints while it lives, then repaints the widget
+// whole (unless the widget is gone, or its repaints were held back already).
+class TRepaintWhenDone
+{
+public:
+    explicit TRepaintWhenDone(const QPointer<TSlideBar> &widget) : FWidget(widget), FHolding(widget->updatesEnabled())
+    {
+        if (FHolding)
+            FWidget->setUpdatesEnabled(false);
+    }
+    ~TRepaintWhenDone()
+    {
+        if (FHolding && FWidget)
+            FWidget->setUpdatesEnabled(true);
+    }
+    TRepaintWhenDone(const TRepaintWhenDone &) = delete;
+    TRepaintWhenDone &operator=(const TRepaintWhenDone &) = delete;
+
+private:
+    const QPointer<TSlideBar> &FWidget;
+    bool FHolding;
+};
 } // namespace
 
 TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
@@ -675,6 +698,9 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
                 states.emplace_back(picture, GlyphRotation::TurnPicture(*picture));
         }
     }
+    // The whole face changes: it is painted once, when the switch is done,
+    // not again as each part is moved, turned and laid out on the way.
+    const TRepaintWhenDone repaint(alive);
     FOrientation = value;
     if (turning) {
         // The layout that follows the size swap still measures the unturned thumb.

@@ -14,6 +14,7 @@
 #include "SlideBarParts.h"
 #include "TrackBar.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -111,6 +112,8 @@ private slots:
     void repeatedTurns();
     void switchOnVisibleSlider();
     void switchBackDropsVerticalStyle();
+    void windowShowsTheSwitchedSlider_data();
+    void windowShowsTheSwitchedSlider();
     void currentValueChangesNothing();
     void whileLoadingOnlyStores();
     void withoutWindowNothingIsSent();
@@ -363,6 +366,45 @@ void TestRotation::switchBackDropsVerticalStyle()
     QCOMPARE(NativeOf(fixture.Slider)->Style() & TBS_VERT, 0u);
     QCOMPARE(fixture.Slider->geometry(), QRect(10, 10, 80, 12));
     QCOMPARE(ThumbImage(*fixture.Slider)->geometry(), QRect(30, 0, 21, 12));
+}
+
+void TestRotation::windowShowsTheSwitchedSlider_data()
+{
+    QTest::addColumn<int>("switches");
+    QTest::addColumn<bool>("keepBounds");
+    QTest::addRow("one switch") << 1 << false;
+    QTest::addRow("there and back") << 2 << false;
+    QTest::addRow("five switches") << 5 << false;
+    QTest::addRow("Qt's setOrientation, bounds kept") << 1 << true;
+    QTest::addRow("Qt's setOrientation, there and back") << 2 << true;
+}
+
+void TestRotation::windowShowsTheSwitchedSlider()
+{
+    QFETCH(int, switches);
+    QFETCH(bool, keepBounds);
+    SwitchFixture fixture(true);
+    TSlideBar *slider = fixture.Slider;
+    // A label that the slider's turn uncovers and covers, kept up to date.
+    auto *label = new QLabel(QStringLiteral("50"), &fixture.Form);
+    label->setGeometry(40, 30, 60, 20);
+    label->show();
+    slider->OnChange = [label](int position, QObject *) { label->setText(QString::number(position)); };
+    QCoreApplication::processEvents();
+    for (int i = 0; i < switches; ++i) {
+        const bool vertical = slider->Orientation() == trHorizontal;
+        if (keepBounds)
+            slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+        else
+            slider->SetOrientation(vertical ? trVertical : trHorizontal);
+        QCoreApplication::processEvents();
+    }
+    // What the window shows, where the slider was and where it is, is what
+    // a full paint of the window draws.
+    QWidget &form = fixture.Form;
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, full);
 }
 
 void TestRotation::currentValueChangesNothing()

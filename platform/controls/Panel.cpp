@@ -118,7 +118,7 @@ void TPanel::SetBounds(int left, int top, int width, int height)
     const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
     if (bounds == FBounds)
         return;
-    if (FVisible)
+    if (Shown())
         FHost->update(QRegion(FBounds) + QRegion(bounds));
     FBounds = bounds;
     AlignImages();
@@ -126,8 +126,14 @@ void TPanel::SetBounds(int left, int top, int width, int height)
 
 void TPanel::update(const QRect &area)
 {
-    if (FVisible)
+    if (Shown())
         FHost->update(area.translated(FBounds.topLeft()) & FBounds);
+}
+
+bool TPanel::Shown() const
+{
+    // A host that holds back its repaints repaints itself whole afterwards.
+    return FVisible && FHost->updatesEnabled();
 }
 
 QPoint TPanel::mapTo(const QWidget *ancestor, QPoint point) const

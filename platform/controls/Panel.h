@@ -97,6 +97,8 @@ private:
     void ImageCursorChanged(TImage *image);
     void ImageVisibilityChanged(TImage *image);
 
+    // Whether what changes on the panel must be painted again.
+    bool Shown() const;
     // The point of a host mouse event, in panel coordinates.
     QPoint PointOf(const QMouseEvent *event) const;
     bool Press(QMouseEvent *event, TShiftState extra);

@@ -110,17 +110,18 @@ void Gather(const QImage &picture, const TMaps &maps, QImage &result, PixelAt pi
     }
 }
 
-QRgb WordAt(const uchar *line, int column)
-{
-    return reinterpret_cast<const QRgb *>(line)[column];
-}
-
-// A 24-bit pixel (blue, green, red bytes) as an opaque RGB32 word.
-QRgb BytesAt(const uchar *line, int column)
-{
-    const uchar *pixel = line + 3 * column;
-    return qRgb(pixel[2], pixel[1], pixel[0]);
-}
+// A pixel as an RGB32 word: a 32-bit one as it is, a 24-bit one (blue,
+// green, red bytes) opaque.
+struct TWordAt {
+    QRgb operator()(const uchar *line, int column) const { return reinterpret_cast<const QRgb *>(line)[column]; }
+};
+struct TBytesAt {
+    QRgb operator()(const uchar *line, int column) const
+    {
+        const uchar *pixel = line + 3 * column;
+        return qRgb(pixel[2], pixel[1], pixel[0]);
+    }
+};
 } // namespace
 
 bool Takes(const QImage &picture, QSize size)
@@ -160,9 +161,9 @@ QImage Scaled(const QImage &picture, QSize size)
     result.setDotsPerMeterX(picture.dotsPerMeterX());
     result.setDotsPerMeterY(picture.dotsPerMeterY());
     if (bytes)
-        Gather(picture, maps, result, BytesAt);
+        Gather(picture, maps, result, TBytesAt());
     else
-        Gather(picture, maps, result, WordAt);
+        Gather(picture, maps, result, TWordAt());
     return result;
 }
 
