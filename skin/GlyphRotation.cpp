@@ -208,17 +208,26 @@ struct TPixels24 {
 void TransposeInner32(const QuarterTurn24::TImageView &view)
 {
     constexpr int Tile = 32;
+    // Held apart from the view: the pixels written could otherwise be taken
+    // to change it, and it would be read again for every pixel.
+    const std::intptr_t sourceStride = view.SourceStride;
+    const int height = view.Height;
+    const int leftColumnRows = view.LeftColumnRows;
     const int columnBase = 2 * (view.Width / 2);
     const int rowEnd = view.Width - 1;
     for (int top = 1; top < rowEnd; top += Tile) {
         const int bottom = std::min(top + Tile, rowEnd);
-        for (int left = 0; left < view.Height; left += Tile) {
-            const int right = std::min(left + Tile, view.Height);
+        for (int left = 0; left < height; left += Tile) {
+            const int right = std::min(left + Tile, height);
             for (int y = top; y < bottom; ++y) {
-                std::uint8_t *target = view.Target + y * view.TargetStride;
-                const std::uint8_t *column = view.Source + 4 * (columnBase - y);
-                for (int x = left == 0 && y >= view.LeftColumnRows ? 1 : left; x < right; ++x)
-                    std::memcpy(target + 4 * x, column + x * view.SourceStride, 4);
+                auto *target = reinterpret_cast<std::uint32_t *>(view.Target + y * view.TargetStride);
+                const int first = left == 0 && y >= leftColumnRows ? 1 : left;
+                const std::uint8_t *in = view.Source + 4 * (columnBase - y) + first * sourceStride;
+                for (int x = first; x < right; ++x, in += sourceStride) {
+                    std::uint32_t pixel;
+                    std::memcpy(&pixel, in, sizeof pixel);
+                    target[x] = pixel;
+                }
             }
         }
     }

@@ -19,9 +19,23 @@ constexpr int Tile = 32;
 // Blocks of 4 x 4 pixels move through vector registers.
 constexpr int Block = 4;
 
-std::uint8_t *TargetPixel(const TImageView &view, int x, int y)
+// Where result pixels go: the result itself, or the buffer of a tile that
+// holds the result's pixels from (X0, Y0) on.
+struct TTarget {
+    std::uint8_t *Base;
+    std::intptr_t Stride;
+    int X0 = 0;
+    int Y0 = 0;
+};
+
+TTarget WholeResult(const TImageView &view)
 {
-    return view.Target + y * view.TargetStride + BytesPerPixel * x;
+    return {view.Target, view.TargetStride};
+}
+
+std::uint8_t *TargetPixel(const TTarget &target, int x, int y)
+{
+    return target.Base + (y - target.Y0) * target.Stride + BytesPerPixel * (x - target.X0);
 }
 
 const std::uint8_t *SourcePixel(const TImageView &view, int column, int row)
@@ -34,10 +48,10 @@ const std::uint8_t *SourcePixel(const TImageView &view, int column, int row)
 // first byte, a write's fourth byte is overwritten by the next pixel of the
 // row; the last pixel of the run, and a read at the picture's very end, move
 // 3 bytes.
-void TransposeRun(const TImageView &view, int columnBase, int y, int x0, int x1)
+void TransposeRun(const TImageView &view, const TTarget &target, int columnBase, int y, int x0, int x1)
 {
     const int column = columnBase - y;
-    std::uint8_t *out = TargetPixel(view, x0, y);
+    std::uint8_t *out = TargetPixel(target, x0, y);
     const std::uint8_t *in = SourcePixel(view, column, x0);
     // The last column of the last row has no byte after it.
     const int wordEnd = (column == view.Width - 1 && x1 == view.Height) ? x1 - 2 : x1 - 1;
@@ -74,14 +88,15 @@ inline void StoreRowPart(std::uint8_t *out, __m128i packed, bool lastOfRun)
     std::memcpy(out + 8, &last, sizeof last);
 }
 
-__attribute__((target("ssse3"))) void TransposeBlocks(const TImageView &view, int columnBase, int y, int x0, int x1)
+__attribute__((target("ssse3"))) void TransposeBlocks(const TImageView &view, const TTarget &target, int columnBase,
+                                                      int y, int x0, int x1)
 {
     const __m128i widen = _mm_setr_epi8(13, 14, 15, -1, 10, 11, 12, -1, 7, 8, 9, -1, 4, 5, 6, -1);
     const __m128i narrow = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const std::intptr_t inStride = view.SourceStride;
-    const std::intptr_t outStride = view.TargetStride;
+    const std::intptr_t outStride = target.Stride;
     const std::uint8_t *in = SourcePixel(view, columnBase - y - 3, x0) - 4;
-    std::uint8_t *out = TargetPixel(view, x0, y);
+    std::uint8_t *out = TargetPixel(target, x0, y);
     for (int x = x0; x < x1; x += Block, in += Block * inStride, out += Block * BytesPerPixel) {
         if (x > x1 - Block) {
             const int back = x - (x1 - Block);
@@ -122,12 +137,12 @@ bool UseSsse3()
 
 // One tile: result rows y0..y1, columns x0..x1. Blocks of 4 rows; a last
 // block that would pass y1 moves back to end there, as in TransposeBlocks.
-void TransposeTile(const TImageView &view, int columnBase, int y0, int y1, int x0, int x1)
+void TransposeTile(const TImageView &view, const TTarget &target, int columnBase, int y0, int y1, int x0, int x1)
 {
     // The left column, while the tile's result rows are at hand.
     if (x0 == 1) {
         for (int y = y0; y < std::min(y1, view.LeftColumnRows); ++y)
-            std::memcpy(TargetPixel(view, 0, y), SourcePixel(view, columnBase - y, 0), BytesPerPixel);
+            std::memcpy(TargetPixel(target, 0, y), SourcePixel(view, columnBase - y, 0), BytesPerPixel);
     }
     int y = y0;
 #ifdef TESSAMAR_SSSE3_TURN
@@ -137,13 +152,67 @@ void TransposeTile(const TImageView &view, int columnBase, int y0, int y1, int x
             // The block's leftmost picture column (c - 3) must exist.
             if (columnBase - y - 3 < 0)
                 break;
-            TransposeBlocks(view, columnBase, y, x0, x1);
+            TransposeBlocks(view, target, columnBase, y, x0, x1);
         }
     }
 #endif
     for (; y < y1; ++y)
-        TransposeRun(view, columnBase, y, x0, x1);
+        TransposeRun(view, target, columnBase, y, x0, x1);
 }
+
+#ifdef TESSAMAR_SSSE3_TURN
+// A large result goes to memory in whole lines that bypass the caches: each
+// tile is transposed into a buffer that stays in the first-level cache,
+// then written out row by row with streaming stores. Written in place, every
+// result line would first be read in, and the column walk would evict the
+// lines it is still filling.
+constexpr std::intptr_t StreamedBytes = std::intptr_t{8} << 20;
+constexpr int StagedWidth = 128;
+constexpr int StagedHeight = 32;
+
+// Whole lines of the result are streamed; the parts of lines at the ends of
+// the run (which the tiles beside it fill too) are stored as usual.
+void StreamBytes(std::uint8_t *out, const std::uint8_t *in, std::size_t bytes)
+{
+    constexpr std::uintptr_t Line = 64;
+    std::uint8_t *const end = out + bytes;
+    const std::size_t head = std::min<std::size_t>(bytes, (Line - reinterpret_cast<std::uintptr_t>(out) % Line) % Line);
+    std::memcpy(out, in, head);
+    out += head;
+    in += head;
+    for (; end - out >= static_cast<std::ptrdiff_t>(Line); out += Line, in += Line) {
+        for (std::uintptr_t part = 0; part < Line; part += 16)
+            _mm_stream_si128(reinterpret_cast<__m128i *>(out + part),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + part)));
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(end - out));
+}
+
+void TransposeStaged(const TImageView &view)
+{
+    alignas(64) std::uint8_t buffer[StagedWidth * StagedHeight * BytesPerPixel];
+    const std::intptr_t bufferStride = StagedWidth * BytesPerPixel;
+    const int columnBase = 2 * (view.Width / 2);
+    for (int y0 = 1; y0 <= view.Width - 2; y0 += StagedHeight) {
+        const int y1 = std::min(y0 + StagedHeight, view.Width - 1);
+        // Tiles start at whole multiples of their width, so that their rows
+        // fill whole lines of the result.
+        for (int x0 = 0; x0 < view.Height; x0 += StagedWidth) {
+            const int first = std::max(x0, 1);
+            const int x1 = std::min(x0 + StagedWidth, view.Height);
+            const TTarget staged{buffer, bufferStride, x0, y0};
+            TransposeTile(view, staged, columnBase, y0, y1, first, x1);
+            for (int y = y0; y < y1; ++y) {
+                const int from = first == 1 && y < view.LeftColumnRows ? 0 : first;
+                StreamBytes(TargetPixel(WholeResult(view), from, y), TargetPixel(staged, from, y),
+                            static_cast<std::size_t>(x1 - from) * BytesPerPixel);
+            }
+        }
+    }
+    // The streamed lines are in memory before anything reads the result.
+    _mm_sfence();
+}
+#endif
 } // namespace
 
 void UseVectorInstructions(bool use)
@@ -153,11 +222,17 @@ void UseVectorInstructions(bool use)
 
 void TransposeInner(const TImageView &view)
 {
+#ifdef TESSAMAR_SSSE3_TURN
+    if (UseSsse3() && view.TargetStride * view.Width >= StreamedBytes) {
+        TransposeStaged(view);
+        return;
+    }
+#endif
     const int columnBase = 2 * (view.Width / 2);
     for (int y0 = 1; y0 <= view.Width - 2; y0 += Tile) {
         const int y1 = std::min(y0 + Tile, view.Width - 1);
         for (int x0 = 1; x0 < view.Height; x0 += Tile)
-            TransposeTile(view, columnBase, y0, y1, x0, std::min(x0 + Tile, view.Height));
+            TransposeTile(view, WholeResult(view), columnBase, y0, y1, x0, std::min(x0 + Tile, view.Height));
     }
 }
 

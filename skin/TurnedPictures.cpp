@@ -96,21 +96,26 @@ struct TMemo {
     std::size_t Next = 0;
     qsizetype Bytes = 0;
 
-    const TTurn *ByPicture(qint64 key) const
+    // The newest turns first: a switch turns what the last switches made.
+    template<class Predicate>
+    const TTurn *Newest(Predicate matches) const
     {
-        for (const TTurn &turn : Turns) {
-            if (turn.PictureKey == key && !turn.Turned.isNull())
+        for (std::size_t age = 1; age <= Entries; ++age) {
+            const TTurn &turn = Turns[(Next + Entries - age) % Entries];
+            if (turn.Turned.isNull())
+                return nullptr;
+            if (matches(turn))
                 return &turn;
         }
         return nullptr;
     }
+    const TTurn *ByPicture(qint64 key) const
+    {
+        return Newest([key](const TTurn &turn) { return turn.PictureKey == key; });
+    }
     const TTurn *ByPixels(std::uint64_t hash, const QImage &image) const
     {
-        for (const TTurn &turn : Turns) {
-            if (turn.Hash == hash && !turn.Turned.isNull() && SamePixels(turn.Turned, image))
-                return &turn;
-        }
-        return nullptr;
+        return Newest([&](const TTurn &turn) { return turn.Hash == hash && SamePixels(turn.Turned, image); });
     }
     void Forget(TTurn &turn)
     {

@@ -1076,7 +1076,7 @@ void TSlideBar::CreateParams(TCreateParams &params)
 {
     InitCommonControl(ICC_BAR_CLASSES);
     TCustomPanel::CreateParams(params);
-    CreateSubClass(params, QString::fromLatin1(TRACKBAR_CLASS));
+    CreateSubClass(params, TrackBarClassName());
     params.Style |= OrientationStyle[FOrientation];
 }
 

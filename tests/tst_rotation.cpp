@@ -212,6 +212,10 @@ void TestRotation::fastTurnEqualsPointByPoint_data()
         QTest::addRow("4096 x 64, %s", way) << QSize(4096, 64) << vector;
         QTest::addRow("64 x 4096, %s", way) << QSize(64, 4096) << vector;
         QTest::addRow("1023 x 1025, %s", way) << QSize(1023, 1025) << vector;
+        // Results of 8 MiB and more go out through a buffer, in whole lines;
+        // from 32 MiB on their rows are padded.
+        QTest::addRow("2049 x 1367, %s", way) << QSize(2049, 1367) << vector;
+        QTest::addRow("4096 x 2731, %s", way) << QSize(4096, 2731) << vector;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Messages.h"
 
+#include <QString>
+
 namespace Tessamar {
 
 // Trackbar messages.
@@ -31,6 +33,8 @@ constexpr std::uint32_t ICC_BAR_CLASSES = 0x0004;
 
 // The trackbar window class, registered by InitCommonControl(ICC_BAR_CLASSES).
 extern const char *const TRACKBAR_CLASS;
+// The same name as a string, made once.
+const QString &TrackBarClassName();
 // Registers the window classes of the common controls named by the flags;
 // classes already registered stay as they are.
 void InitCommonControl(std::uint32_t classes);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <cstring>
+#include <utility>
 
 namespace Tessamar {
 
@@ -223,8 +224,9 @@ QPixmap TImage::WholePixmap(const QImage &image, QSize drawnSize, qreal pixelRat
     const QString key = PixmapKey('B', source.CacheKey, drawnSize, pixelRatio, FGreyed, caps.Length, int{caps.Axis});
     if (!QPixmapCache::find(key, &FPixmap)) {
         // Nearest-neighbour scaling keeps pixel art crisp.
-        const QImage drawn = StretchPicture(image, drawnSize, pixelRatio, caps);
-        FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : drawn);
+        QImage drawn = StretchPicture(image, drawnSize, pixelRatio, caps);
+        // Handed over, so that the pixmap may take its pixels in place.
+        FPixmap = QPixmap::fromImage(FGreyed ? Greyed(drawn) : std::move(drawn));
         FPixmap.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(key, FPixmap);
     }

@@ -93,6 +93,13 @@ bool IsLarge(qint64 bytes)
 
 QImage NewImage(int width, int height, QImage::Format format, qsizetype stride)
 {
+    // An odd number of cache lines a row: rows at a multiple of 4 KiB apart
+    // would all fall into the same few sets of the caches, and a walk down a
+    // column would evict its own lines.
+    constexpr qsizetype Line = 64;
+    stride = (stride + Line - 1) / Line * Line;
+    if ((stride / Line) % 2 == 0)
+        stride += Line;
     const std::size_t bytes = RoundedBytes(stride, height);
     void *memory = TakeKept(bytes);
     if (!memory) {

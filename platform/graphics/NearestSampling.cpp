@@ -1,5 +1,7 @@
 #include "NearestSampling.h"
 
+#include <QtEndian>
+
 #include <array>
 #include <cstring>
 
@@ -115,11 +117,19 @@ void Gather(const QImage &picture, const TMaps &maps, QImage &result, PixelAt pi
 struct TWordAt {
     QRgb operator()(const uchar *line, int column) const { return reinterpret_cast<const QRgb *>(line)[column]; }
 };
+// The three bytes are read as a little-endian word, whose fourth byte (the
+// next pixel's, or the row's padding) is dropped: except for the very last
+// pixel of a picture without padding, which has no byte after it.
 struct TBytesAt {
+    const uchar *End;
     QRgb operator()(const uchar *line, int column) const
     {
         const uchar *pixel = line + 3 * column;
-        return qRgb(pixel[2], pixel[1], pixel[0]);
+        if (pixel + 4 > End)
+            return qRgb(pixel[2], pixel[1], pixel[0]);
+        quint32 word;
+        std::memcpy(&word, pixel, sizeof word);
+        return qFromLittleEndian(word) | 0xFF000000U;
     }
 };
 } // namespace
@@ -161,7 +171,7 @@ QImage Scaled(const QImage &picture, QSize size)
     result.setDotsPerMeterX(picture.dotsPerMeterX());
     result.setDotsPerMeterY(picture.dotsPerMeterY());
     if (bytes)
-        Gather(picture, maps, result, TBytesAt());
+        Gather(picture, maps, result, TBytesAt{picture.constBits() + picture.sizeInBytes()});
     else
         Gather(picture, maps, result, TWordAt());
     return result;
