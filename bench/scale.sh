@@ -21,12 +21,22 @@ cost() {
         awk -v name="::$2(" '!found && index($0, name) && $1 ~ /^[0-9,]+$/ { gsub(",", "", $1); print $1; found = 1 }'
 }
 
+kinds=(slidebar slidebar-alpha slidebar-pixmap slidebar-svg skinslider qslider)
+
+# The counts do not depend on what else runs: every run at once, as many
+# as there are processors.
+for n in "${sizes[@]}"; do
+    for kind in "${kinds[@]}"; do
+        echo "$kind $n"
+    done
+done | xargs -P "$(nproc)" -n 2 sh -c 'QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+    --toggle-collect="*Measure*" --callgrind-out-file="$2/$3-$4.out" "$1" --count "$3" "$4" >/dev/null 2>&1' \
+    count "$binary" "$out"
+
 echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,later_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
 for n in "${sizes[@]}"; do
-    for kind in slidebar slidebar-alpha slidebar-pixmap slidebar-svg skinslider qslider; do
+    for kind in "${kinds[@]}"; do
         file="$out/$kind-$n.out"
-        QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Measure*' \
-            --callgrind-out-file="$file" "$binary" --count "$kind" "$n" >/dev/null 2>&1
         build=$(cost "$file" MeasureBuildAndShow)
         key=$(( ($(cost "$file" MeasureKeyEnd) + $(cost "$file" MeasureKeyHome)) / 2 ))
         position=$(( $(cost "$file" MeasureSetPosition) / 2 ))

@@ -15,7 +15,9 @@ namespace LargeImageMemory {
 
 // Whether an image of that many bytes is large.
 bool IsLarge(qint64 bytes);
-// A new image of the size, format and row stride, its pixels not set.
+// A new image of the size and format, its pixels not set, with rows at least
+// `stride` bytes apart: rows take an odd number of cache lines, so that a walk
+// down a column does not keep landing in the same few sets of the caches.
 // Raises EOutOfResources when there is no memory for it.
 QImage NewImage(int width, int height, QImage::Format format, qsizetype stride);
 

@@ -125,7 +125,7 @@ struct TBytesAt {
     QRgb operator()(const uchar *line, int column) const
     {
         const uchar *pixel = line + 3 * column;
-        if (pixel + 4 > End)
+        if (End - pixel < 4)
             return qRgb(pixel[2], pixel[1], pixel[0]);
         quint32 word;
         std::memcpy(&word, pixel, sizeof word);
