@@ -6,6 +6,7 @@
 #include "ExtendedMath.h"
 #include "Pixels24.h"
 #include "QuarterTurn24.h"
+#include "QuarterTurn32.h"
 #include "TurnedPictures.h"
 
 #include <algorithm>
@@ -202,37 +203,6 @@ struct TPixels24 {
     static void Transpose(const QuarterTurn24::TImageView &view) { QuarterTurn24::TransposeInner(view); }
 };
 
-// Result pixel (x, y) takes picture pixel (columnBase - y, x), as
-// QuarterTurn24::TransposeInner does for three-byte pixels, in tiles that
-// stay in the cache.
-void TransposeInner32(const QuarterTurn24::TImageView &view)
-{
-    constexpr int Tile = 32;
-    // Held apart from the view: the pixels written could otherwise be taken
-    // to change it, and it would be read again for every pixel.
-    const std::intptr_t sourceStride = view.SourceStride;
-    const int height = view.Height;
-    const int leftColumnRows = view.LeftColumnRows;
-    const int columnBase = 2 * (view.Width / 2);
-    const int rowEnd = view.Width - 1;
-    for (int top = 1; top < rowEnd; top += Tile) {
-        const int bottom = std::min(top + Tile, rowEnd);
-        for (int left = 0; left < height; left += Tile) {
-            const int right = std::min(left + Tile, height);
-            for (int y = top; y < bottom; ++y) {
-                auto *target = reinterpret_cast<std::uint32_t *>(view.Target + y * view.TargetStride);
-                const int first = left == 0 && y >= leftColumnRows ? 1 : left;
-                const std::uint8_t *in = view.Source + 4 * (columnBase - y) + first * sourceStride;
-                for (int x = first; x < right; ++x, in += sourceStride) {
-                    std::uint32_t pixel;
-                    std::memcpy(&pixel, in, sizeof pixel);
-                    target[x] = pixel;
-                }
-            }
-        }
-    }
-}
-
 // The pixels of 32-bit pictures with alpha: four bytes each, fully
 // transparent where the turn leaves the picture.
 struct TPixels32 {
@@ -240,7 +210,7 @@ struct TPixels32 {
     QImage::Format Format;
     QImage NewResult(int width, int height) const { return TBitmap::NewImage(width, height, Format); }
     void Fill(std::uint8_t *pixel, int count) const { std::memset(pixel, 0, std::size_t{Bytes} * count); }
-    static void Transpose(const QuarterTurn24::TImageView &view) { TransposeInner32(view); }
+    static void Transpose(const QuarterTurn24::TImageView &view) { QuarterTurn32::TransposeInner(view); }
 };
 
 // The turn for pixels of either kind: every pixel a plain transpose except

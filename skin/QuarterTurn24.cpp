@@ -14,10 +14,6 @@ namespace QuarterTurn24 {
 
 namespace {
 constexpr int BytesPerPixel = 3;
-// Tiles keep the rows of both pictures that one tile touches in the cache.
-constexpr int Tile = 32;
-// Blocks of 4 x 4 pixels move through vector registers.
-constexpr int Block = 4;
 
 // Where result pixels go: the result itself, or the buffer of a tile that
 // holds the result's pixels from (X0, Y0) on.
@@ -218,6 +214,11 @@ void TransposeStaged(const TImageView &view)
 void UseVectorInstructions(bool use)
 {
     VectorAllowed = use;
+}
+
+bool UsesVectorInstructions()
+{
+    return VectorAllowed;
 }
 
 void TransposeInner(const TImageView &view)

@@ -8,6 +8,11 @@ namespace Tessamar {
 
 namespace QuarterTurn24 {
 
+// Tiles keep the rows of both pictures that one tile touches in the cache.
+constexpr int Tile = 32;
+// Blocks of 4 x 4 pixels move through vector registers.
+constexpr int Block = 4;
+
 struct TImageView {
     const std::uint8_t *Source;
     std::intptr_t SourceStride;
@@ -29,6 +34,8 @@ void TransposeInner(const TImageView &view);
 // where the processor has them, unless this turned them off); the result is
 // the same either way.
 void UseVectorInstructions(bool use);
+// Whether they may be used, as last set.
+bool UsesVectorInstructions();
 
 } // namespace QuarterTurn24
 

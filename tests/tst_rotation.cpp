@@ -524,19 +524,28 @@ void CompareWithClosedForm(const QImage &picture, const QImage &turned, const QS
 void TestRotation::alphaPicturesKeepAlpha_data()
 {
     QTest::addColumn<QImage::Format>("format");
-    QTest::newRow("ARGB32") << QImage::Format_ARGB32;
-    QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied;
-    QTest::newRow("RGBA8888, turned as ARGB32") << QImage::Format_RGBA8888;
+    QTest::addColumn<bool>("vector");
+    // Both ways of moving the pixels, where the processor has vector instructions.
+    for (const bool vector : {true, false}) {
+        const char *way = vector ? "vector" : "scalar";
+        QTest::addRow("ARGB32, %s", way) << QImage::Format_ARGB32 << vector;
+        QTest::addRow("premultiplied, %s", way) << QImage::Format_ARGB32_Premultiplied << vector;
+        QTest::addRow("RGBA8888, turned as ARGB32, %s", way) << QImage::Format_RGBA8888 << vector;
+    }
 }
 
 void TestRotation::alphaPicturesKeepAlpha()
 {
     QFETCH(QImage::Format, format);
+    QFETCH(bool, vector);
+    QuarterTurn24::UseVectorInstructions(vector);
+    const auto restore = qScopeGuard([] { QuarterTurn24::UseVectorInstructions(true); });
+    TurnedPictures::Clear();
     std::vector<QSize> sizes;
     for (int w = 1; w <= 17; ++w)
         for (int h = 1; h <= 17; ++h)
             sizes.emplace_back(w, h);
-    for (const QSize &size : {QSize(23, 13), QSize(13, 23), QSize(122, 11), QSize(64, 65), QSize(300, 7)})
+    for (const QSize &size : {QSize(23, 13), QSize(13, 23), QSize(122, 11), QSize(64, 65), QSize(300, 7), QSize(97, 70)})
         sizes.push_back(size);
     const QImage::Format kept = format == QImage::Format_RGBA8888 ? QImage::Format_ARGB32 : format;
     for (const QSize &size : sizes) {
