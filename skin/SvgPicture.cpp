@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Tessamar {
@@ -119,6 +120,30 @@ void TSvgPicture::CheckSize(qint64) const {}
 
 TSvgPicture::~TSvgPicture() = default;
 
+namespace {
+// The few small pictures used last stay read after the last slider lets them
+// go, so that a window closed and opened again, or sliders made anew, neither
+// read nor draw them again. Large ones go with their last user: what they
+// hold (their data, their drawings) would cost more than reading them again.
+constexpr std::size_t KeptRecently = 4;
+constexpr qsizetype KeptDataBytes = qsizetype{64} << 10;
+constexpr qint64 KeptPixels = qint64{256} * 256;
+
+void KeepRecentlyUsed(const std::shared_ptr<const TSvgPicture> &picture)
+{
+    static std::array<std::shared_ptr<const TSvgPicture>, KeptRecently> recent;
+    const QSize size = picture->NaturalSize();
+    if (picture->Data().size() > KeptDataBytes || qint64{size.width()} * size.height() > KeptPixels)
+        return;
+    // The picture moves to the front; the one used longest ago falls out.
+    auto place = std::find(recent.begin(), recent.end(), picture);
+    if (place == recent.end())
+        place = recent.end() - 1;
+    std::rotate(recent.begin(), place, place + 1);
+    recent.front() = picture;
+}
+} // namespace
+
 std::shared_ptr<const TSvgPicture> TSvgPicture::Shared(const QByteArray &data, qint64 maxPixels)
 {
     // The pictures read so far, by their data, while something holds them.
@@ -126,6 +151,7 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Shared(const QByteArray &data, q
     if (const auto found = read.constFind(data); found != read.constEnd()) {
         if (std::shared_ptr<const TSvgPicture> picture = found->lock()) {
             picture->CheckSize(maxPixels);
+            KeepRecentlyUsed(picture);
             return picture;
         }
     }
@@ -133,6 +159,7 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Shared(const QByteArray &data, q
     // Forget the pictures nobody holds any more (and their data).
     read.removeIf([](const auto &entry) { return entry.value().expired(); });
     read.insert(data, picture);
+    KeepRecentlyUsed(picture);
     return picture;
 }
 

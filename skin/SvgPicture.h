@@ -29,8 +29,9 @@ public:
 
     // The picture of the data, read once while anything holds it: every
     // slider given the same data shares one picture (and what is drawn from
-    // it). Raises as the constructor does, also for a picture already read
-    // that is larger than maxPixels.
+    // it). The last few small pictures used stay read after their last
+    // user lets them go. Raises as the constructor does, also for a picture
+    // already read that is larger than maxPixels.
     static std::shared_ptr<const TSvgPicture> Shared(const QByteArray &data, qint64 maxPixels = LargestPixels);
 
     // Whether this build can read SVG pictures.

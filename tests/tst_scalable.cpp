@@ -75,6 +75,8 @@ private slots:
     void badDataKeepsPictures_data();
     void badDataKeepsPictures();
     void storedAndReadBack();
+    void recentPicturesStayRead_data();
+    void recentPicturesStayRead();
 };
 
 void TestScalable::initTestCase()
@@ -181,4 +183,48 @@ void TestScalable::storedAndReadBack()
 }
 
 QTEST_MAIN(TestScalable)
+// A picture of the given view box, its colour making its data its own.
+QByteArray SquareOfSide(int side, int shade)
+{
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %1 %1'>"
+                          "<rect width='%1' height='%1' fill='#%2'/></svg>")
+        .arg(side)
+        .arg(shade, 6, 16, QLatin1Char('0'))
+        .toLatin1();
+}
+
+void TestScalable::recentPicturesStayRead_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("usedSince");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("small, nothing used since") << 20 << 0 << true;
+    QTest::addRow("small, three others used since") << 20 << 3 << true;
+    QTest::addRow("small, four others used since") << 20 << 4 << false;
+    QTest::addRow("large") << 1024 << 0 << false;
+}
+
+void TestScalable::recentPicturesStayRead()
+{
+    QFETCH(int, side);
+    QFETCH(int, usedSince);
+    QFETCH(bool, kept);
+    static int shade = 0x102030;
+    const QByteArray data = SquareOfSide(side, ++shade);
+    std::weak_ptr<const TSvgPicture> read;
+    {
+        Fixture fixture;
+        fixture.Slider->SetBGroundGlyphSvg(data);
+        read = TSvgPicture::Shared(data);
+    }
+    for (int other = 0; other < usedSince; ++other)
+        TSvgPicture::Shared(SquareOfSide(20, ++shade));
+    QCOMPARE(!read.expired(), kept);
+    // Read again or not, the picture is the same to whoever asks for it.
+    const std::shared_ptr<const TSvgPicture> again = TSvgPicture::Shared(data);
+    QCOMPARE(again->NaturalSize(), QSize(side, side));
+    if (kept)
+        QCOMPARE(again.get(), read.lock().get());
+}
+
 #include "tst_scalable.moc"
