@@ -163,7 +163,7 @@ void TransposeTile(const TImageView &view, const TTarget &target, int columnBase
 // result line would first be read in, and the column walk would evict the
 // lines it is still filling.
 constexpr std::intptr_t StreamedBytes = std::intptr_t{8} << 20;
-constexpr int StagedWidth = 128;
+constexpr int StagedWidth = 256;
 constexpr int StagedHeight = 32;
 
 // Whole lines of the result are streamed; the parts of lines at the ends of
