@@ -243,15 +243,21 @@ QImage TurnPixels(const QImage &picture, const Pixels &pixels)
     const int leftAlong = height > 1 ? std::clamp(firstOffLeft, 1, std::max(width - 1, 1)) : 1;
     Pixels::Transpose({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
                        result.bytesPerLine(), leftAlong});
-    for (int y = 0; y < width; ++y) {
-        if (y >= 1 && y < leftAlong)
-            continue;
-        // Row 0 of an even-width picture maps to the margin (column w).
-        if (y < firstOffLeft && columnBase - y < width)
-            copy(0, y, columnBase - y, 0);
-        else
-            pixels.Fill(pixel(0, y), 1);
-    }
+    // The pixel that fills, as bytes, copied down the column below.
+    std::uint8_t fill[BytesPerPixel];
+    pixels.Fill(fill, 1);
+    // Row 0 of an even-width picture maps to the margin (column w).
+    if (firstOffLeft > 0 && columnBase < width)
+        copy(0, 0, columnBase, 0);
+    else
+        std::memcpy(pixel(0, 0), fill, BytesPerPixel);
+    // Then the rows the transposition left: the picture's top row while it
+    // shows, the fill after.
+    int row = leftAlong;
+    for (; row < std::min(firstOffLeft, width); ++row)
+        copy(0, row, columnBase - row, 0);
+    for (; row < width; ++row)
+        std::memcpy(pixel(0, row), fill, BytesPerPixel);
     // Top row: the picture's last column, or the margin for an even width. A
     // picture one pixel wide has only the bottom row.
     if (width > 1 && height > 1) {

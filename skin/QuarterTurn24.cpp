@@ -135,14 +135,25 @@ bool UseSsse3()
 // block that would pass y1 moves back to end there, as in TransposeBlocks.
 void TransposeTile(const TImageView &view, const TTarget &target, int columnBase, int y0, int y1, int x0, int x1)
 {
-    // The left column, while the tile's result rows are at hand.
-    if (x0 == 1) {
-        for (int y = y0; y < std::min(y1, view.LeftColumnRows); ++y)
-            std::memcpy(TargetPixel(target, 0, y), SourcePixel(view, columnBase - y, 0), BytesPerPixel);
-    }
     int y = y0;
 #ifdef TESSAMAR_SSSE3_TURN
-    if (UseSsse3() && x1 - x0 >= Block && y1 - y0 >= Block) {
+    const bool blocks = UseSsse3() && x1 - x0 >= Block && y1 - y0 >= Block;
+    // Where every row of the tile takes the left column too, the blocks
+    // start at x = 0, unless a load for the picture's first row would begin
+    // before the picture (c - 3 < 2 in the last block of rows).
+    if (blocks && x0 == 1 && y1 <= view.LeftColumnRows && columnBase - (y1 - Block) - 3 >= 2) {
+        for (; y < y1; y += Block)
+            TransposeBlocks(view, target, columnBase, std::min(y, y1 - Block), 0, x1);
+        return;
+    }
+#endif
+    // The left column, while the tile's result rows are at hand.
+    if (x0 == 1) {
+        for (int row = y0; row < std::min(y1, view.LeftColumnRows); ++row)
+            std::memcpy(TargetPixel(target, 0, row), SourcePixel(view, columnBase - row, 0), BytesPerPixel);
+    }
+#ifdef TESSAMAR_SSSE3_TURN
+    if (blocks) {
         for (; y < y1; y += Block) {
             y = std::min(y, y1 - Block);
             // The block's leftmost picture column (c - 3) must exist.

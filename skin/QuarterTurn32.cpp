@@ -81,7 +81,7 @@ void TransposeBlocks(const TPlaces &places, int y, int x0, int x1)
 }
 #endif
 
-// One tile: result rows y0..y1, columns x0..x1 (x0 >= 1).
+// One tile: result rows y0..y1, columns x0..x1.
 void TransposeTile(const TPlaces &places, int y0, int y1, int x0, int x1)
 {
     int y = y0;
@@ -107,11 +107,16 @@ void TransposeInner(const TImageView &view)
     const int rowEnd = view.Width - 1;
     for (int y0 = 1; y0 < rowEnd; y0 += Tile) {
         const int y1 = std::min(y0 + Tile, rowEnd);
-        // The left column, while the tile's result rows are at hand.
-        for (int y = y0; y < std::min(y1, view.LeftColumnRows); ++y)
-            TransposeRun(places, y, 0, 1);
+        // Where every row of the tile takes the left column, its first tile
+        // starts there; otherwise the rows that take it get it apart.
+        const bool wholeLeft = y1 <= view.LeftColumnRows;
+        if (!wholeLeft) {
+            for (int y = y0; y < std::min(y1, view.LeftColumnRows); ++y)
+                TransposeRun(places, y, 0, 1);
+        }
+        const int first = wholeLeft ? 0 : 1;
         for (int x0 = 1; x0 < view.Height; x0 += Tile)
-            TransposeTile(places, y0, y1, x0, std::min(x0 + Tile, view.Height));
+            TransposeTile(places, y0, y1, x0 == 1 ? first : x0, std::min(x0 + Tile, view.Height));
     }
 }
 
