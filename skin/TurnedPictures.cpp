@@ -37,36 +37,55 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word)
     return hash ^ (hash >> 29);
 }
 
-std::uint64_t BytesHash(std::uint64_t hash, const uchar *bytes, qsizetype count)
+// The words go round four lanes, so that each multiplication need not wait
+// for the one before it.
+class THash
 {
-    qsizetype x = 0;
-    for (; x + 8 <= count; x += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + x, sizeof word);
-        hash = Mixed(hash, word);
+public:
+    explicit THash(std::uint64_t seed) : FLanes{seed, seed + 1, seed + 2, seed + 3} {}
+
+    void AddBytes(const uchar *bytes, qsizetype count)
+    {
+        qsizetype x = 0;
+        for (; x + 8 <= count; x += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + x, sizeof word);
+            Add(word);
+        }
+        for (; x < count; ++x)
+            Add(bytes[x]);
     }
-    for (; x < count; ++x)
-        hash = Mixed(hash, bytes[x]);
-    return hash;
-}
+    std::uint64_t Result() const { return Mixed(Mixed(Mixed(FLanes[0], FLanes[1]), FLanes[2]), FLanes[3]); }
+
+private:
+    void Add(std::uint64_t word)
+    {
+        FLanes[FNext] = Mixed(FLanes[FNext], word);
+        FNext = (FNext + 1) % FLanes.size();
+    }
+
+    std::array<std::uint64_t, 4> FLanes;
+    std::size_t FNext = 0;
+};
 
 std::uint64_t PixelsHash(const QImage &image)
 {
-    std::uint64_t hash = qHashMulti(0, image.width(), image.height(), int{image.format()}, image.devicePixelRatio());
+    THash hash(qHashMulti(0, image.width(), image.height(), int{image.format()}, image.devicePixelRatio()));
     const qsizetype used = UsedBytesPerLine(image);
     const int height = image.height();
     const int step = std::max(1, (height + HashedLines - 1) / HashedLines);
     for (int y = 0; y < height; y += step) {
         const uchar *line = image.constScanLine(y);
         if (used <= 2 * HashedEnd) {
-            hash = BytesHash(hash, line, used);
+            hash.AddBytes(line, used);
         } else {
-            hash = BytesHash(hash, line, HashedEnd);
-            hash = BytesHash(hash, line + used - HashedEnd, HashedEnd);
+            hash.AddBytes(line, HashedEnd);
+            hash.AddBytes(line + used - HashedEnd, HashedEnd);
         }
     }
     // The last line, where a turn may have set the edge.
-    return BytesHash(hash, image.constScanLine(height - 1), std::min(used, HashedEnd));
+    hash.AddBytes(image.constScanLine(height - 1), std::min(used, HashedEnd));
+    return hash.Result();
 }
 
 bool SamePixels(const QImage &a, const QImage &b)
@@ -97,6 +116,8 @@ struct TMemo {
     qsizetype Bytes = 0;
 
     // The newest turns first: a switch turns what the last switches made.
+    // The turns held lie one after another back from Next (the oldest are
+    // the ones forgotten), so the first empty place ends them.
     template<class Predicate>
     const TTurn *Newest(Predicate matches) const
     {
@@ -163,9 +184,12 @@ QImage TurnedPictures::Turned(const QImage &picture, const std::function<QImage(
 void TurnedPictures::Clear()
 {
     TMemo &memo = Memo();
-    for (TTurn &turn : memo.Turns) {
-        if (!turn.Turned.isNull())
-            memo.Forget(turn);
+    // The turns held are the newest, one after another (see Newest).
+    for (std::size_t age = 1; age <= Entries; ++age) {
+        TTurn &turn = memo.Turns[(memo.Next + Entries - age) % Entries];
+        if (turn.Turned.isNull())
+            break;
+        memo.Forget(turn);
     }
 }
 
