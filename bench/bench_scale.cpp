@@ -53,6 +53,7 @@ constexpr int Columns = 50;
 constexpr int CellWidth = 120;
 constexpr int CellHeight = 16;
 constexpr int LaterSwitches = 10;
+constexpr int SteadySwitches = 8;
 
 const TBitmap &Knob()
 {
@@ -360,13 +361,26 @@ __attribute__((noinline)) void MeasureOrientationSwitch(Window &window)
     QApplication::processEvents();
 }
 
-// The third to the twelfth switch of the process, all together.
-__attribute__((noinline)) void MeasureLaterSwitches(Window &window)
+void Switch(Window &window, int times)
 {
-    for (int i = 0; i < LaterSwitches; ++i) {
+    for (int i = 0; i < times; ++i) {
         window.SwitchOrientation();
         QApplication::processEvents();
     }
+}
+
+// The third to the twelfth switch of the process, all together.
+__attribute__((noinline)) void MeasureLaterSwitches(Window &window)
+{
+    Switch(window, LaterSwitches);
+}
+
+// The 13th to the 20th switch, all together: by then the turns of every
+// picture have come round (a turn blanks the picture's edge, so its first
+// eight turns give new pixels), and each switch finds its pictures turned.
+__attribute__((noinline)) void MeasureSteadySwitches(Window &window)
+{
+    Switch(window, SteadySwitches);
 }
 
 int CountAll(const char *kind, int count)
@@ -394,6 +408,7 @@ int CountAll(const char *kind, int count)
     MeasureOrientationSwitch(*window);
     MeasureOrientationSwitch(*window);
     MeasureLaterSwitches(*window);
+    MeasureSteadySwitches(*window);
     return 0;
 }
 

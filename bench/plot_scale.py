@@ -15,6 +15,7 @@ OPERATIONS = [
     ("drag_move", "drag move"),
     ("orientation_switch", "orientation switch, 1st and 2nd"),
     ("later_switch", "orientation switch, 3rd to 12th"),
+    ("steady_switch", "orientation switch, 13th to 20th"),
 ]
 KINDS = [
     ("slidebar", "TSlideBar, 24-bit bitmaps", "#1f77b4"),

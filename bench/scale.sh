@@ -33,7 +33,7 @@ done | xargs -P "$(nproc)" -n 2 sh -c 'QT_QPA_PLATFORM=offscreen valgrind --tool
     --toggle-collect="*Measure*" --callgrind-out-file="$2/$3-$4.out" "$1" --count "$3" "$4" >/dev/null 2>&1' \
     count "$binary" "$out"
 
-echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,later_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
+echo "n,kind,build_show_paint,key,set_position,drag_move,orientation_switch,later_switch,steady_switch,heap_bytes_per_slider,widgets_per_slider" >"$csv"
 for n in "${sizes[@]}"; do
     for kind in "${kinds[@]}"; do
         file="$out/$kind-$n.out"
@@ -43,8 +43,9 @@ for n in "${sizes[@]}"; do
         drag=$(( $(cost "$file" MeasureDragMove) / 2 ))
         switch=$(( $(cost "$file" MeasureOrientationSwitch) / 2 ))
         later=$(( $(cost "$file" MeasureLaterSwitches) / 10 ))
+        steady=$(( $(cost "$file" MeasureSteadySwitches) / 8 ))
         read -r heap widgets < <(QT_QPA_PLATFORM=offscreen "$binary" --footprint "$kind" "$n" | awk '{ print $4, $6 }')
-        echo "$n,$kind,$build,$key,$position,$drag,$switch,$later,$heap,$widgets" | tee -a "$csv"
+        echo "$n,$kind,$build,$key,$position,$drag,$switch,$later,$steady,$heap,$widgets" | tee -a "$csv"
     done
 done
 python3 bench/plot_scale.py "$csv" docs/scale.svg
