@@ -355,11 +355,6 @@ __attribute__((noinline)) void MeasureDragMove(Window &window, int offset)
     QApplication::processEvents();
 }
 
-__attribute__((noinline)) void MeasureOrientationSwitch(Window &window)
-{
-    window.SwitchOrientation();
-    QApplication::processEvents();
-}
 
 void Switch(Window &window, int times)
 {
@@ -367,6 +362,11 @@ void Switch(Window &window, int times)
         window.SwitchOrientation();
         QApplication::processEvents();
     }
+}
+
+__attribute__((noinline)) void MeasureOrientationSwitch(Window &window)
+{
+    Switch(window, 1);
 }
 
 // The third to the twelfth switch of the process, all together.

@@ -135,23 +135,21 @@ bool UseSsse3()
 // block that would pass y1 moves back to end there, as in TransposeBlocks.
 void TransposeTile(const TImageView &view, const TTarget &target, int columnBase, int y0, int y1, int x0, int x1)
 {
-    int y = y0;
+    int first = x0;
 #ifdef TESSAMAR_SSSE3_TURN
     const bool blocks = UseSsse3() && x1 - x0 >= Block && y1 - y0 >= Block;
-    // Where every row of the tile takes the left column too, the blocks
-    // start at x = 0, unless a load for the picture's first row would begin
-    // before the picture (c - 3 < 2 in the last block of rows).
-    if (blocks && x0 == 1 && y1 <= view.LeftColumnRows && columnBase - (y1 - Block) - 3 >= 2) {
-        for (; y < y1; y += Block)
-            TransposeBlocks(view, target, columnBase, std::min(y, y1 - Block), 0, x1);
-        return;
-    }
+    // Where every row of the tile takes the left column too, the blocks take
+    // it along, unless a load for the picture's first row would begin before
+    // the picture (c - 3 < 2 in the last block of rows).
+    if (blocks && x0 == 1 && y1 <= view.LeftColumnRows && columnBase - (y1 - Block) - 3 >= 2)
+        first = 0;
 #endif
-    // The left column, while the tile's result rows are at hand.
-    if (x0 == 1) {
+    // Otherwise the left column goes apart, while the tile's result rows are at hand.
+    if (first == 1) {
         for (int row = y0; row < std::min(y1, view.LeftColumnRows); ++row)
             std::memcpy(TargetPixel(target, 0, row), SourcePixel(view, columnBase - row, 0), BytesPerPixel);
     }
+    int y = y0;
 #ifdef TESSAMAR_SSSE3_TURN
     if (blocks) {
         for (; y < y1; y += Block) {
@@ -159,12 +157,12 @@ void TransposeTile(const TImageView &view, const TTarget &target, int columnBase
             // The block's leftmost picture column (c - 3) must exist.
             if (columnBase - y - 3 < 0)
                 break;
-            TransposeBlocks(view, target, columnBase, y, x0, x1);
+            TransposeBlocks(view, target, columnBase, y, first, x1);
         }
     }
 #endif
     for (; y < y1; ++y)
-        TransposeRun(view, target, columnBase, y, x0, x1);
+        TransposeRun(view, target, columnBase, y, first, x1);
 }
 
 #ifdef TESSAMAR_SSSE3_TURN

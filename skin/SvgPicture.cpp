@@ -148,17 +148,16 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Shared(const QByteArray &data, q
 {
     // The pictures read so far, by their data, while something holds them.
     static QHash<QByteArray, std::weak_ptr<const TSvgPicture>> read;
-    if (const auto found = read.constFind(data); found != read.constEnd()) {
-        if (std::shared_ptr<const TSvgPicture> picture = found->lock()) {
-            picture->CheckSize(maxPixels);
-            KeepRecentlyUsed(picture);
-            return picture;
-        }
+    const auto found = read.constFind(data);
+    std::shared_ptr<const TSvgPicture> picture = found != read.constEnd() ? found->lock() : nullptr;
+    if (picture) {
+        picture->CheckSize(maxPixels);
+    } else {
+        picture = std::make_shared<const TSvgPicture>(data, maxPixels);
+        // Forget the pictures nobody holds any more (and their data).
+        read.removeIf([](const auto &entry) { return entry.value().expired(); });
+        read.insert(data, picture);
     }
-    auto picture = std::make_shared<const TSvgPicture>(data, maxPixels);
-    // Forget the pictures nobody holds any more (and their data).
-    read.removeIf([](const auto &entry) { return entry.value().expired(); });
-    read.insert(data, picture);
     KeepRecentlyUsed(picture);
     return picture;
 }

@@ -115,6 +115,8 @@ struct TMemo {
     std::size_t Next = 0;
     qsizetype Bytes = 0;
 
+    // Where the turn made `age` turns ago lies (1: the newest).
+    std::size_t PlaceOfAge(std::size_t age) const { return (Next + Entries - age) % Entries; }
     // The newest turns first: a switch turns what the last switches made.
     // The turns held lie one after another back from Next (the oldest are
     // the ones forgotten), so the first empty place ends them.
@@ -122,7 +124,7 @@ struct TMemo {
     const TTurn *Newest(Predicate matches) const
     {
         for (std::size_t age = 1; age <= Entries; ++age) {
-            const TTurn &turn = Turns[(Next + Entries - age) % Entries];
+            const TTurn &turn = Turns[PlaceOfAge(age)];
             if (turn.Turned.isNull())
                 return nullptr;
             if (matches(turn))
@@ -186,7 +188,7 @@ void TurnedPictures::Clear()
     TMemo &memo = Memo();
     // The turns held are the newest, one after another (see Newest).
     for (std::size_t age = 1; age <= Entries; ++age) {
-        TTurn &turn = memo.Turns[(memo.Next + Entries - age) % Entries];
+        TTurn &turn = memo.Turns[memo.PlaceOfAge(age)];
         if (turn.Turned.isNull())
             break;
         memo.Forget(turn);

@@ -1,6 +1,7 @@
 #include "Panel.h"
 
 #include "Image.h"
+#include "PixmapKey.h"
 #include "WinControl.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace Tessamar {
@@ -30,29 +30,13 @@ bool ButtonOf(Qt::MouseButton qtButton, TMouseButton &button)
     }
 }
 
-// The key of a picture drawn over an opaque colour in Qt's pixmap cache,
-// as raw bytes.
-QString OverColorKey(qint64 picture, QRgb color)
-{
-    struct {
-        char Tag[8];
-        qint64 Picture;
-        quint32 Color, Pad;
-    } packed;
-    std::memset(&packed, 0, sizeof packed);
-    std::memcpy(packed.Tag, "TessaF", 6);
-    packed.Picture = picture;
-    packed.Color = color;
-    static_assert(sizeof packed % sizeof(QChar) == 0);
-    return QString(reinterpret_cast<const QChar *>(&packed), sizeof packed / sizeof(QChar));
-}
-
 // A picture with transparency drawn over an opaque colour, as painting the
 // colour and then the picture over it would leave it: an opaque pixmap,
 // shared by every panel that draws the same picture over the same colour.
 QPixmap OverColor(const QPixmap &picture, const QColor &color)
 {
-    const QString key = OverColorKey(picture.cacheKey(), color.rgba());
+    const QString key = PixmapKey('F', picture.cacheKey(), picture.size(), picture.devicePixelRatio(), false,
+                                  static_cast<int>(color.rgba()), 0);
     QPixmap over;
     if (QPixmapCache::find(key, &over))
         return over;
@@ -221,7 +205,7 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
         // A transparent picture at the bottom that covers the area shows
         // the colour through it: drawn over the colour once, it is drawn as
         // an opaque picture, instead of filling and blending at every paint.
-        if (!covered && covers && shown.isEmpty() && drawn.Pixmap.hasAlphaChannel() && FColor.alpha() == 255
+        if (covers && shown.isEmpty() && drawn.Pixmap.hasAlphaChannel() && FColor.alpha() == 255
             && drawn.Offset.isNull())
             drawn.Pixmap = OverColor(drawn.Pixmap, FColor);
         covered = covered || (covers && !drawn.Pixmap.hasAlphaChannel());
