@@ -22,19 +22,21 @@ TSlideBar *Slider(QObject *object)
     return static_cast<TSlideBar *>(object);
 }
 
-// An integer property with its declared default (none: always written).
+// An integer property with its declared default (none: always written),
+// and whether it is stored at all.
 TPropertyInfo Integer(const QString &name, void (TSlideBar::*set)(std::int32_t), std::int32_t (*get)(TSlideBar *),
                       std::optional<std::int32_t> defaultValue,
-                      std::int32_t (TReadContext::*check)(const TStoredValue &) const = &TReadContext::Int32)
+                      std::int32_t (TReadContext::*check)(const TStoredValue &) const = &TReadContext::Int32,
+                      bool (*stored)(TSlideBar *) = nullptr)
 {
     TPropertyInfo info;
     info.Name = name;
     info.Read = [set, check](QObject *object, const TStoredValue &value, const TReadContext &context) {
         (Slider(object)->*set)((context.*check)(value));
     };
-    info.Write = [get, defaultValue](QObject *object) -> std::optional<TStoredValue> {
+    info.Write = [get, defaultValue, stored](QObject *object) -> std::optional<TStoredValue> {
         const std::int32_t value = get(Slider(object));
-        if (defaultValue && value == *defaultValue)
+        if ((stored && !stored(Slider(object))) || (defaultValue && value == *defaultValue))
             return std::nullopt;
         return IntegerValue(value);
     };
@@ -354,7 +356,12 @@ TClassInfo SlideBarClass()
     info.Properties.push_back(Integer(QStringLiteral("PageSize"), &TSlideBar::SetPageSize, [](TSlideBar *s) { return s->PageSize(); }, 2));
     info.Properties.push_back(Boolean(QStringLiteral("ShowHint"), &TSlideBar::SetShowHint, [](TSlideBar *s) { return s->ShowHint(); }, std::nullopt,
                                       [](TSlideBar *s) { return !s->ParentShowHint(); }));
-    info.Properties.push_back(Integer(QStringLiteral("TabOrder"), &TSlideBar::SetTabOrder, [](TSlideBar *s) { return s->TabOrder(); }, -1));
+    // -1, the default, is left out only for a slider in no Tab order (one
+    // without a parent); in a Tab order, -1 is a place like any other, and a
+    // slider read back without it would take the next place instead.
+    info.Properties.push_back(Integer(QStringLiteral("TabOrder"), &TSlideBar::SetTabOrder, [](TSlideBar *s) { return s->TabOrder(); },
+                                      std::nullopt, &TReadContext::Int32,
+                                      [](TSlideBar *s) { return s->parentWidget() || s->TabOrder() != -1; }));
     // Declared False, but a new slider has True: written either way, so
     // that both read back.
     info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, std::nullopt));

@@ -552,6 +552,18 @@ void TestDescription::secondWriteEqualsFirst_data()
                                                               "    Font.Style = [fsBold]\n"
                                                               "  end\n"
                                                               "end\n");
+    // A Tab order of -1, the declared default, among sliders in their places.
+    QTest::addRow("slider stored at Tab order -1") << QByteArray("object Form: TTestForm\n"
+                                                                 "  object SlideBar1: TSlideBar\n"
+                                                                 "    TabOrder = 0\n"
+                                                                 "  end\n"
+                                                                 "  object SlideBar2: TSlideBar\n"
+                                                                 "    TabOrder = -1\n"
+                                                                 "  end\n"
+                                                                 "  object SlideBar3: TSlideBar\n"
+                                                                 "    TabOrder = 2\n"
+                                                                 "  end\n"
+                                                                 "end\n");
 }
 
 void TestDescription::secondWriteEqualsFirst()
