@@ -8,12 +8,15 @@
 #include "SvgPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QThread>
 
 #include <memory>
+#include <mutex>
 
 namespace Tessamar {
 
@@ -51,28 +54,119 @@ bool WithinLimit(QSize size)
 {
     return qint64{size.width()} * size.height() <= SliderSkin::LargestPicturePixels;
 }
+
+// The picture at 32 bits a pixel at most: 16-bit channels and floating
+// point cost twice and four times that for nothing a slider shows.
+QImage AtMost32Bits(const QImage &picture)
+{
+    if (picture.depth() <= 32)
+        return picture;
+    QImage narrowed = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                        : QImage::Format_RGB32);
+    narrowed.setDevicePixelRatio(picture.devicePixelRatio());
+    return narrowed;
+}
+
+bool OnGuiThread(const char *what)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        return true;
+    qWarning("SliderSkin::%s: pixmaps are made on the GUI thread only; none made", what);
+    return false;
+}
+
+QString BudgetExceeded(const QString &what)
+{
+    return QStringLiteral("%1 would take the skin past its memory budget of %2 MiB")
+        .arg(what)
+        .arg(SliderSkin::MemoryBudgetBytes >> 20);
+}
 } // namespace
 
 class SliderSkinData : public QSharedData
 {
 public:
+    SliderSkinData() = default;
+    // A copy is made to be changed: it takes the pictures, not what was made
+    // from them (which another thread may be making meanwhile).
+    SliderSkinData(const SliderSkinData &other)
+        : QSharedData(other), Svg{other.Svg[0], other.Svg[1], other.Svg[2]},
+          Vector{other.Vector[0], other.Vector[1], other.Vector[2]}, Caps(other.Caps)
+    {
+        for (int part = 0; part < PartCount; ++part) {
+            for (int state = 0; state < StateCount; ++state) {
+                for (int axis = 0; axis < 2; ++axis)
+                    Pictures[part][state][axis] = other.Pictures[part][state][axis];
+            }
+        }
+    }
+    SliderSkinData &operator=(const SliderSkinData &) = delete;
+
     QImage Pictures[PartCount][StateCount][2];
     QByteArray Svg[PartCount];
     std::shared_ptr<const TSvgPicture> Vector[PartCount];
     int Caps = 0;
 
     // What was made from the pictures: the horizontal ones turned for
-    // vertical sliders, and the parts as drawn at each size.
+    // vertical sliders, and the parts as drawn at each size. Made by const
+    // methods, which copies of the skin on other threads call too.
+    mutable std::mutex Making;
     mutable QImage Turned[PartCount][StateCount];
     mutable QHash<TDrawnKey, QPixmap> Drawn;
 
     void Changed()
     {
+        const std::lock_guard<std::mutex> lock(Making);
         for (auto &part : Turned) {
             for (QImage &turned : part)
                 turned = QImage();
         }
         Drawn.clear();
+    }
+
+    qint64 HeldBytes() const
+    {
+        qint64 bytes = 0;
+        for (const auto &part : Pictures) {
+            for (const auto &state : part) {
+                for (const QImage &picture : state)
+                    bytes += picture.sizeInBytes();
+            }
+        }
+        for (const auto &vector : Vector)
+            bytes += vector ? vector->HeldBytes() : 0;
+        return bytes;
+    }
+
+    // Why the picture cannot take the place of `replaced`, or empty.
+    QString Refusal(const QImage &picture, qint64 replaced) const
+    {
+        if (!WithinLimit(picture.size()))
+            return QStringLiteral("The picture has more than %1 pixels").arg(SliderSkin::LargestPicturePixels);
+        if (HeldBytes() - replaced + picture.sizeInBytes() > SliderSkin::MemoryBudgetBytes)
+            return BudgetExceeded(QStringLiteral("The picture"));
+        return QString();
+    }
+
+    // Takes the SVG data for the part, or says why not.
+    QString TakeSvg(int part, const QByteArray &data)
+    {
+        std::shared_ptr<const TSvgPicture> vector;
+        if (!data.isEmpty()) {
+            try {
+                vector = TSvgPicture::Shared(data, SliderSkin::LargestPicturePixels);
+            } catch (const Exception &refused) {
+                return refused.Message();
+            }
+            const qint64 replaced = Vector[part] ? Vector[part]->HeldBytes() : 0;
+            if (HeldBytes() - replaced + vector->HeldBytes() > SliderSkin::MemoryBudgetBytes)
+                return BudgetExceeded(QStringLiteral("The SVG picture"));
+        }
+        Svg[part] = data;
+        Vector[part] = std::move(vector);
+        Changed();
+        return QString();
     }
 
     // The picture given for the state in the orientation, or the horizontal
@@ -84,6 +178,7 @@ public:
         const QImage &horizontal = Pictures[part][state][0];
         if (horizontal.isNull())
             return QImage();
+        const std::lock_guard<std::mutex> lock(Making);
         QImage &turned = Turned[part][state];
         if (turned.isNull()) {
             TBitmap bitmap;
@@ -98,6 +193,15 @@ public:
     bool DrawsVector(int part, int state) const
     {
         return Vector[part] && (state == SliderSkin::Normal || Pictures[part][state][0].isNull());
+    }
+
+    // Pixels at each end of the part's picture drawn at their own size: the
+    // groove keeps its caps, the bubble its rounded ends (half its height each).
+    int CapsOf(int part, const QImage &source) const
+    {
+        return part == SliderSkin::Groove   ? Caps
+               : part == SliderSkin::Bubble ? qRound(source.deviceIndependentSize().height() / 2)
+                                            : 0;
     }
 
     // The picture that draws the part in the state and orientation.
@@ -132,11 +236,18 @@ QImage SliderSkin::picture(Part part, State state, Qt::Orientation orientation) 
 
 bool SliderSkin::setPicture(Part part, State state, const QImage &picture, Qt::Orientation orientation)
 {
-    if (!WithinLimit(picture.size()))
+    const QImage taken = AtMost32Bits(picture);
+    const SliderSkinData &current = *d.constData();
+    if (!current.Refusal(taken, current.Pictures[part][state][Index(orientation)].sizeInBytes()).isEmpty())
         return false;
-    d->Pictures[part][state][Index(orientation)] = picture;
+    d->Pictures[part][state][Index(orientation)] = taken;
     d->Changed();
     return true;
+}
+
+qint64 SliderSkin::heldBytes() const
+{
+    return d->HeldBytes();
 }
 
 QImage SliderSkin::orientedPicture(Part part, State state, Qt::Orientation orientation) const
@@ -151,16 +262,12 @@ QByteArray SliderSkin::svg(Part part) const
 
 bool SliderSkin::setSvg(Part part, const QByteArray &data)
 {
-    std::shared_ptr<const TSvgPicture> vector;
-    if (!data.isEmpty()) {
-        try {
-            vector = TSvgPicture::Shared(data, LargestPicturePixels);
-        } catch (const Exception &) {
-            return false;
-        }
-    }
+    // A copy is tried, so that a refused picture changes nothing.
+    SliderSkinData tried(*d.constData());
+    if (!tried.TakeSvg(part, data).isEmpty())
+        return false;
     d->Svg[part] = data;
-    d->Vector[part] = std::move(vector);
+    d->Vector[part] = std::move(tried.Vector[part]);
     d->Changed();
     return true;
 }
@@ -190,12 +297,15 @@ QSize SliderSkin::pictureSize(Part part, Qt::Orientation orientation) const
 
 QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio) const
 {
-    if (size.isEmpty())
+    if (size.isEmpty() || !OnGuiThread("drawn"))
         return QPixmap();
     const int axis = Index(orientation);
     const TDrawnKey key{part, state, axis, size, devicePixelRatio};
-    if (const auto found = d->Drawn.constFind(key); found != d->Drawn.constEnd())
-        return *found;
+    {
+        const std::lock_guard<std::mutex> lock(d->Making);
+        if (const auto found = d->Drawn.constFind(key); found != d->Drawn.constEnd())
+            return *found;
+    }
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     QImage image;
     if (d->DrawsVector(part, state)) {
@@ -204,18 +314,38 @@ QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, Q
         const QImage source = d->Source(part, state, axis);
         if (source.isNull())
             return QPixmap();
-        // The groove keeps its caps; the bubble its rounded ends, half its height each.
-        const int caps = part == Groove   ? d->Caps
-                         : part == Bubble ? qRound(source.deviceIndependentSize().height() / 2)
-                                          : 0;
-        const TCaps capped{caps, orientation};
-        image = StretchPicture(source, pixels, devicePixelRatio, capped);
+        image = StretchPicture(source, pixels, devicePixelRatio, TCaps{d->CapsOf(part, source), orientation});
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
+    const std::lock_guard<std::mutex> lock(d->Making);
     if (d->Drawn.size() >= LargestDrawnCount)
         d->Drawn.clear();
     d->Drawn.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
+                              const QRect &devicePart) const
+{
+    if (!OnGuiThread("drawnPart"))
+        return QPixmap();
+    const int axis = Index(orientation);
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    const QRect shown = devicePart.intersected(QRect(QPoint(0, 0), pixels));
+    if (shown.isEmpty())
+        return QPixmap();
+    QImage image;
+    if (d->DrawsVector(part, state)) {
+        image = d->Vector[part]->Render(pixels, axis, shown);
+    } else {
+        const QImage source = d->Source(part, state, axis);
+        if (source.isNull())
+            return QPixmap();
+        image = StretchPicturePart(source, pixels, devicePixelRatio, TCaps{d->CapsOf(part, source), orientation}, shown);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
@@ -225,9 +355,12 @@ bool SliderSkin::operator==(const SliderSkin &other) const
 }
 
 namespace {
-// A PNG of the folder, refused beyond the skin's pixel limit before it is
-// decoded; a name@2x.png is preferred and drawn at half its size.
-QImage ReadPicture(const QDir &folder, const QString &name, QString &error)
+const QString SkinFolder = QStringLiteral("the skin's folder");
+
+// A PNG of the folder, refused beyond the skin's pixel limit, or beyond the
+// `room` left of its memory budget, before it is decoded; a name@2x.png is
+// preferred and drawn at half its size. Held at 32 bits a pixel at most.
+QImage ReadPicture(const QDir &folder, const QString &name, qint64 room, QString &error)
 {
     for (const auto &[file, ratio] : {std::pair{name + QStringLiteral("@2x.png"), 2.0},
                                       std::pair{name + QStringLiteral(".png"), 1.0}}) {
@@ -235,7 +368,7 @@ QImage ReadPicture(const QDir &folder, const QString &name, QString &error)
             continue;
         QByteArray bytes;
         try {
-            bytes = ReadFileInFolder(folder, file, LargestFileBytes);
+            bytes = ReadFileInFolder(folder, file, LargestFileBytes, SkinFolder);
         } catch (const Exception &refused) {
             error = refused.Message();
             return QImage();
@@ -247,7 +380,11 @@ QImage ReadPicture(const QDir &folder, const QString &name, QString &error)
             error = QStringLiteral("%1 is not a PNG picture of at most %2 pixels").arg(file).arg(SliderSkin::LargestPicturePixels);
             return QImage();
         }
-        QImage picture = reader.read();
+        if (qint64{reader.size().width()} * reader.size().height() * 4 > room) {
+            error = BudgetExceeded(file);
+            return QImage();
+        }
+        QImage picture = AtMost32Bits(reader.read());
         if (picture.isNull()) {
             error = QStringLiteral("%1 cannot be read: %2").arg(file, reader.errorString());
             return QImage();
@@ -282,19 +419,20 @@ SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
                     break;
                 const QString name = QLatin1String(entry.Name)
                                      + (orientation == Qt::Vertical ? QStringLiteral("-vertical") : QString());
-                const QImage picture = ReadPicture(folder, name, error);
-                if (!picture.isNull())
-                    skin.setPicture(entry.Which, entry.When, picture, orientation);
+                const QImage picture =
+                    ReadPicture(folder, name, MemoryBudgetBytes - skin.heldBytes(), error);
+                if (!picture.isNull() && !skin.setPicture(entry.Which, entry.When, picture, orientation))
+                    error = BudgetExceeded(name + QStringLiteral(".png"));
             }
         }
         for (const auto &[part, name] : {std::pair{Handle, "handle.svg"}, std::pair{Groove, "groove.svg"}}) {
             if (!error.isEmpty() || !QFileInfo::exists(folder.filePath(QLatin1String(name))))
                 continue;
             try {
-                if (!skin.setSvg(part, ReadFileInFolder(folder, QLatin1String(name), LargestFileBytes)))
-                    error = QStringLiteral("%1 is not a self-contained SVG picture of at most %2 pixels")
-                                .arg(QLatin1String(name))
-                                .arg(LargestPicturePixels);
+                const QString refused =
+                    skin.d->TakeSvg(part, ReadFileInFolder(folder, QLatin1String(name), LargestFileBytes, SkinFolder));
+                if (!refused.isEmpty())
+                    error = QLatin1String(name) + QStringLiteral(": ") + refused;
             } catch (const Exception &refused) {
                 error = refused.Message();
             }

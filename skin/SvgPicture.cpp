@@ -29,9 +29,16 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
 {
     // Qt SVG would load what an image or a style refers to from anywhere:
     // only pictures that hold everything they draw are read.
-    if (const QString reference = ExternalSvgReference(data); !reference.isEmpty())
+    const TSvgContents contents = InspectSvg(data);
+    if (!contents.External.isEmpty())
         throw EInvalidGraphic(
-            QStringLiteral("The SVG picture refers to something outside itself: %1").arg(reference.left(200)));
+            QStringLiteral("The SVG picture refers to something outside itself: %1").arg(contents.External.left(200)));
+    // What it carries is decoded as it is read: refused before.
+    FEmbeddedPixels = contents.EmbeddedPixels;
+    if (FEmbeddedPixels > maxPixels)
+        throw EInvalidGraphic(QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
+                                  .arg(FEmbeddedPixels)
+                                  .arg(maxPixels));
     if (!FRenderer->load(data) || !FRenderer->isValid() || FRenderer->viewBoxF().isEmpty())
         throw EInvalidGraphic(QStringLiteral("The data is not an SVG picture with a view box"));
     FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
@@ -40,6 +47,10 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
 
 void TSvgPicture::CheckSize(qint64 maxPixels) const
 {
+    if (FEmbeddedPixels > maxPixels)
+        throw EInvalidGraphic(QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
+                                  .arg(FEmbeddedPixels)
+                                  .arg(maxPixels));
     const QSize size = NaturalSize();
     if (size.width() > LargestSide || size.height() > LargestSide
         || qint64{size.width()} * size.height() > maxPixels)
@@ -83,6 +94,7 @@ QImage TSvgPicture::Render(QSize pixels, int quarterTurns, const QRect &part) co
     QPainter painter(&rendered);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(turn * QTransform::fromTranslate(-shown.x(), -shown.y()));
+    const std::lock_guard<std::mutex> drawing(FDrawing);
     FRenderer->render(&painter, unturned);
     return rendered;
 }
@@ -120,45 +132,75 @@ void TSvgPicture::CheckSize(qint64) const {}
 
 TSvgPicture::~TSvgPicture() = default;
 
+qint64 TSvgPicture::HeldBytes() const
+{
+    return FData.size() + 4 * FEmbeddedPixels;
+}
+
 namespace {
-// The few small pictures used last stay read after the last slider lets them
-// go, so that a window closed and opened again, or sliders made anew, neither
-// read nor draw them again. Large ones go with their last user: what they
-// hold (their data, their drawings) would cost more than reading them again.
+// The few pictures used last that hold little stay read after the last
+// slider lets them go, so that a window closed and opened again, or sliders
+// made anew, neither read nor draw them again. The others go with their last
+// user: what they hold (their data, the pictures they carry, their drawings)
+// would cost more than reading them again.
 constexpr std::size_t KeptRecently = 4;
-constexpr qsizetype KeptDataBytes = qsizetype{64} << 10;
+constexpr qint64 KeptHeldBytes = qint64{64} << 10;
 constexpr qint64 KeptPixels = qint64{256} * 256;
 
-void KeepRecentlyUsed(const std::shared_ptr<const TSvgPicture> &picture)
+// The pictures read so far, by their data, while something holds them, and
+// the few kept; every thread shares them.
+struct TReadPictures {
+    std::mutex Lock;
+    QHash<QByteArray, std::weak_ptr<const TSvgPicture>> Read;
+    // Entries of pictures nobody holds any more are swept out when the table
+    // has doubled since the last sweep: each insert costs the same however
+    // many pictures are held.
+    qsizetype SweepAt = 16;
+    std::array<std::shared_ptr<const TSvgPicture>, KeptRecently> Recent;
+
+    void Insert(const QByteArray &data, const std::shared_ptr<const TSvgPicture> &picture)
+    {
+        if (Read.size() >= SweepAt) {
+            Read.removeIf([](const auto &entry) { return entry.value().expired(); });
+            SweepAt = std::max<qsizetype>(16, 2 * Read.size());
+        }
+        Read.insert(data, picture);
+    }
+
+    void KeepRecentlyUsed(const std::shared_ptr<const TSvgPicture> &picture)
+    {
+        const QSize size = picture->NaturalSize();
+        if (picture->HeldBytes() > KeptHeldBytes || qint64{size.width()} * size.height() > KeptPixels)
+            return;
+        // The picture moves to the front; the one used longest ago falls out.
+        auto place = std::find(Recent.begin(), Recent.end(), picture);
+        if (place == Recent.end())
+            place = Recent.end() - 1;
+        std::rotate(Recent.begin(), place, place + 1);
+        Recent.front() = picture;
+    }
+};
+
+TReadPictures &ReadPictures()
 {
-    static std::array<std::shared_ptr<const TSvgPicture>, KeptRecently> recent;
-    const QSize size = picture->NaturalSize();
-    if (picture->Data().size() > KeptDataBytes || qint64{size.width()} * size.height() > KeptPixels)
-        return;
-    // The picture moves to the front; the one used longest ago falls out.
-    auto place = std::find(recent.begin(), recent.end(), picture);
-    if (place == recent.end())
-        place = recent.end() - 1;
-    std::rotate(recent.begin(), place, place + 1);
-    recent.front() = picture;
+    static TReadPictures pictures;
+    return pictures;
 }
 } // namespace
 
 std::shared_ptr<const TSvgPicture> TSvgPicture::Shared(const QByteArray &data, qint64 maxPixels)
 {
-    // The pictures read so far, by their data, while something holds them.
-    static QHash<QByteArray, std::weak_ptr<const TSvgPicture>> read;
-    const auto found = read.constFind(data);
-    std::shared_ptr<const TSvgPicture> picture = found != read.constEnd() ? found->lock() : nullptr;
+    TReadPictures &pictures = ReadPictures();
+    const std::lock_guard<std::mutex> lock(pictures.Lock);
+    const auto found = pictures.Read.constFind(data);
+    std::shared_ptr<const TSvgPicture> picture = found != pictures.Read.constEnd() ? found->lock() : nullptr;
     if (picture) {
         picture->CheckSize(maxPixels);
     } else {
         picture = std::make_shared<const TSvgPicture>(data, maxPixels);
-        // Forget the pictures nobody holds any more (and their data).
-        read.removeIf([](const auto &entry) { return entry.value().expired(); });
-        read.insert(data, picture);
+        pictures.Insert(data, picture);
     }
-    KeepRecentlyUsed(picture);
+    pictures.KeepRecentlyUsed(picture);
     return picture;
 }
 

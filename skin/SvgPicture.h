@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <mutex>
 
 class QSvgRenderer;
 
@@ -15,10 +16,10 @@ class TSvgPicture final : public IVectorPicture
 {
 public:
     // Raises EInvalidGraphic, before Qt SVG reads anything, when the data
-    // refers to anything outside itself (see ExternalSvgReference); and when
-    // the data is no picture Qt SVG can draw, when its view box exceeds
-    // LargestSide on a side or maxPixels in area, or when the library was
-    // built without Qt SVG.
+    // refers to anything outside itself (see InspectSvg) or carries raster
+    // pictures of more than maxPixels in all; and when the data is no
+    // picture Qt SVG can draw, when its view box exceeds LargestSide on a
+    // side or maxPixels in area, or when the library was built without Qt SVG.
     explicit TSvgPicture(const QByteArray &data, qint64 maxPixels = LargestPixels);
     ~TSvgPicture() override;
 
@@ -29,9 +30,9 @@ public:
 
     // The picture of the data, read once while anything holds it: every
     // slider given the same data shares one picture (and what is drawn from
-    // it). The last few small pictures used stay read after their last
-    // user lets them go. Raises as the constructor does, also for a picture
-    // already read that is larger than maxPixels.
+    // it). The last few pictures used that hold little stay read after their
+    // last user lets them go. Raises as the constructor does, also for a
+    // picture already read that is larger than maxPixels. Any thread.
     static std::shared_ptr<const TSvgPicture> Shared(const QByteArray &data, qint64 maxPixels = LargestPixels);
 
     // Whether this build can read SVG pictures.
@@ -42,13 +43,19 @@ public:
     // the picture as drawn at its own size, unturned.
     QSize NaturalSize() const override;
     const QByteArray &Data() const { return FData; }
+    // What the read picture holds in memory: its data and the raster
+    // pictures it carries, decoded at 32 bits a pixel.
+    qint64 HeldBytes() const;
 
 private:
     // Raises EInvalidGraphic for a view box beyond LargestSide or maxPixels.
     void CheckSize(qint64 maxPixels) const;
 
     QByteArray FData;
+    qint64 FEmbeddedPixels = 0;
     std::unique_ptr<QSvgRenderer> FRenderer;
+    // Qt's renderer keeps state while it draws: one drawing at a time.
+    mutable std::mutex FDrawing;
 };
 
 } // namespace Tessamar

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 namespace Tessamar {
 
@@ -162,6 +163,13 @@ TMemo &Memo()
     static TMemo memo;
     return memo;
 }
+
+// Every thread turns pictures through the one memo.
+std::mutex &MemoLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 } // namespace
 
 QImage TurnedPictures::Turned(const QImage &picture, const std::function<QImage()> &turn)
@@ -170,12 +178,17 @@ QImage TurnedPictures::Turned(const QImage &picture, const std::function<QImage(
         return turn();
     TMemo &memo = Memo();
     const qint64 key = picture.cacheKey();
-    if (const TTurn *found = memo.ByPicture(key))
-        return found->Turned;
+    {
+        const std::lock_guard<std::mutex> lock(MemoLock());
+        if (const TTurn *found = memo.ByPicture(key))
+            return found->Turned;
+    }
+    // Turned outside the lock: another thread may turn meanwhile.
     QImage turned = turn();
     if (turned.isNull() || turned.sizeInBytes() > LargestRemembered)
         return turned;
     const std::uint64_t hash = PixelsHash(turned);
+    const std::lock_guard<std::mutex> lock(MemoLock());
     // A result equal to an earlier one is that one, with its cache key.
     if (const TTurn *same = memo.ByPixels(hash, turned))
         turned = same->Turned;
@@ -185,6 +198,7 @@ QImage TurnedPictures::Turned(const QImage &picture, const std::function<QImage(
 
 void TurnedPictures::Clear()
 {
+    const std::lock_guard<std::mutex> lock(MemoLock());
     TMemo &memo = Memo();
     // The turns held are the newest, one after another (see Newest).
     for (std::size_t age = 1; age <= Entries; ++age) {

@@ -12,7 +12,8 @@
 // pixmap cache for the next switch.
 //
 // The memo holds a bounded number of turns and bytes; whatever falls out is
-// simply turned again. GUI thread only, like the widgets.
+// simply turned again. Any thread: the memo is locked while it is read or
+// written (not while a picture is turned).
 
 #include <QImage>
 

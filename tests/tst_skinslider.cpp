@@ -604,9 +604,9 @@ void TestSkinSlider::skinFromFolderRefuses_data()
         << "handle.svg"
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
                       "viewBox='0 0 20 10'><image xlink:href='/etc/hostname' width='20' height='10'/></svg>")
-        << "handle.svg is not a self-contained SVG picture";
+        << "handle.svg: The SVG picture refers to something outside itself";
     QTest::addRow("not a PNG") << "groove.png" << QByteArray("not a picture") << "groove.png is not a PNG picture";
-    QTest::addRow("link out of the folder") << "handle.png" << QByteArray() << "handle.png lies outside";
+    QTest::addRow("link out of the folder") << "handle.png" << QByteArray() << "handle.png lies outside the skin's folder";
 }
 
 void TestSkinSlider::skinFromFolderRefuses()

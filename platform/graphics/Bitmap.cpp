@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -180,7 +181,8 @@ QByteArray TBitmap::SaveToData() const
 
 std::uint64_t TBitmap::NextGeneration()
 {
-    static std::uint64_t counter = 0;
+    // Bitmaps are made on any thread.
+    static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
 

@@ -15,10 +15,13 @@ IVectorPicture::IVectorPicture() : FSerial(++LastSerial) {}
 QImage IVectorPicture::NaturalImage(int quarterTurns) const
 {
     const int turns = ((quarterTurns % 4) + 4) % 4;
+    const std::lock_guard<std::mutex> lock(FNaturalLock);
+    QImage &upright = FNatural[0];
+    if (upright.isNull())
+        upright = Render(NaturalSize(), 0).convertToFormat(QImage::Format_ARGB32);
     QImage &kept = FNatural[turns];
     if (kept.isNull())
-        kept = turns == 0 ? Render(NaturalSize(), 0).convertToFormat(QImage::Format_ARGB32)
-                          : Turned(NaturalImage(0), turns);
+        kept = Turned(upright, turns);
     return kept;
 }
 

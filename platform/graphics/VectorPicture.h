@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <mutex>
+
 namespace Tessamar {
 
 class IVectorPicture
@@ -35,6 +37,8 @@ public:
 
 private:
     const quint64 FSerial;
+    // Made by a const method, on whichever thread asks first.
+    mutable std::mutex FNaturalLock;
     mutable QImage FNatural[4];
 };
 

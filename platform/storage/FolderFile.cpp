@@ -106,7 +106,7 @@ QByteArray ReadRegularFile(const QString &root, const QString &inside, const QSt
 }
 } // namespace
 
-QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes)
+QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes, const QString &whose)
 {
     const QString root = folder.absolutePath();
     if (root.startsWith(QLatin1Char(':')))
@@ -117,7 +117,7 @@ QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std
         Refuse(relativePath, QStringLiteral("cannot be read"));
     const QString inside = realRoot.endsWith(QLatin1Char('/')) ? realRoot : realRoot + QLatin1Char('/');
     if (!realPath.startsWith(inside))
-        Refuse(relativePath, QStringLiteral("lies outside the description's folder"));
+        Refuse(relativePath, QStringLiteral("lies outside ") + whose);
     // Links inside the folder were followed above; the file is opened along
     // the resolved path, so nothing changed since can lead elsewhere.
     return ReadRegularFile(realRoot, realPath.mid(inside.size()), relativePath, maxBytes);

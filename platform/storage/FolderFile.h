@@ -1,6 +1,6 @@
 #pragma once
-// Reading a file that a description names, without letting the name reach
-// anything but an ordinary file inside the description's own folder.
+// Reading a file that a description or a skin names, without letting the
+// name reach anything but an ordinary file inside its own folder.
 
 #include <QByteArray>
 #include <QDir>
@@ -15,7 +15,9 @@ namespace Tessamar {
 // itself resolved; only a regular file is read (never a pipe or a device),
 // and only when it holds at most maxBytes. Folders of Qt's resource system
 // (":/...") are read through Qt. Raises Exception with a message naming the
-// path (as given) and what is wrong.
-QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes);
+// path (as given) and what is wrong; a path that leads out is said to lie
+// outside `whose` (the description's folder, a skin's folder).
+QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes,
+                            const QString &whose = QStringLiteral("the description's folder"));
 
 } // namespace Tessamar
