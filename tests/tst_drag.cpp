@@ -130,6 +130,8 @@ private slots:
     void qtWidgetIsNoTarget();
     void handlerDestroysControl_data();
     void handlerDestroysControl();
+    void handlerDestroysWhatTheDragMeets_data();
+    void handlerDestroysWhatTheDragMeets();
     void automaticModeStartsFromOwnSurface();
     void immediateDragAndEndFromCode();
     void descriptionHoldsTheProtocol();
@@ -355,6 +357,51 @@ void TestDrag::handlerDestroysControl()
     window.MoveTo(window.CentreOf(window.Label));
     window.Release(window.CentreOf(window.Label));
     QCOMPARE(window.Log.filter(QStringLiteral("drop on Label from ")).size(), 1);
+}
+
+void TestDrag::handlerDestroysWhatTheDragMeets_data()
+{
+    QTest::addColumn<bool>("windowAtStart");
+    // The leave handler of the control the pointer leaves destroys the one
+    // it moves onto (a drop marker, say): the drag goes on over what is there.
+    QTest::addRow("leave destroys the control moved onto") << false;
+    // The start handler destroys the window the starting move is on: the
+    // move is not delivered there.
+    QTest::addRow("start destroys the window") << true;
+}
+
+void TestDrag::handlerDestroysWhatTheDragMeets()
+{
+    QFETCH(bool, windowAtStart);
+    auto window = std::make_unique<Window>();
+    window->Show();
+    const QPointer<TForm> form = &window->Form;
+    const QPointer<TSlideBar> other = window->Other;
+    if (windowAtStart) {
+        window->Source->OnStartDrag = [&](QObject *, TDragObject *&) { window.reset(); };
+        QWindow *handle = window->Handle();
+        const QPoint thumb = window->Thumb();
+        window->Press(thumb);
+        QTest::mouseMove(handle, thumb + QPoint(0, 6));
+        QVERIFY(form.isNull());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!QWidget::mouseGrabber());
+        return;
+    }
+    window->Source->OnDragOver = [&](QObject *, QObject *, int, int, TDragState state, bool &accept) {
+        accept = true;
+        if (state == dsDragLeave)
+            delete other.data();
+    };
+    window->StartDrag();
+    const QPoint over = window->CentreOf(other);
+    window->MoveTo(over);
+    QVERIFY(other.isNull());
+    // The form is under the pointer now: it hears the drag enter, and takes the drop.
+    QCOMPARE(window->Log.filter(QStringLiteral("enter Form from Source")).size(), 1);
+    window->Release(over);
+    QCOMPARE(window->Log.filter(QStringLiteral("drop on Form from Source")).size(), 1);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestDrag::automaticModeStartsFromOwnSurface()

@@ -124,23 +124,28 @@ void TDragManager::MoveTo(const QPoint &global)
 {
     FLastGlobal = global;
     const quint64 ended = FEnded;
-    TDragControl *now = TargetAt(global);
+    TGuarded now;
+    now.Set(TargetAt(global));
     TDragControl *before = FTarget.Alive();
-    if (now != before) {
+    if (now.Control != before) {
         if (before) {
             AskTarget(before, Source(), global, dsDragLeave);
             if (FEnded != ended || Broken())
                 return;
+            // The leave handler may have destroyed the control the pointer
+            // moves onto (or made another): what is under it now counts.
+            if (now.Gone() || !now.Control)
+                now.Set(TargetAt(global));
         }
-        FTarget.Set(now);
+        FTarget = now;
         FAccepted = false;
-        if (now) {
-            FAccepted = AskTarget(now, Source(), global, dsDragEnter);
+        if (TDragControl *entered = now.Alive()) {
+            FAccepted = AskTarget(entered, Source(), global, dsDragEnter);
             if (FEnded != ended || Broken())
                 return;
         }
-    } else if (now) {
-        FAccepted = AskTarget(now, Source(), global, dsDragMove);
+    } else if (before) {
+        FAccepted = AskTarget(before, Source(), global, dsDragMove);
         if (FEnded != ended || Broken())
             return;
     }
@@ -245,6 +250,15 @@ bool TDragManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (!Watching())
         return false;
+    // A handler that the drag calls may destroy the window the event is on:
+    // Qt must not deliver it there then.
+    const QPointer<QObject> receiver(watched);
+    const bool consumed = Filter(watched, event);
+    return consumed || !receiver;
+}
+
+bool TDragManager::Filter(QObject *watched, QEvent *event)
+{
     // The source went while the drag waited or ran.
     if (FSource.Gone()) {
         Abandon();
@@ -270,6 +284,9 @@ bool TDragManager::eventFilter(QObject *watched, QEvent *event)
                      && (std::abs(moved.x()) >= FThreshold || std::abs(moved.y()) >= FThreshold)) {
                 FLastGlobal = global;
                 Start();
+                // The move that starts the drag is the drag's, as every
+                // move after it is.
+                return true;
             }
             return false;
         }

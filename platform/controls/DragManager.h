@@ -34,6 +34,9 @@ protected:
 private:
     TDragManager() = default;
 
+    // What eventFilter does: true when the drag takes the event.
+    bool Filter(QObject *watched, QEvent *event);
+
     // A control with a guard that tells when it is destroyed.
     struct TGuarded {
         TDragControl *Control = nullptr;
