@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScroller>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -156,6 +157,10 @@ void DrawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const TL
 } // namespace
 
 enum TouchKind { TouchNone, TouchOnHandle, TouchOnGroove, TouchFlicking };
+// Who took the mouse press, and so gets the moves and the release: QSlider
+// (the slider had no handle picture then) or the pictures. A skin changed
+// mid-drag does not change it.
+enum PressOwner { PressNone, PressStyle, PressPictures };
 
 class SkinSliderPrivate
 {
@@ -164,6 +169,7 @@ public:
     bool Hovered = false;  // the pointer is over the handle picture
     bool Dragging = false; // the handle picture is held
     bool Paging = false;   // a press on the groove steps by pages
+    PressOwner Press = PressNone;
     int ClickOffset = 0;   // along the slider, from the handle's start
     QRect DrawnHandle;     // where the last paint drew the handle
 
@@ -208,6 +214,10 @@ SkinSlider::SkinSlider(Qt::Orientation orientation, QWidget *parent)
 {
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractSlider::actionTriggered, this, &SkinSlider::SnapWheelStep);
+    // The bubble's text may come from the program, whose function may even
+    // destroy the slider: it is asked once Qt has stored the value, from the
+    // signal (Qt's signals bear a receiver destroyed in a slot).
+    connect(this, &QAbstractSlider::valueChanged, this, [this] { BubbleFollowsValue(); });
     SkinSliderAccessible::Install();
 }
 
@@ -435,6 +445,8 @@ bool SkinSlider::Touched(QTouchEvent *event)
             if (d->Flicked) {
                 d->Touch = TouchFlicking;
                 FlickOn(QScroller::InputPress, event, d->TouchStartGlobal);
+                if (!alive)
+                    return true;
                 return FlickOn(QScroller::InputMove, event);
             }
             event->ignore();
@@ -503,11 +515,13 @@ bool SkinSlider::FlickOn(int input, QTouchEvent *event, QPointF global)
     const bool transparent = testAttribute(Qt::WA_TransparentForMouseEvents);
     if (press)
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    event->accept();
+    // The scroller's signals reach the program, which may destroy the slider.
+    const QPointer<SkinSlider> alive(this);
     QScroller::scroller(holder)->handleInput(static_cast<QScroller::Input>(input), holder->mapFromGlobal(global),
                                              static_cast<qint64>(event->timestamp()));
-    if (press)
+    if (alive && press)
         setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
-    event->accept();
     return true;
 }
 
@@ -527,6 +541,34 @@ void SkinSlider::LetTouchGo()
     if (alive)
         update();
 }
+
+namespace {
+// Draws a skin's parts where a paint event exposes the slider.
+struct TDrawing {
+    QPainter &Painter;
+    const SliderSkin &Skin;
+    Qt::Orientation Axis;
+    QRect Exposed;
+    qreal Ratio;
+
+    void Draw(SliderSkin::Part part, SliderSkin::State state, const QRect &where) const
+    {
+        const QSize pixels = (QSizeF(where.size()) * Ratio).toSize();
+        if (qint64{pixels.width()} * pixels.height() <= SliderSkin::LargestWholePixels) {
+            Painter.drawPixmap(where.topLeft(), Skin.drawn(part, state, Axis, where.size(), Ratio));
+            return;
+        }
+        // Far larger than any screen (a slider millions of pixels long in a
+        // scroll area): only what is seen is made.
+        const QRect seen = Exposed.intersected(where).translated(-where.topLeft());
+        if (seen.isEmpty())
+            return;
+        const QRect devicePart = QRectF(QPointF(seen.topLeft()) * Ratio, QSizeF(seen.size()) * Ratio).toAlignedRect();
+        Painter.drawPixmap(QPointF(where.topLeft()) + QPointF(devicePart.topLeft()) / Ratio,
+                           Skin.drawnPart(part, state, Axis, where.size(), Ratio, devicePart));
+    }
+};
+} // namespace
 
 void SkinSlider::paintEvent(QPaintEvent *event)
 {
@@ -548,20 +590,16 @@ void SkinSlider::paintEvent(QPaintEvent *event)
     if (option.subControls != QStyle::SC_None)
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
-    const qreal ratio = devicePixelRatioF();
-    if (!layout.Groove.isEmpty()) {
-        const SliderSkin::State state = isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled;
-        painter.drawPixmap(layout.Groove.topLeft(),
-                           d->Skin.drawn(SliderSkin::Groove, state, orientation(), layout.Groove.size(), ratio));
-    }
+    const TDrawing drawing{painter, d->Skin, orientation(), event->rect(), devicePixelRatioF()};
+    if (!layout.Groove.isEmpty())
+        drawing.Draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, layout.Groove);
     if (!layout.Handle.isEmpty()) {
         const SliderSkin::State state = !isEnabled()   ? SliderSkin::Disabled
                                         : isSliderDown() ? SliderSkin::Pressed
                                         : d->Hovered     ? SliderSkin::Hovered
                                         : hasFocus()     ? SliderSkin::Focused
                                                          : SliderSkin::Normal;
-        painter.drawPixmap(layout.Handle.topLeft(),
-                           d->Skin.drawn(SliderSkin::Handle, state, orientation(), layout.Handle.size(), ratio));
+        drawing.Draw(SliderSkin::Handle, state, layout.Handle);
     }
     d->DrawnHandle = layout.Handle;
 }
@@ -575,28 +613,16 @@ void SkinSlider::sliderChange(SliderChange change)
 {
     if (change == SliderStepsChange && d->QuietStepChange)
         return;
-    if (change != SliderValueChange) {
-        QSlider::sliderChange(change);
-        return;
-    }
-    const bool bubble = d->ShowsBubble && (isSliderDown() || d->UserStep);
     // Over a groove picture, a new value moves the handle picture and changes
     // nothing else: only where it was drawn and where it goes are drawn again
     // (the style's own groove may show the value along its length).
-    const bool handleOnly = DrawsOnlyPictures() && !d->DrawnHandle.isEmpty();
-    if (!bubble && !handleOnly) {
+    if (change != SliderValueChange || !DrawsOnlyPictures() || d->DrawnHandle.isEmpty()) {
         QSlider::sliderChange(change);
         return;
     }
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect handle = DragLayout(option, d->Skin, this).Handle;
-    if (bubble)
-        ShowBubble(handle);
-    if (handleOnly)
-        update(d->DrawnHandle.united(handle));
-    else
-        QSlider::sliderChange(change);
+    update(d->DrawnHandle.united(LayOut(option, d->Skin).Handle));
 }
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)
@@ -607,6 +633,7 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (!d->Skin.hasPart(SliderSkin::Handle)) {
+        d->Press = PressStyle;
         if (!DragsItself()) {
             QSlider::mousePressEvent(event);
             return;
@@ -644,6 +671,7 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
                                                option.upsideDown);
     };
     event->accept();
+    d->Press = PressPictures;
     // The program's handlers run from the signals below and may destroy the
     // slider: nothing of it is touched after one that did.
     const QPointer<SkinSlider> alive(this);
@@ -674,6 +702,7 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
         }
         return;
     } else {
+        d->Press = PressNone;
         event->ignore();
         return;
     }
@@ -686,9 +715,14 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
         update();
 }
 
+bool SkinSlider::StyleTakesMouse() const
+{
+    return d->Press == PressStyle || (d->Press == PressNone && !d->Skin.hasPart(SliderSkin::Handle));
+}
+
 void SkinSlider::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!d->Skin.hasPart(SliderSkin::Handle) && !d->Dragging) {
+    if (StyleTakesMouse() && !d->Dragging) {
         QSlider::mouseMoveEvent(event);
         return;
     }
@@ -774,7 +808,10 @@ void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
 {
     if (d->Bubble)
         d->Bubble->HideSoon();
-    if (!d->Skin.hasPart(SliderSkin::Handle)) {
+    const bool styleTakes = StyleTakesMouse();
+    if (!event->buttons())
+        d->Press = PressNone;
+    if (styleTakes) {
         if (!event->buttons())
             d->Dragging = false;
         QSlider::mouseReleaseEvent(event);
@@ -808,26 +845,32 @@ void SkinSlider::mouseDoubleClickEvent(QMouseEvent *event)
     QSlider::mouseDoubleClickEvent(event);
 }
 
+void SkinSlider::SetSingleStepQuietly(int step)
+{
+    d->QuietStepChange = true;
+    setSingleStep(step);
+    d->QuietStepChange = false;
+}
+
 void SkinSlider::keyPressEvent(QKeyEvent *event)
 {
     const QPointer<SkinSlider> alive(this);
     const int step = singleStep();
+    const int fineStep = std::max(1, step / std::max(1, d->FineFactor));
     const bool fine = IsArrow(event->key()) && Holds(event->modifiers(), d->FineModifier);
-    if (fine) {
-        d->QuietStepChange = true;
-        setSingleStep(std::max(1, step / std::max(1, d->FineFactor)));
-        d->QuietStepChange = false;
-    }
+    if (fine)
+        SetSingleStepQuietly(fineStep);
     d->UserStep = true;
+    // Put back on every way out, a handler's exception among them; a step
+    // that a handler set meanwhile is the program's and stays.
+    const auto restore = qScopeGuard([&] {
+        if (!alive)
+            return;
+        d->UserStep = false;
+        if (fine && singleStep() == fineStep)
+            SetSingleStepQuietly(step);
+    });
     QSlider::keyPressEvent(event);
-    if (!alive)
-        return;
-    d->UserStep = false;
-    if (fine) {
-        d->QuietStepChange = true;
-        setSingleStep(step);
-        d->QuietStepChange = false;
-    }
 }
 
 void SkinSlider::wheelEvent(QWheelEvent *event)
@@ -836,19 +879,23 @@ void SkinSlider::wheelEvent(QWheelEvent *event)
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
         d->PixelRemainder = 0;
     d->UserStep = true;
+    const auto restore = qScopeGuard([&] {
+        if (alive)
+            d->UserStep = false;
+    });
     if (d->PixelScrolling && !event->pixelDelta().isNull())
         ScrollByPixels(event);
     else
         QSlider::wheelEvent(event);
-    if (alive)
-        d->UserStep = false;
 }
 
 void SkinSlider::ScrollByPixels(QWheelEvent *event)
 {
-    const QPoint pixels = event->pixelDelta();
-    // As QSlider reads the wheel: the larger direction, right and up adding.
-    double delta = std::abs(pixels.x()) > std::abs(pixels.y()) ? -pixels.x() : pixels.y();
+    // As QSlider reads the wheel: the larger direction, right and up adding
+    // (in 64 bits: a delta may be the most negative int).
+    const qint64 x = event->pixelDelta().x();
+    const qint64 y = event->pixelDelta().y();
+    double delta = std::abs(x) > std::abs(y) ? -double(x) : double(y);
     if (event->inverted() != invertedControls())
         delta = -delta;
     QStyleOptionSlider option;
@@ -868,23 +915,38 @@ void SkinSlider::ScrollByPixels(QWheelEvent *event)
     const int bounded = static_cast<int>(std::clamp(target, double(minimum()), double(maximum())));
     if (bounded != target)
         d->PixelRemainder = 0;
+    const QPointer<SkinSlider> alive(this);
     setSliderPosition(bounded);
-    if (!hasTracking())
+    if (alive && !hasTracking())
         triggerAction(SliderMove);
 }
 
-void SkinSlider::ShowBubble(const QRect &handle)
+void SkinSlider::BubbleFollowsValue()
 {
+    if (d->ShowsBubble && (isSliderDown() || d->UserStep))
+        ShowBubble();
+}
+
+void SkinSlider::ShowBubble()
+{
+    // The text of the value shown last is kept: a drag crosses the same
+    // values again and again, and a text function may be costly.
+    if (d->BubbleValue != value() || d->BubbleTextShown.isNull()) {
+        const QPointer<SkinSlider> alive(this);
+        const int shown = value();
+        const QString text = textForValue(shown);
+        if (!alive)
+            return;
+        d->BubbleValue = shown;
+        d->BubbleTextShown = text;
+    }
     if (!d->Bubble)
         d->Bubble = new ValueBubble(this);
     if (std::exchange(d->BubbleSkinChanged, false))
         d->Bubble->SetSkin(d->Skin);
-    // The text of the value shown last is kept: a drag crosses the same
-    // values again and again, and a text function may be costly.
-    if (d->BubbleValue != value() || d->BubbleTextShown.isNull()) {
-        d->BubbleValue = value();
-        d->BubbleTextShown = textForValue(d->BubbleValue);
-    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = DragLayout(option, d->Skin, this).Handle;
     d->Bubble->ShowBeside(d->BubbleTextShown, handle, orientation());
     if (!isSliderDown())
         d->Bubble->HideSoon();
@@ -902,8 +964,11 @@ void SkinSlider::resetToDefault()
 
 QString SkinSlider::textForValue(int value) const
 {
-    if (d->BubbleFunction)
-        return d->BubbleFunction(value);
+    if (d->BubbleFunction) {
+        // A copy runs: the function may replace itself, or destroy the slider.
+        const std::function<QString(int)> text = d->BubbleFunction;
+        return text(value);
+    }
     if (!d->BubblePattern.contains(QLatin1String("%1")))
         return d->BubblePattern;
     return d->BubblePattern.arg(value);

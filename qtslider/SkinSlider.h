@@ -167,7 +167,10 @@ private:
     int SnappedValue(int value, int direction) const;
     void SnapWheelStep(int action);
     void ScrollByPixels(QWheelEvent *event);
-    void ShowBubble(const QRect &handle);
+    void BubbleFollowsValue();
+    void ShowBubble();
+    bool StyleTakesMouse() const;
+    void SetSingleStepQuietly(int step);
     bool Touched(QTouchEvent *event);
     bool FlickOn(int input, QTouchEvent *event, QPointF global = QPointF());
     void LetTouchGo();

@@ -22,12 +22,13 @@ ValueBubble::ValueBubble(QWidget *slider)
     QObject::connect(&FHideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-QPixmap ValueBubble::Drawn(const QString &text)
+QPixmap ValueBubble::Drawn(const QString &wholeText)
 {
-    if (const auto found = FDrawn.constFind(text); found != FDrawn.constEnd())
+    if (const auto found = FDrawn.constFind(wholeText); found != FDrawn.constEnd())
         return *found;
-    if (FDrawn.size() >= MostDrawn)
-        FDrawn.clear();
+    // A text far wider than a bubble is worth is cut short: its pixmap stays
+    // in proportion to what can be read beside a handle.
+    const QString text = fontMetrics().elidedText(wholeText, Qt::ElideRight, WidestText, Qt::TextSingleLine);
     const QMargins margins(4, 2, 4, 2);
     const QSize size = fontMetrics().size(Qt::TextSingleLine, text).grownBy(margins);
     const qreal ratio = FSlider->devicePixelRatioF();
@@ -49,7 +50,13 @@ QPixmap ValueBubble::Drawn(const QString &text)
     painter.setFont(font());
     painter.drawText(frame.rect, Qt::AlignCenter, text);
     painter.end();
-    FDrawn.insert(text, pixmap);
+    const qint64 bytes = qint64{pixmap.width()} * pixmap.height() * 4;
+    if (FDrawn.size() >= MostDrawn || FDrawnBytes + bytes > MostDrawnBytes) {
+        FDrawn.clear();
+        FDrawnBytes = 0;
+    }
+    FDrawn.insert(wholeText, pixmap);
+    FDrawnBytes += bytes;
     return pixmap;
 }
 
@@ -78,6 +85,7 @@ void ValueBubble::SetSkin(const SliderSkin &skin)
         return;
     FSkin = skin;
     FDrawn.clear();
+    FDrawnBytes = 0;
     FPixmap = QPixmap();
     // A picture with transparent corners shows them as such.
     setAttribute(Qt::WA_TranslucentBackground, skin.hasPart(SliderSkin::Bubble));

@@ -27,6 +27,10 @@ public:
 
     static constexpr int ShownMilliseconds = 700;
     static constexpr int Gap = 4;
+    // Texts wider than this (device-independent pixels) are cut short with "…".
+    static constexpr int WidestText = 1024;
+    // The bubbles drawn are kept up to this many bytes of pixels in all.
+    static constexpr qint64 MostDrawnBytes = qint64{4} << 20;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,12 +38,13 @@ protected:
 private:
     // The bubble with that text, drawn once: a drag passes the same values
     // again and again.
-    QPixmap Drawn(const QString &text);
+    QPixmap Drawn(const QString &wholeText);
 
     QWidget *FSlider;
     QString FText;
     QPixmap FPixmap;
     QHash<QString, QPixmap> FDrawn;
+    qint64 FDrawnBytes = 0;
     SliderSkin FSkin;
     QTimer FHideTimer;
     static constexpr int MostDrawn = 256;
