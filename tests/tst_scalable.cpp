@@ -17,6 +17,7 @@
 #include "StandardClasses.h"
 #include "SvgPicture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QtTest>
@@ -184,33 +185,53 @@ void TestScalable::storedAndReadBack()
 
 QTEST_MAIN(TestScalable)
 // A picture of the given view box, its colour making its data its own.
-QByteArray SquareOfSide(int side, int shade)
+// A square picture of one shade; with `carried`, covered by a PNG picture of
+// that many pixels a side that it carries in a data: URI.
+QByteArray SquareOfSide(int side, int shade, int carried = 0)
 {
+    QByteArray image;
+    if (carried > 0) {
+        QImage picture(carried, carried, QImage::Format_RGB32);
+        picture.fill(QColor::fromRgb(QRgb(shade)));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        image = "<image width='" + QByteArray::number(side) + "' height='" + QByteArray::number(side)
+                + "' href='data:image/png;base64," + png.toBase64() + "'/>";
+    }
     return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %1 %1'>"
-                          "<rect width='%1' height='%1' fill='#%2'/></svg>")
-        .arg(side)
-        .arg(shade, 6, 16, QLatin1Char('0'))
-        .toLatin1();
+                          "<rect width='%1' height='%1' fill='#%2'/>")
+               .arg(side)
+               .arg(shade, 6, 16, QLatin1Char('0'))
+               .toLatin1()
+           + image + "</svg>";
 }
 
 void TestScalable::recentPicturesStayRead_data()
 {
     QTest::addColumn<int>("side");
+    QTest::addColumn<int>("carried");
     QTest::addColumn<int>("usedSince");
     QTest::addColumn<bool>("kept");
-    QTest::addRow("small, nothing used since") << 20 << 0 << true;
-    QTest::addRow("small, three others used since") << 20 << 3 << true;
-    QTest::addRow("small, four others used since") << 20 << 4 << false;
-    QTest::addRow("large") << 1024 << 0 << false;
+    QTest::addRow("small, nothing used since") << 20 << 0 << 0 << true;
+    QTest::addRow("small, three others used since") << 20 << 0 << 3 << true;
+    QTest::addRow("small, four others used since") << 20 << 0 << 4 << false;
+    QTest::addRow("large") << 1024 << 0 << 0 << false;
+    QTest::addRow("small, carrying a small picture") << 20 << 16 << 0 << true;
+    // A few KB of data that hold 32 MiB as they are read.
+    QTest::addRow("small, carrying a large picture") << 20 << 2900 << 0 << false;
 }
 
 void TestScalable::recentPicturesStayRead()
 {
     QFETCH(int, side);
+    QFETCH(int, carried);
     QFETCH(int, usedSince);
     QFETCH(bool, kept);
     static int shade = 0x102030;
-    const QByteArray data = SquareOfSide(side, ++shade);
+    const QByteArray data = SquareOfSide(side, ++shade, carried);
+    QVERIFY(data.size() < 64 * 1024);
     std::weak_ptr<const TSvgPicture> read;
     {
         Fixture fixture;

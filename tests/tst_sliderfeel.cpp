@@ -2,6 +2,8 @@
 // default, the value bubble, snapping and a detent, trackpad scrolling;
 // every case through real events sent to the shown slider.
 
+#include "SliderFeelFixture.h"
+
 #include "SkinSlider.h"
 #include "SliderSkin.h"
 
@@ -15,64 +17,6 @@
 
 using namespace Tessamar;
 
-namespace {
-QImage Solid(QSize size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
-
-// A shown horizontal slider 220 wide over 0..1000 with a 20 x 12 handle
-// picture: its handle's start moves over 200 pixels, 5 values a pixel.
-struct Fixture {
-    QWidget Window;
-    SkinSlider *Slider = new SkinSlider(Qt::Horizontal, &Window);
-    explicit Fixture(bool skinned = true)
-    {
-        if (skinned) {
-            SliderSkin skin;
-            skin.setPicture(SliderSkin::Handle, SliderSkin::Normal, Solid(QSize(20, 12), Qt::red));
-            skin.setPicture(SliderSkin::Groove, SliderSkin::Normal, Solid(QSize(220, 6), Qt::blue));
-            Slider->setSkin(skin);
-        }
-        Slider->setRange(0, 1000);
-        Slider->setSingleStep(10);
-        Slider->setPageStep(100);
-        Slider->setValue(500);
-        Slider->setGeometry(10, 30, 220, 20);
-        Window.resize(240, 60);
-        Window.show();
-        Window.activateWindow();
-        if (!QTest::qWaitForWindowExposed(&Window))
-            qFatal("window not shown");
-    }
-    QPoint Handle() const
-    {
-        if (Slider->skin().hasPart(SliderSkin::Handle))
-            return Slider->handleRect().center();
-        QStyleOptionSlider option;
-        option.initFrom(Slider);
-        option.orientation = Qt::Horizontal;
-        option.minimum = Slider->minimum();
-        option.maximum = Slider->maximum();
-        option.sliderPosition = option.sliderValue = Slider->value();
-        return Slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Slider).center();
-    }
-    void Move(QPoint to, Qt::KeyboardModifiers modifiers = {})
-    {
-        QMouseEvent move(QEvent::MouseMove, to, Slider->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
-        QApplication::sendEvent(Slider, &move);
-    }
-    void Wheel(QPoint pixels, QPoint angle, Qt::ScrollPhase phase = Qt::NoScrollPhase, QSlider *target = nullptr)
-    {
-        target = target ? target : Slider;
-        const QPointF at(5, 5);
-        QWheelEvent wheel(at, target->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier, phase, false);
-        QApplication::sendEvent(target, &wheel);
-    }
-};
-} // namespace
 
 class TestSliderFeel : public QObject
 {
@@ -412,13 +356,6 @@ void TestSliderFeel::pixelDeltaIgnoredUnlessAsked()
     QVERIFY(slider->value() != 500);
 }
 
-namespace {
-QPointingDevice *TouchScreen()
-{
-    static QPointingDevice *device = QTest::createTouchDevice();
-    return device;
-}
-} // namespace
 
 void TestSliderFeel::fingerDragsTheHandle()
 {
@@ -498,21 +435,9 @@ void TestSliderFeel::scrollAreaTakesTheFlick()
     // A horizontal slider in a scroll area that flicks: a finger that moves
     // up moves the area, and leaves the slider as it was.
     QFETCH(int, x);
-    QScrollArea area;
-    auto *page = new QWidget;
-    page->resize(240, 1000);
-    auto *slider = new SkinSlider(Qt::Horizontal, page);
-    slider->setGeometry(10, 300, 220, 20);
-    slider->setRange(0, 1000);
-    slider->setValue(500);
-    slider->setTouchDragging(true);
-    area.setWidget(page);
-    area.resize(260, 200);
-    QScroller::grabGesture(area.viewport(), QScroller::TouchGesture);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    area.verticalScrollBar()->setValue(250);
-    QCoreApplication::processEvents();
+    ScrollAreaFixture fixture;
+    QScrollArea &area = fixture.Area;
+    SkinSlider *slider = fixture.Slider;
     QSignalSpy changes(slider, &QAbstractSlider::valueChanged);
     const QPoint start = slider->mapTo(&area, QPoint(x, 10));
     QTest::touchEvent(&area, TouchScreen()).press(0, start, &area);

@@ -15,15 +15,21 @@
 #include "SlideBarParts.h"
 #include "SlideBarClass.h"
 #include "StandardClasses.h"
+#include "SkinSlider.h"
+#include "SliderSkin.h"
 #include "SvgPicture.h"
+#include "SvgReferences.h"
 
 #include <QBuffer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -55,14 +61,71 @@ QByteArray Svg(const QByteArray &inside, const QByteArray &prologue = {})
            + inside + "</svg>";
 }
 
-QByteArray Png(const QImage &image)
+QByteArray Encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
+
+QByteArray Png(const QImage &image)
+{
+    return Encoded(image, "PNG");
+}
+
+// An image element that covers the picture with what a data: URI carries.
+QByteArray ImageOfData(const QByteArray &type, const QByteArray &bytes)
+{
+    return "<image width='20' height='10' xlink:href='data:" + type + ";base64," + bytes.toBase64() + "'/>";
+}
+
+quint32 Crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Gzipped(const QByteArray &bytes)
+{
+    // A gzip member: Qt SVG reads compressed SVG in this form.
+    QByteArray deflated = qCompress(bytes);
+    deflated = deflated.mid(6, deflated.size() - 10); // the zlib header and checksum off
+    QByteArray member("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    member += deflated;
+    for (const quint32 word : {Crc32(bytes), quint32(bytes.size())}) {
+        for (int i = 0; i < 4; ++i)
+            member += char((word >> (8 * i)) & 0xFF);
+    }
+    return member;
+}
+
+// Tells whether a file was opened since it began watching it.
+struct OpenWatch {
+    int Handle = -1;
+    explicit OpenWatch(const QString &path)
+    {
+        Handle = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (Handle >= 0)
+            ::inotify_add_watch(Handle, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~OpenWatch()
+    {
+        if (Handle >= 0)
+            ::close(Handle);
+    }
+    bool Opened() const
+    {
+        char events[4096];
+        return ::read(Handle, events, sizeof events) > 0;
+    }
+};
 
 // A window with one slider over 0..100 at 50, shown.
 struct Fixture {
@@ -115,7 +178,15 @@ private slots:
     void initTestCase();
     void externalSvgReferencesAreRefused_data();
     void externalSvgReferencesAreRefused();
+    void rasterDataUrisAreTaken_data();
+    void rasterDataUrisAreTaken();
     void selfContainedSvgIsDrawn();
+    void carriedPicturesCountAgainstTheLimit();
+    void skinPicturesStayWithinTheBudget_data();
+    void skinPicturesStayWithinTheBudget();
+    void hugeSkinSliderPaintsOnlyWhatIsExposed_data();
+    void hugeSkinSliderPaintsOnlyWhatIsExposed();
+    void bubbleKeepsLittleOfLongTexts();
     void svgSizeIsBounded_data();
     void svgSizeIsBounded();
     void hugeSliderPaintsOnlyWhatIsExposed_data();
@@ -162,11 +233,27 @@ void TestUntrusted::externalSvgReferencesAreRefused_data()
     QTest::addRow("file named through an entity")
         << Svg("<image xlink:href='&where;' " + cover + "/>", "<!DOCTYPE svg [<!ENTITY where '" + path + "'>]>");
     QTest::addRow("no XML to check") << QByteArray("\x1f\x8b\x08\x00 compressed", 15);
+    // What a data: URI carries is read by Qt as a picture of its own, and an
+    // SVG picture inside one may name files again.
+    const QByteArray nested = Svg("<image xlink:href='" + path + "' " + cover + "/>");
+    QTest::addRow("data: SVG that names a file") << Svg(ImageOfData("image/svg+xml", nested));
+    QTest::addRow("data: SVG two deep")
+        << Svg(ImageOfData("image/svg+xml", Svg(ImageOfData("image/svg+xml", nested))));
+    QTest::addRow("data: PNG label on SVG") << Svg(ImageOfData("image/png", nested));
+    QTest::addRow("data: compressed SVG") << Svg(ImageOfData("image/svg+xml", Gzipped(nested)));
+    QTest::addRow("data: JPEG signature before SVG") << Svg(ImageOfData("image/jpeg", "\xff\xd8\xff" + nested));
+    QTest::addRow("data: not base64") << Svg("<image " + cover + " xlink:href='data:image/svg+xml,%3Csvg/%3E'/>");
+    // Qt SVG takes only a reference that starts with "data" as data: DATA:
+    // is a file name to it.
+    QTest::addRow("DATA: is a file name")
+        << Svg("<image " + cover + " xlink:href='DATA:image/png;base64," + Png(QImage(2, 2, QImage::Format_RGB32)).toBase64() + "'/>");
 }
 
 void TestUntrusted::externalSvgReferencesAreRefused()
 {
     QFETCH(QByteArray, svg);
+    const OpenWatch watch(FOutsidePicture);
+    QVERIFY(watch.Handle >= 0);
     Fixture fixture;
     TSlideBar *slider = fixture.Slider;
     const QImage thumb = slider->GetButtonGlyph()->Image();
@@ -194,9 +281,55 @@ void TestUntrusted::externalSvgReferencesAreRefused()
                  qPrintable(error.Message()));
     }
     QVERIFY(form.findChildren<TSlideBar *>().isEmpty());
-    // Nothing of the picture outside shows, nor is written.
+    // The Qt face and skin folders refuse it the same way.
+    SkinSlider skinned;
+    skinned.setHandleSvg(svg);
+    skinned.setProperty("grooveSvg", svg);
+    QVERIFY(skinned.handleSvg().isEmpty() && skinned.grooveSvg().isEmpty());
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("handle.svg")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size());
+    file.close();
+    QString error;
+    QVERIFY(SliderSkin::fromFolder(folder.path(), &error).isEmpty());
+    QVERIFY2(error.contains(QLatin1String("outside itself")), qPrintable(error));
+    // Nothing of the picture outside shows, nor is written; it was never opened.
     QVERIFY(!fixture.ShowsColour(OutsideColour));
     QVERIFY(!slider->GetButtonGlyph()->SaveToData().contains(QByteArray::fromHex("9B5713")));
+    QVERIFY(!watch.Opened());
+}
+
+void TestUntrusted::rasterDataUrisAreTaken_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("colour"); // invalid where the format is lossy
+    QImage picture(7, 5, QImage::Format_RGB32);
+    const QColor red(0xF0, 0x10, 0x20);
+    picture.fill(red);
+    QTest::addRow("PNG") << Encoded(picture, "PNG") << QByteArray("image/png") << picture.size() << red;
+    QTest::addRow("JPEG") << Encoded(picture, "JPEG") << QByteArray("image/jpeg") << picture.size() << QColor();
+    QTest::addRow("BMP") << Encoded(picture, "BMP") << QByteArray("image/bmp") << picture.size() << red;
+    // Qt writes no GIF: one red pixel, as GIF files hold it.
+    QTest::addRow("GIF") << QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACwAAAAAAQABAAACAkQBADs=")
+                         << QByteArray("image/gif") << QSize(1, 1) << QColor(Qt::red);
+    QTest::addRow("PNG with a wrong label") << Encoded(picture, "PNG") << QByteArray("image/jpeg") << picture.size() << red;
+}
+
+void TestUntrusted::rasterDataUrisAreTaken()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, type);
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    // Two images of it: each is decoded, each counts.
+    const TSvgContents contents = InspectSvg(Svg(ImageOfData(type, bytes) + ImageOfData(type, bytes)));
+    QCOMPARE(contents.External, QString());
+    QCOMPARE(contents.EmbeddedPixels, 2 * qint64{size.width()} * size.height());
+    Fixture fixture;
+    fixture.Slider->SetButtonGlyphSvg(Svg(ImageOfData(type, bytes)));
+    QVERIFY(!colour.isValid() || fixture.ShowsColour(colour));
 }
 
 void TestUntrusted::selfContainedSvgIsDrawn()
@@ -292,6 +425,145 @@ void TestUntrusted::svgSizeIsBounded()
         WriteComponent(&form);
     }
     QVERIFY2(PeakMemory::Peak() < PeakLimit, qPrintable(QString::number(PeakMemory::Peak() / MiB)));
+}
+
+void TestUntrusted::carriedPicturesCountAgainstTheLimit()
+{
+    // 40 KB of SVG that carries a picture of 25 million pixels (100 MB decoded).
+    QImage carried(5000, 5000, QImage::Format_RGB32);
+    carried.fill(Qt::blue);
+    const QByteArray svg = Svg(ImageOfData("image/png", Png(carried)));
+    carried = QImage();
+    QVERIFY(PeakMemory::Reset());
+    Fixture fixture;
+    try {
+        fixture.Slider->SetButtonGlyphSvg(svg);
+        QFAIL("the SVG picture was taken");
+    } catch (const EInvalidGraphic &error) {
+        QVERIFY2(error.Message().contains(QLatin1String("too large")), qPrintable(error.Message()));
+    }
+    SkinSlider skinned;
+    skinned.setHandleSvg(svg);
+    QVERIFY(skinned.handleSvg().isEmpty());
+    QVERIFY2(PeakMemory::Peak() < PeakLimit, qPrintable(QString::number(PeakMemory::Peak() / MiB)));
+}
+
+void TestUntrusted::skinPicturesStayWithinTheBudget_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("taken");
+    // Each a 16-bit PNG of 2048 x 2048 pixels: 32 MiB as Qt decodes it, 16
+    // MiB at 32 bits.
+    QTest::addRow("one") << 1 << true;
+    QTest::addRow("eight") << 8 << true;
+    QTest::addRow("sixteen") << 16 << false;
+}
+
+void TestUntrusted::skinPicturesStayWithinTheBudget()
+{
+    QFETCH(int, files);
+    QFETCH(bool, taken);
+    static const QByteArray deep = [] {
+        QImage picture(2048, 2048, QImage::Format_RGBA64);
+        picture.fill(QColor(0x20, 0x40, 0x60, 0x80));
+        return Png(picture);
+    }();
+    QVERIFY(deep.size() < 1 * MiB);
+    static const char *const names[] = {"handle",         "handle-hover", "handle-pressed", "handle-disabled",
+                                        "handle-focus",   "groove",       "groove-disabled", "bubble"};
+    QTemporaryDir folder;
+    for (int i = 0; i < files; ++i) {
+        const QString name = QLatin1String(names[i % 8]) + (i >= 8 ? QStringLiteral("-vertical") : QString());
+        QFile file(QDir(folder.path()).filePath(name + QStringLiteral(".png")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(deep) == deep.size());
+    }
+    QVERIFY(PeakMemory::Reset());
+    QString error;
+    const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(PeakMemory::Peak() < PeakLimit, qPrintable(QString::number(PeakMemory::Peak() / MiB)));
+    QCOMPARE(error.isEmpty(), taken);
+    if (!taken) {
+        QVERIFY2(error.contains(QLatin1String("memory budget of 128 MiB")), qPrintable(error));
+        QVERIFY(skin.isEmpty());
+        return;
+    }
+    const QImage handle = skin.picture(SliderSkin::Handle);
+    QVERIFY(handle.depth() <= 32);
+    QCOMPARE(handle.pixelColor(5, 5).rgba(), QColor(0x20, 0x40, 0x60, 0x80).rgba());
+    QCOMPARE(skin.heldBytes(), qint64{files} * 2048 * 2048 * 4);
+    // A program's own deep picture is held at 32 bits too, where the budget has room.
+    SliderSkin built = skin;
+    QImage programs(1024, 1024, QImage::Format_RGBA64);
+    programs.fill(Qt::green);
+    const bool room = skin.heldBytes() + 1024 * 1024 * 4 <= SliderSkin::MemoryBudgetBytes;
+    QCOMPARE(built.setPicture(SliderSkin::Groove, SliderSkin::Focused, programs), room);
+    QCOMPARE(built.picture(SliderSkin::Groove, SliderSkin::Focused).depth(), room ? 32 : 0);
+    QCOMPARE(built.heldBytes(), skin.heldBytes() + (room ? 1024 * 1024 * 4 : 0));
+}
+
+void TestUntrusted::hugeSkinSliderPaintsOnlyWhatIsExposed_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<int>("caps");
+    QTest::addRow("picture") << false << 0;
+    QTest::addRow("picture with caps") << false << 3;
+    QTest::addRow("SVG") << true << 0;
+}
+
+void TestUntrusted::hugeSkinSliderPaintsOnlyWhatIsExposed()
+{
+    QFETCH(bool, svg);
+    QFETCH(int, caps);
+    const QColor groove(0x30, 0x60, 0x90);
+    QScrollArea area;
+    auto *slider = new SkinSlider(Qt::Horizontal);
+    QImage picture(122, 11, QImage::Format_RGB32);
+    picture.fill(groove);
+    if (svg)
+        slider->setGrooveSvg(Svg("<rect width='20' height='10' fill='#306090'/>"));
+    else
+        slider->setGroovePixmap(QPixmap::fromImage(picture));
+    slider->setGrooveCaps(caps);
+    slider->setHandlePixmap(QPixmap::fromImage(DistinctPicture(23, 13)));
+    slider->setRange(0, 100);
+    slider->setValue(100);
+    // The widest a widget can be.
+    slider->resize(QWIDGETSIZE_MAX, 13);
+    area.setWidget(slider);
+    area.resize(400, 60);
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::Resident();
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QImage shot = area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    area.viewport()->grab();
+    QVERIFY2(PeakMemory::Peak() < PeakLimit, qPrintable(QString::number(PeakMemory::Peak() / MiB)));
+    // What it keeps after painting is in proportion to what was shown.
+    QVERIFY2(PeakMemory::Resident() - before < 64 * MiB,
+             qPrintable(QString::number((PeakMemory::Resident() - before) / MiB)));
+    const QRect shown = slider->grooveRect().intersected(QRect(QPoint(0, 0), area.viewport()->size()));
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shot.pixelColor(shown.center()), groove);
+}
+
+void TestUntrusted::bubbleKeepsLittleOfLongTexts()
+{
+    SkinSlider slider(Qt::Horizontal);
+    slider.setRange(0, 1000);
+    slider.setValueBubble(true);
+    const QString filler(2000, QLatin1Char('W'));
+    slider.setBubbleTextFunction([&](int value) { return QString::number(value) + filler; });
+    slider.resize(220, 20);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    slider.setFocus();
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::Resident();
+    for (int value = 0; value < 188; ++value)
+        QTest::keyClick(&slider, Qt::Key_Right);
+    QCOMPARE(slider.value(), 188);
+    QVERIFY2(PeakMemory::Peak() - before < 64 * MiB, qPrintable(QString::number((PeakMemory::Peak() - before) / MiB)));
 }
 
 void TestUntrusted::hugeSliderPaintsOnlyWhatIsExposed_data()
