@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: once in a release build with
 # warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and cross-built for 64-bit ARM, where the numbers' tests run under qemu.
+# the tests of skins on several threads under ThreadSanitizer, and cross-built for 64-bit ARM, where the numbers' tests run under qemu.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -24,6 +24,14 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/sanitize --output-on-failure
+
+echo "== ThreadSanitizer build of the tests of skins on several threads"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=thread" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread" >/dev/null
+cmake --build build/tsan --target tst_skinthreads -- -j"$(nproc)"
+env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS \
+    TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" \
+    ctest --test-dir build/tsan -R '^tst_skinthreads$' --output-on-failure
 
 echo "== 64-bit ARM: cross-built, tests run under qemu"
 ensure_foreign_architecture arm64
