@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: once in a release build with
 # warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the tests of skins on several threads under ThreadSanitizer, and cross-built for 64-bit ARM, where the numbers' tests run under qemu.
+# the tests of skins on several threads under ThreadSanitizer, and cross-built
+# for 64-bit ARM, where the numbers' tests run under qemu.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh

@@ -952,6 +952,13 @@ void SkinSlider::ShowBubble()
         d->Bubble->HideSoon();
 }
 
+namespace {
+QString TextOfPattern(const QString &pattern, int value)
+{
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(value) : pattern;
+}
+} // namespace
+
 bool SkinSlider::DragsItself() const
 {
     return d->FineModifier != Qt::NoModifier || d->SnapToTicks || d->DetentPixels > 0;
@@ -965,13 +972,21 @@ void SkinSlider::resetToDefault()
 QString SkinSlider::textForValue(int value) const
 {
     if (d->BubbleFunction) {
-        // A copy runs: the function may replace itself, or destroy the slider.
+        // A copy runs: the function may replace itself, or destroy the
+        // slider. What it throws goes no further than here: an exception
+        // must not cross Qt's event handling, which is not made for it.
         const std::function<QString(int)> text = d->BubbleFunction;
-        return text(value);
+        const QString pattern = d->BubblePattern;
+        try {
+            return text(value);
+        } catch (const std::exception &error) {
+            qWarning("SkinSlider: the bubble's text function failed for %d: %s", value, error.what());
+        } catch (...) {
+            qWarning("SkinSlider: the bubble's text function failed for %d", value);
+        }
+        return TextOfPattern(pattern, value);
     }
-    if (!d->BubblePattern.contains(QLatin1String("%1")))
-        return d->BubblePattern;
-    return d->BubblePattern.arg(value);
+    return TextOfPattern(d->BubblePattern, value);
 }
 
 Qt::KeyboardModifiers SkinSlider::fineModifier() const { return d->FineModifier; }

@@ -117,8 +117,9 @@ public:
     void setResetModifier(Qt::KeyboardModifiers modifiers);
     // A bubble beside the handle with the value's text while the handle is
     // dragged, or moved by keys or the wheel; it hides shortly after. The
-    // text is bubbleText with %1 as the value, or what the function gives;
-    // screen readers get the same text as the slider's value.
+    // text is bubbleText with %1 as the value, or what the function gives
+    // (bubbleText's, with a warning, when the function throws); screen
+    // readers get the same text as the slider's value.
     bool valueBubble() const;
     void setValueBubble(bool show);
     QString bubbleText() const;

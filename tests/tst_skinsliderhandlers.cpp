@@ -139,9 +139,10 @@ void TestSkinSliderHandlers::fineKeyPutsBackOnlyItsOwnStep_data()
     QTest::addColumn<bool>("throws");
     QTest::addColumn<int>("handlersStep"); // 0: the handler sets none
     QTest::addColumn<int>("stepAfter");
-    QTest::addRow("the bubble's text function throws") << true << 0 << 10;
-    QTest::addRow("valueChanged sets the step") << false << 7 << 7;
-    QTest::addRow("valueChanged leaves the step") << false << 0 << 10;
+    QTest::addColumn<QString>("bubbleShown");
+    QTest::addRow("the bubble's text function throws") << true << 0 << 10 << "501 %";
+    QTest::addRow("valueChanged sets the step") << false << 7 << 7 << "501";
+    QTest::addRow("valueChanged leaves the step") << false << 0 << 10 << "501";
 }
 
 void TestSkinSliderHandlers::fineKeyPutsBackOnlyItsOwnStep()
@@ -149,27 +150,32 @@ void TestSkinSliderHandlers::fineKeyPutsBackOnlyItsOwnStep()
     QFETCH(bool, throws);
     QFETCH(int, handlersStep);
     QFETCH(int, stepAfter);
+    QFETCH(QString, bubbleShown);
     Fixture fixture;
     SkinSlider *slider = fixture.Slider;
     slider->setFineModifier(Qt::ShiftModifier);
     slider->setFocus();
-    if (throws) {
-        slider->setValueBubble(true);
-        slider->setBubbleTextFunction([](int) -> QString { throw std::runtime_error("no text"); });
-    }
+    slider->setValueBubble(true);
+    slider->setBubbleText(QStringLiteral("%1 %"));
+    slider->setBubbleTextFunction([throws](int value) {
+        if (throws)
+            throw std::runtime_error("no text");
+        return QString::number(value);
+    });
     if (handlersStep) {
         QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
                          [slider, handlersStep] { slider->setSingleStep(handlersStep); });
     }
-    bool thrown = false;
-    try {
-        QTest::keyClick(slider, Qt::Key_Right, Qt::ShiftModifier);
-    } catch (const std::runtime_error &) {
-        thrown = true;
-    }
-    QCOMPARE(thrown, throws);
+    // What the function throws stays in the slider, which says so and shows
+    // the value as bubbleText has it.
+    if (throws)
+        QTest::ignoreMessage(QtWarningMsg, "SkinSlider: the bubble's text function failed for 501: no text");
+    QTest::keyClick(slider, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(slider->value(), 501);
     QCOMPARE(slider->singleStep(), stepAfter);
+    if (throws)
+        QTest::ignoreMessage(QtWarningMsg, "SkinSlider: the bubble's text function failed for 501: no text");
+    QCOMPARE(slider->textForValue(501), bubbleShown);
     // The next key without the modifier steps by what the step is now.
     slider->setBubbleTextFunction({});
     QTest::keyClick(slider, Qt::Key_Right);

@@ -5,7 +5,8 @@
 # target found something.
 # Usage: tests/fuzz/run_fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  per target (default 60)
-#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin (default: all)
+#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin, fuzz_skinsvg
+#            (default: all)
 # Corpora grow in build/fuzz/corpus/TARGET; anything found is written to
 # build/fuzz/findings/, and each target's log to build/fuzz/logs/TARGET.log.
 set -euo pipefail
@@ -15,7 +16,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" qt6-svg-dev clang libclang-rt-14-dev
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg fuzz_skin)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg fuzz_skin fuzz_skinsvg)
 
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -34,6 +35,7 @@ for target in "${targets[@]}"; do
         fuzz_bitmap) kind=bitmap ;;
         fuzz_svg) kind=svg ;;
         fuzz_skin) kind=skin ;;
+        fuzz_skinsvg) kind=skinsvg ;;
         *) kind=description ;;
     esac
     corpus="build/fuzz/corpus/$target"
