@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <stdexcept>
+#include <string>
 
 using namespace Tessamar;
 
@@ -121,10 +122,10 @@ void TestSkinSliderHandlers::bubbleFunctionReplacesItself()
     slider->setFocus();
     // The first function gives a text from what it holds, after it has
     // replaced itself (which destroys what the slider kept of it).
-    const QString unit = QStringLiteral(" dB, a text long enough to live on the heap");
-    slider->setBubbleTextFunction([slider, unit](int value) {
+    slider->setBubbleTextFunction([slider, unit = std::string(" dB, a text of its own, long enough for the heap")](int value) {
         slider->setBubbleTextFunction([](int value) { return QStringLiteral("second %1").arg(value); });
-        return QString::number(value) + unit;
+        const QByteArray copied(unit.data(), qsizetype(unit.size()));
+        return QString::number(value) + QString::fromLatin1(copied);
     });
     QTest::keyClick(slider, Qt::Key_Right);
     auto *bubble = slider->findChild<QWidget *>();
