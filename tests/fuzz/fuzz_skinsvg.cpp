@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -22,15 +23,14 @@
 using namespace Tessamar;
 
 namespace {
-// The picture outside every folder, and the watch on it. Relative names
-// resolve against the working folder, which is the picture's own.
+// The picture outside every folder, and the watch on it.
 int WatchOutside(QString &path)
 {
     static QTemporaryDir outside;
     path = QDir(outside.path()).filePath(QStringLiteral("outside.png"));
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(QColor(0x13, 0x57, 0x9B));
-    if (!picture.save(path) || !QDir::setCurrent(outside.path()))
+    if (!picture.save(path))
         Finding("the outside picture cannot be written");
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watch < 0 || ::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) < 0)
@@ -67,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size())
             Finding("the fuzz folder cannot be written");
     }
+    // Relative names resolve against the working folder: while the input is
+    // read and drawn, that is the outside picture's own.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(QFileInfo(outside).path());
     QString error;
     const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
     if (!error.isEmpty() && !skin.isEmpty())
@@ -79,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             slider.grab();
         }
     }
+    QDir::setCurrent(working);
     if (Opened(watch))
         Finding("the picture outside the folder was opened");
     return 0;

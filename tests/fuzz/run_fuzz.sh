@@ -7,6 +7,7 @@
 #   SECONDS  per target (default 60)
 #   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin, fuzz_skinsvg
 #            (default: all)
+# FUZZ_PARALLEL=1 runs the targets side by side.
 # Corpora grow in build/fuzz/corpus/TARGET; anything found is written to
 # build/fuzz/findings/, and each target's log to build/fuzz/logs/TARGET.log.
 set -euo pipefail
@@ -28,25 +29,54 @@ export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 mkdir -p build/fuzz/findings build/fuzz/logs
-summary=()
-failed=0
-for target in "${targets[@]}"; do
-    case "$target" in
-        fuzz_bitmap) kind=bitmap ;;
-        fuzz_svg) kind=svg ;;
-        fuzz_skin) kind=skin ;;
-        fuzz_skinsvg) kind=skinsvg ;;
-        *) kind=description ;;
+kind_of() {
+    case "$1" in
+        fuzz_bitmap) echo bitmap ;;
+        fuzz_svg) echo svg ;;
+        fuzz_skin) echo skin ;;
+        fuzz_skinsvg) echo skinsvg ;;
+        *) echo description ;;
     esac
-    corpus="build/fuzz/corpus/$target"
-    log="build/fuzz/logs/$target.log"
+}
+
+# One target for the given time; its exit status is libFuzzer's.
+fuzz_one() {
+    local target=$1 kind
+    kind=$(kind_of "$target")
+    local corpus="build/fuzz/corpus/$target"
     mkdir -p "$corpus"
     cp -n tests/fuzz/seeds/"$kind"/* "$corpus"/
-    echo "== $target, $seconds s (log: $log)"
-    status=0
     "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -max_len=262144 \
         -rss_limit_mb=4096 -timeout=20 -dict="tests/fuzz/$kind.dict" \
-        -artifact_prefix="build/fuzz/findings/$target-" "$corpus" >"$log" 2>&1 || status=$?
+        -artifact_prefix="build/fuzz/findings/$target-" "$corpus" >"build/fuzz/logs/$target.log" 2>&1
+}
+
+# With FUZZ_PARALLEL=1 the targets run side by side (a processor each is
+# best), else one after another.
+pids=()
+for target in "${targets[@]}"; do
+    echo "== $target, $seconds s (log: build/fuzz/logs/$target.log)"
+    if [ "${FUZZ_PARALLEL:-0}" = 1 ]; then
+        fuzz_one "$target" &
+        pids+=($!)
+    else
+        status=0
+        fuzz_one "$target" || status=$?
+        pids+=("done:$status")
+    fi
+done
+
+summary=()
+failed=0
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    log="build/fuzz/logs/$target.log"
+    corpus="build/fuzz/corpus/$target"
+    status=0
+    case "${pids[$i]}" in
+        done:*) status=${pids[$i]#done:} ;;
+        *) wait "${pids[$i]}" || status=$? ;;
+    esac
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     peak=$(grep -o 'stat::peak_rss_mb: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     files=$(find "$corpus" -type f | wc -l)
