@@ -91,9 +91,7 @@ struct QSliderDrag {
         option.minimum = 0;
         option.maximum = 100;
         option.sliderPosition = option.sliderValue = 50;
-        Handle = Slider->style()
-                     ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Slider)
-                     .center();
+        Handle = Slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Slider).center();
         SendPress(Slider, Handle);
     }
     void Move()

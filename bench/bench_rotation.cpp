@@ -41,9 +41,9 @@ QImage TestPicture(int width, int height)
 
 void PerPixel(benchmark::State &state, int width, int height)
 {
-    state.counters["per_pixel"] = benchmark::Counter(static_cast<double>(width) * height,
-                                                    benchmark::Counter::kIsIterationInvariantRate
-                                                        | benchmark::Counter::kInvert);
+    state.counters["per_pixel"] =
+        benchmark::Counter(static_cast<double>(width) * height,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The slider's turn, through its public path: switching the orientation of a
@@ -87,8 +87,8 @@ void TransposeTouched(benchmark::State &state, int width, int height)
     QImage turned(height, width, QImage::Format_BGR888);
     turned.fill(0);
     for (auto _ : state) {
-        QuarterTurn24::TransposeInner({picture.constBits(), picture.bytesPerLine(), width, height, turned.bits(),
-                                       turned.bytesPerLine()});
+        QuarterTurn24::TransposeInner(
+            {picture.constBits(), picture.bytesPerLine(), width, height, turned.bits(), turned.bytesPerLine()});
         benchmark::DoNotOptimize(turned.constBits());
     }
     PerPixel(state, width, height);
@@ -174,8 +174,9 @@ void CopyBytes(benchmark::State &state, int width, int height)
 }
 
 const std::vector<std::pair<std::string, void (*)(benchmark::State &, int, int)>> Methods{
-    {"SlideBarTurn", SlideBarTurn}, {"PictureTurn", PictureTurn}, {"TransposeTouched", TransposeTouched}, {"QtQuarterTurn", QtQuarterTurn}, {"TiledTranspose", TiledTranspose},
-    {"PointByPoint", PointByPoint}, {"CopyBytes", CopyBytes}, {"CopyIntoTouched", CopyIntoTouched}};
+    {"SlideBarTurn", SlideBarTurn},   {"PictureTurn", PictureTurn},        {"TransposeTouched", TransposeTouched},
+    {"QtQuarterTurn", QtQuarterTurn}, {"TiledTranspose", TiledTranspose},  {"PointByPoint", PointByPoint},
+    {"CopyBytes", CopyBytes},         {"CopyIntoTouched", CopyIntoTouched}};
 
 std::string SizeName(int width, int height)
 {

@@ -192,18 +192,15 @@ public:
     void SetPosition(int value) override { Sliders.front()->SetPosition(value); }
     void PressThumb() override
     {
-        Send(Sliders.front(), QEvent::MouseButtonPress, OnThumb(QPoint(5, 5)), Qt::LeftButton,
-             Qt::LeftButton);
+        Send(Sliders.front(), QEvent::MouseButtonPress, OnThumb(QPoint(5, 5)), Qt::LeftButton, Qt::LeftButton);
     }
     void DragTo(int offset) override
     {
-        Send(Sliders.front(), QEvent::MouseMove, OnThumb(QPoint(5 + offset, 5)), Qt::NoButton,
-             Qt::LeftButton);
+        Send(Sliders.front(), QEvent::MouseMove, OnThumb(QPoint(5 + offset, 5)), Qt::NoButton, Qt::LeftButton);
     }
     void Release() override
     {
-        Send(Sliders.front(), QEvent::MouseButtonRelease, OnThumb(QPoint(5, 5)), Qt::LeftButton,
-             Qt::NoButton);
+        Send(Sliders.front(), QEvent::MouseButtonRelease, OnThumb(QPoint(5, 5)), Qt::LeftButton, Qt::NoButton);
     }
     void SwitchOrientation() override
     {
@@ -354,7 +351,6 @@ __attribute__((noinline)) void MeasureDragMove(Window &window, int offset)
     window.DragTo(offset);
     QApplication::processEvents();
 }
-
 
 void Switch(Window &window, int times)
 {

@@ -58,7 +58,8 @@ WidgetPlugin::Description SkinSliderDescription()
 
 WidgetPlugin::Description SlideBarDescription()
 {
-    return {QStringLiteral("Tessamar::TSlideBar"), QStringLiteral("Tessamar/SlideBar.h"),
+    return {QStringLiteral("Tessamar::TSlideBar"),
+            QStringLiteral("Tessamar/SlideBar.h"),
             QStringLiteral("Skinnable slider"),
             QStringLiteral("A slider whose track and thumb are pictures of your own."),
             QStringLiteral(R"(<ui language="c++">

@@ -4,8 +4,7 @@
 
 WidgetPlugin::WidgetPlugin(Description description, QObject *parent)
     : QObject(parent), m_description(std::move(description))
-{
-}
+{}
 
 QString WidgetPlugin::name() const
 {

@@ -27,8 +27,8 @@ namespace {
 struct TLayout {
     QRect Groove;
     QRect Handle;
-    int Room = 0;       // pixels the handle's start moves over
-    int Start = 0;      // where along the slider that movement starts
+    int Room = 0;  // pixels the handle's start moves over
+    int Start = 0; // where along the slider that movement starts
 };
 
 int Along(Qt::Orientation orientation, QSize size)
@@ -62,8 +62,7 @@ int BandStart(QSlider::TickPosition ticks, int thickness, int band)
         return thickness - band;
     case QSlider::TicksBelow: // also TicksRight
         return 0;
-    default:
-        return (thickness - band) / 2;
+    default: return (thickness - band) / 2;
     }
 }
 
@@ -80,7 +79,8 @@ TLayout LayOut(const QStyleOptionSlider &option, const SliderSkin &skin)
     TLayout layout;
     if (!groove.isEmpty()) {
         const int grooveThickness = std::min(Across(axis, groove), band);
-        layout.Groove = Oriented(axis, option.rect, 0, length, bandStart + (band - grooveThickness) / 2, grooveThickness);
+        layout.Groove =
+            Oriented(axis, option.rect, 0, length, bandStart + (band - grooveThickness) / 2, grooveThickness);
     }
     if (!handle.isEmpty()) {
         // The handle keeps its picture's proportions when the band is thinner.
@@ -90,8 +90,8 @@ TLayout LayOut(const QStyleOptionSlider &option, const SliderSkin &skin)
         layout.Room = std::max(0, length - handleLength);
         const int place = QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
                                                           layout.Room, option.upsideDown);
-        layout.Handle = Oriented(axis, option.rect, place, handleLength, bandStart + (band - handleThickness) / 2,
-                                 handleThickness);
+        layout.Handle =
+            Oriented(axis, option.rect, place, handleLength, bandStart + (band - handleThickness) / 2, handleThickness);
         layout.Start = Along(axis, option.rect.topLeft());
     }
     return layout;
@@ -170,8 +170,8 @@ public:
     bool Dragging = false; // the handle picture is held
     bool Paging = false;   // a press on the groove steps by pages
     PressOwner Press = PressNone;
-    int ClickOffset = 0;   // along the slider, from the handle's start
-    QRect DrawnHandle;     // where the last paint drew the handle
+    int ClickOffset = 0; // along the slider, from the handle's start
+    QRect DrawnHandle;   // where the last paint drew the handle
 
     // The feel; all of it off unless set.
     Qt::KeyboardModifiers FineModifier;
@@ -195,14 +195,14 @@ public:
     // 1/FineFactor pixels, and where the pointer was last.
     qint64 DragUnits = 0;
     int LastAlong = 0;
-    bool UserStep = false;        // a key or the wheel is moving the value
+    bool UserStep = false; // a key or the wheel is moving the value
     // A finger on the slider (with touchDragging).
     bool TouchDragging = false;
     TouchKind Touch = TouchNone;
     QPointF TouchStart;
     QPointF TouchStartGlobal;
     int TouchStartValue = 0;
-    QPointer<QWidget> Flicked; // the holder whose scroller a touch was handed to
+    QPointer<QWidget> Flicked;    // the holder whose scroller a touch was handed to
     bool TouchMovedAlong = false; // the finger has moved the handle
     bool QuietStepChange = false; // the single step changes for a moment
 };
@@ -245,7 +245,6 @@ QPixmap PixmapOf(const SliderSkin &skin, SliderSkin::Part part, SliderSkin::Stat
     return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
 }
 
-
 // Lays the slider out and paints it again when its skin took a change.
 void SkinTook(QWidget *slider, bool taken)
 {
@@ -256,12 +255,15 @@ void SkinTook(QWidget *slider, bool taken)
 }
 } // namespace
 
-#define TESSAMAR_SKIN_PIXMAP(getter, setter, part, state)                                                \
-    QPixmap SkinSlider::getter() const { return PixmapOf(d->Skin, SliderSkin::part, SliderSkin::state); } \
-    void SkinSlider::setter(const QPixmap &pixmap)                                                        \
-    {                                                                                                      \
-        d->BubbleSkinChanged = true;                                                                       \
-        SkinTook(this, d->Skin.setPicture(SliderSkin::part, SliderSkin::state, pixmap.toImage()));         \
+#define TESSAMAR_SKIN_PIXMAP(getter, setter, part, state)                                                              \
+    QPixmap SkinSlider::getter() const                                                                                 \
+    {                                                                                                                  \
+        return PixmapOf(d->Skin, SliderSkin::part, SliderSkin::state);                                                 \
+    }                                                                                                                  \
+    void SkinSlider::setter(const QPixmap &pixmap)                                                                     \
+    {                                                                                                                  \
+        d->BubbleSkinChanged = true;                                                                                   \
+        SkinTook(this, d->Skin.setPicture(SliderSkin::part, SliderSkin::state, pixmap.toImage()));                     \
     }
 
 TESSAMAR_SKIN_PIXMAP(handlePixmap, setHandlePixmap, Handle, Normal)
@@ -371,8 +373,7 @@ bool SkinSlider::event(QEvent *event)
         if (d->TouchDragging)
             return Touched(static_cast<QTouchEvent *>(event));
         break;
-    default:
-        break;
+    default: break;
     }
     return QSlider::event(event);
 }
@@ -469,9 +470,8 @@ bool SkinSlider::Touched(QTouchEvent *event)
             initStyleOption(&option);
             const TLayout layout = DragLayout(option, d->Skin, this);
             const int handleLength = Along(axis, layout.Handle.size());
-            const int tapped = QStyle::sliderValueFromPosition(minimum(), maximum(),
-                                                               along - handleLength / 2 - layout.Start, layout.Room,
-                                                               option.upsideDown);
+            const int tapped = QStyle::sliderValueFromPosition(
+                minimum(), maximum(), along - handleLength / 2 - layout.Start, layout.Room, option.upsideDown);
             d->Touch = TouchNone;
             if (tapped != value())
                 triggerAction(tapped > value() ? SliderPageStepAdd : SliderPageStepSub);
@@ -497,8 +497,7 @@ bool SkinSlider::Touched(QTouchEvent *event)
         }
         LetTouchGo();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -594,7 +593,7 @@ void SkinSlider::paintEvent(QPaintEvent *event)
     if (!layout.Groove.isEmpty())
         drawing.Draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, layout.Groove);
     if (!layout.Handle.isEmpty()) {
-        const SliderSkin::State state = !isEnabled()   ? SliderSkin::Disabled
+        const SliderSkin::State state = !isEnabled()     ? SliderSkin::Disabled
                                         : isSliderDown() ? SliderSkin::Pressed
                                         : d->Hovered     ? SliderSkin::Hovered
                                         : hasFocus()     ? SliderSkin::Focused
@@ -649,7 +648,7 @@ void SkinSlider::mousePressEvent(QMouseEvent *event)
         if (!alive || !isSliderDown())
             return;
         const int offset = before.Handle.contains(point) ? along - Along(orientation(), before.Handle.topLeft())
-                                                           : Along(orientation(), before.Handle.size()) / 2;
+                                                         : Along(orientation(), before.Handle.size()) / 2;
         d->Dragging = true;
         d->DragUnits = qint64{along - offset} * std::max(1, d->FineFactor);
         d->LastAlong = along;
@@ -772,8 +771,9 @@ int SkinSlider::DraggedValue(int along, Qt::KeyboardModifiers modifiers)
     if (d->SnapToTicks)
         value = SnappedValue(value, 0);
     if (d->DetentPixels > 0 && d->DetentValue >= minimum() && d->DetentValue <= maximum()) {
-        const int detent = layout.Start + QStyle::sliderPositionFromValue(minimum(), maximum(), d->DetentValue,
-                                                                          layout.Room, option.upsideDown);
+        const int detent =
+            layout.Start
+            + QStyle::sliderPositionFromValue(minimum(), maximum(), d->DetentValue, layout.Room, option.upsideDown);
         if (std::abs(double(d->DragUnits) / double(factor) - detent) <= d->DetentPixels)
             value = d->DetentValue;
     }
@@ -989,17 +989,50 @@ QString SkinSlider::textForValue(int value) const
     return TextOfPattern(d->BubblePattern, value);
 }
 
-Qt::KeyboardModifiers SkinSlider::fineModifier() const { return d->FineModifier; }
-void SkinSlider::setFineModifier(Qt::KeyboardModifiers modifiers) { d->FineModifier = modifiers; }
-int SkinSlider::fineFactor() const { return d->FineFactor; }
-void SkinSlider::setFineFactor(int factor) { d->FineFactor = std::clamp(factor, 1, MostFineFactor); }
-int SkinSlider::defaultValue() const { return d->DefaultValue; }
-void SkinSlider::setDefaultValue(int value) { d->DefaultValue = value; }
-bool SkinSlider::resetOnDoubleClick() const { return d->ResetOnDoubleClick; }
-void SkinSlider::setResetOnDoubleClick(bool reset) { d->ResetOnDoubleClick = reset; }
-Qt::KeyboardModifiers SkinSlider::resetModifier() const { return d->ResetModifier; }
-void SkinSlider::setResetModifier(Qt::KeyboardModifiers modifiers) { d->ResetModifier = modifiers; }
-bool SkinSlider::valueBubble() const { return d->ShowsBubble; }
+Qt::KeyboardModifiers SkinSlider::fineModifier() const
+{
+    return d->FineModifier;
+}
+void SkinSlider::setFineModifier(Qt::KeyboardModifiers modifiers)
+{
+    d->FineModifier = modifiers;
+}
+int SkinSlider::fineFactor() const
+{
+    return d->FineFactor;
+}
+void SkinSlider::setFineFactor(int factor)
+{
+    d->FineFactor = std::clamp(factor, 1, MostFineFactor);
+}
+int SkinSlider::defaultValue() const
+{
+    return d->DefaultValue;
+}
+void SkinSlider::setDefaultValue(int value)
+{
+    d->DefaultValue = value;
+}
+bool SkinSlider::resetOnDoubleClick() const
+{
+    return d->ResetOnDoubleClick;
+}
+void SkinSlider::setResetOnDoubleClick(bool reset)
+{
+    d->ResetOnDoubleClick = reset;
+}
+Qt::KeyboardModifiers SkinSlider::resetModifier() const
+{
+    return d->ResetModifier;
+}
+void SkinSlider::setResetModifier(Qt::KeyboardModifiers modifiers)
+{
+    d->ResetModifier = modifiers;
+}
+bool SkinSlider::valueBubble() const
+{
+    return d->ShowsBubble;
+}
 
 void SkinSlider::setValueBubble(bool show)
 {
@@ -1008,7 +1041,10 @@ void SkinSlider::setValueBubble(bool show)
         d->Bubble->hide();
 }
 
-QString SkinSlider::bubbleText() const { return d->BubblePattern; }
+QString SkinSlider::bubbleText() const
+{
+    return d->BubblePattern;
+}
 void SkinSlider::setBubbleText(const QString &pattern)
 {
     d->BubblePattern = pattern;
@@ -1020,13 +1056,34 @@ void SkinSlider::setBubbleTextFunction(std::function<QString(int)> text)
     d->BubbleFunction = std::move(text);
     d->BubbleTextShown = QString();
 }
-bool SkinSlider::snapToTicks() const { return d->SnapToTicks; }
-void SkinSlider::setSnapToTicks(bool snap) { d->SnapToTicks = snap; }
-int SkinSlider::detentValue() const { return d->DetentValue; }
-void SkinSlider::setDetentValue(int value) { d->DetentValue = value; }
-int SkinSlider::detentPixels() const { return d->DetentPixels; }
-void SkinSlider::setDetentPixels(int pixels) { d->DetentPixels = std::max(0, pixels); }
-bool SkinSlider::touchDragging() const { return d->TouchDragging; }
+bool SkinSlider::snapToTicks() const
+{
+    return d->SnapToTicks;
+}
+void SkinSlider::setSnapToTicks(bool snap)
+{
+    d->SnapToTicks = snap;
+}
+int SkinSlider::detentValue() const
+{
+    return d->DetentValue;
+}
+void SkinSlider::setDetentValue(int value)
+{
+    d->DetentValue = value;
+}
+int SkinSlider::detentPixels() const
+{
+    return d->DetentPixels;
+}
+void SkinSlider::setDetentPixels(int pixels)
+{
+    d->DetentPixels = std::max(0, pixels);
+}
+bool SkinSlider::touchDragging() const
+{
+    return d->TouchDragging;
+}
 
 void SkinSlider::setTouchDragging(bool touch)
 {
@@ -1034,7 +1091,13 @@ void SkinSlider::setTouchDragging(bool touch)
     setAttribute(Qt::WA_AcceptTouchEvents, touch);
 }
 
-bool SkinSlider::pixelScrolling() const { return d->PixelScrolling; }
-void SkinSlider::setPixelScrolling(bool pixels) { d->PixelScrolling = pixels; }
+bool SkinSlider::pixelScrolling() const
+{
+    return d->PixelScrolling;
+}
+void SkinSlider::setPixelScrolling(bool pixels)
+{
+    d->PixelScrolling = pixels;
+}
 
 } // namespace Tessamar

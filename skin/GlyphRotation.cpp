@@ -119,8 +119,8 @@ SourcePoint MapToSource(int x, int y, int cxD, int cyD, int cxS, int cyS, Angle 
 
 bool LiteralSource(int x, int y, int width, int height, QSize resultSize, int &column, int &row)
 {
-    const SourcePoint point = MapToSource(x, y, resultSize.width() / 2, resultSize.height() / 2, width / 2,
-                                          height / 2, RightAngle());
+    const SourcePoint point =
+        MapToSource(x, y, resultSize.width() / 2, resultSize.height() / 2, width / 2, height / 2, RightAngle());
     if (OutsidePicture(point, width, height))
         return false;
     try {
@@ -241,8 +241,8 @@ QImage TurnPixels(const QImage &picture, const Pixels &pixels)
     // as it shows the picture and the inner rows go: its rows are at hand
     // there. A picture one row high has no inner pixels to go along with.
     const int leftAlong = height > 1 ? std::clamp(firstOffLeft, 1, std::max(width - 1, 1)) : 1;
-    Pixels::Transpose({picture.constBits(), picture.bytesPerLine(), width, height, result.bits(),
-                       result.bytesPerLine(), leftAlong});
+    Pixels::Transpose(
+        {picture.constBits(), picture.bytesPerLine(), width, height, result.bits(), result.bytesPerLine(), leftAlong});
     // The pixel that fills, as bytes, copied down the column below.
     std::uint8_t fill[BytesPerPixel];
     pixels.Fill(fill, 1);
@@ -304,9 +304,10 @@ bool UsesTransparency(const QImage &picture)
 {
     if (!picture.hasAlphaChannel())
         return false;
-    const QImage words = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
-                             ? picture
-                             : picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage words =
+        picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
+            ? picture
+            : picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < words.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(words.constScanLine(y));
         if (!std::all_of(line, line + words.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))

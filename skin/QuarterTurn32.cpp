@@ -17,8 +17,8 @@ namespace {
 constexpr int BytesPerPixel = 4;
 
 using QuarterTurn24::Block;
-using QuarterTurn24::TImageView;
 using QuarterTurn24::Tile;
+using QuarterTurn24::TImageView;
 
 // The pictures' places, held apart from the view: the pixels written could
 // otherwise be taken to change it, and it would be read again for every pixel.

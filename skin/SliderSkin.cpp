@@ -40,8 +40,8 @@ struct TDrawnKey {
     qreal Ratio;
     bool operator==(const TDrawnKey &other) const
     {
-        return Part == other.Part && State == other.State && Orientation == other.Orientation
-               && Size == other.Size && Ratio == other.Ratio;
+        return Part == other.Part && State == other.State && Orientation == other.Orientation && Size == other.Size
+               && Ratio == other.Ratio;
     }
 };
 
@@ -61,8 +61,8 @@ QImage AtMost32Bits(const QImage &picture)
 {
     if (picture.depth() <= 32)
         return picture;
-    QImage narrowed = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                        : QImage::Format_RGB32);
+    QImage narrowed =
+        picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     narrowed.setDevicePixelRatio(picture.devicePixelRatio());
     return narrowed;
 }
@@ -91,8 +91,9 @@ public:
     // A copy is made to be changed: it takes the pictures, not what was made
     // from them (which another thread may be making meanwhile).
     SliderSkinData(const SliderSkinData &other)
-        : QSharedData(other), Svg{other.Svg[0], other.Svg[1], other.Svg[2]},
-          Vector{other.Vector[0], other.Vector[1], other.Vector[2]}, Caps(other.Caps)
+        : QSharedData(other), Svg{other.Svg[0], other.Svg[1], other.Svg[2]}, Vector{other.Vector[0], other.Vector[1],
+                                                                                    other.Vector[2]},
+          Caps(other.Caps)
     {
         for (int part = 0; part < PartCount; ++part) {
             for (int state = 0; state < StateCount; ++state) {
@@ -342,7 +343,8 @@ QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientatio
         const QImage source = d->Source(part, state, axis);
         if (source.isNull())
             return QPixmap();
-        image = StretchPicturePart(source, pixels, devicePixelRatio, TCaps{d->CapsOf(part, source), orientation}, shown);
+        image =
+            StretchPicturePart(source, pixels, devicePixelRatio, TCaps{d->CapsOf(part, source), orientation}, shown);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -362,8 +364,8 @@ const QString SkinFolder = QStringLiteral("the skin's folder");
 // preferred and drawn at half its size. Held at 32 bits a pixel at most.
 QImage ReadPicture(const QDir &folder, const QString &name, qint64 room, QString &error)
 {
-    for (const auto &[file, ratio] : {std::pair{name + QStringLiteral("@2x.png"), 2.0},
-                                      std::pair{name + QStringLiteral(".png"), 1.0}}) {
+    for (const auto &[file, ratio] :
+         {std::pair{name + QStringLiteral("@2x.png"), 2.0}, std::pair{name + QStringLiteral(".png"), 1.0}}) {
         if (!QFileInfo::exists(folder.filePath(file)))
             continue;
         QByteArray bytes;
@@ -377,7 +379,9 @@ QImage ReadPicture(const QDir &folder, const QString &name, qint64 room, QString
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "png");
         if (!reader.canRead() || !WithinLimit(reader.size())) {
-            error = QStringLiteral("%1 is not a PNG picture of at most %2 pixels").arg(file).arg(SliderSkin::LargestPicturePixels);
+            error = QStringLiteral("%1 is not a PNG picture of at most %2 pixels")
+                        .arg(file)
+                        .arg(SliderSkin::LargestPicturePixels);
             return QImage();
         }
         if (qint64{reader.size().width()} * reader.size().height() * 4 > room) {
@@ -403,9 +407,14 @@ SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
         State When;
         const char *Name;
     } names[] = {
-        {Handle, Normal, "handle"},         {Handle, Hovered, "handle-hover"},   {Handle, Pressed, "handle-pressed"},
-        {Handle, Disabled, "handle-disabled"}, {Handle, Focused, "handle-focus"}, {Groove, Normal, "groove"},
-        {Groove, Disabled, "groove-disabled"}, {Bubble, Normal, "bubble"},
+        {Handle, Normal, "handle"},
+        {Handle, Hovered, "handle-hover"},
+        {Handle, Pressed, "handle-pressed"},
+        {Handle, Disabled, "handle-disabled"},
+        {Handle, Focused, "handle-focus"},
+        {Groove, Normal, "groove"},
+        {Groove, Disabled, "groove-disabled"},
+        {Bubble, Normal, "bubble"},
     };
     QString error;
     const QDir folder(path);
@@ -417,10 +426,9 @@ SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
             for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
                 if (!error.isEmpty())
                     break;
-                const QString name = QLatin1String(entry.Name)
-                                     + (orientation == Qt::Vertical ? QStringLiteral("-vertical") : QString());
-                const QImage picture =
-                    ReadPicture(folder, name, MemoryBudgetBytes - skin.heldBytes(), error);
+                const QString name =
+                    QLatin1String(entry.Name) + (orientation == Qt::Vertical ? QStringLiteral("-vertical") : QString());
+                const QImage picture = ReadPicture(folder, name, MemoryBudgetBytes - skin.heldBytes(), error);
                 if (!picture.isNull() && !skin.setPicture(entry.Which, entry.When, picture, orientation))
                     error = BudgetExceeded(name + QStringLiteral(".png"));
             }

@@ -36,9 +36,10 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
     // What it carries is decoded as it is read: refused before.
     FEmbeddedPixels = contents.EmbeddedPixels;
     if (FEmbeddedPixels > maxPixels)
-        throw EInvalidGraphic(QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
-                                  .arg(FEmbeddedPixels)
-                                  .arg(maxPixels));
+        throw EInvalidGraphic(
+            QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
+                .arg(FEmbeddedPixels)
+                .arg(maxPixels));
     if (!FRenderer->load(data) || !FRenderer->isValid() || FRenderer->viewBoxF().isEmpty())
         throw EInvalidGraphic(QStringLiteral("The data is not an SVG picture with a view box"));
     FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
@@ -48,12 +49,12 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
 void TSvgPicture::CheckSize(qint64 maxPixels) const
 {
     if (FEmbeddedPixels > maxPixels)
-        throw EInvalidGraphic(QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
-                                  .arg(FEmbeddedPixels)
-                                  .arg(maxPixels));
+        throw EInvalidGraphic(
+            QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
+                .arg(FEmbeddedPixels)
+                .arg(maxPixels));
     const QSize size = NaturalSize();
-    if (size.width() > LargestSide || size.height() > LargestSide
-        || qint64{size.width()} * size.height() > maxPixels)
+    if (size.width() > LargestSide || size.height() > LargestSide || qint64{size.width()} * size.height() > maxPixels)
         throw EInvalidGraphic(QStringLiteral("The SVG picture's view box is too large (%1 x %2, at most %3 pixels)")
                                   .arg(size.width())
                                   .arg(size.height())
@@ -106,8 +107,7 @@ QImage TSvgPicture::Render(QSize pixels, int quarterTurns, const QRect &part) co
 // Without Qt SVG no renderer is ever made; the pointer only needs a
 // complete type to be destroyed.
 class QSvgRenderer
-{
-};
+{};
 
 namespace Tessamar {
 

@@ -142,8 +142,7 @@ TSvgContents InspectSvg(const QByteArray &data)
             // An entity the reader could not expand from the data itself.
             contents.External = QLatin1Char('&') + reader.name().toString() + QLatin1Char(';');
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (contents.External.isEmpty() && reader.hasError())

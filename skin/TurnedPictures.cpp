@@ -91,8 +91,8 @@ std::uint64_t PixelsHash(const QImage &image)
 
 bool SamePixels(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size() || a.format() != b.format() || a.devicePixelRatio() != b.devicePixelRatio() ||
-        a.colorTable() != b.colorTable())
+    if (a.size() != b.size() || a.format() != b.format() || a.devicePixelRatio() != b.devicePixelRatio()
+        || a.colorTable() != b.colorTable())
         return false;
     const qsizetype used = UsedBytesPerLine(a);
     for (int y = 0; y < a.height(); ++y) {

@@ -638,12 +638,12 @@ void TSlideBar::UpdateThumb()
 
     // Pixels per unit along the axis (the step across it would go unused).
     if (FOrientation == trHorizontal) {
-        const ThumbGeometry::Extended step
-            = ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
+        const ThumbGeometry::Extended step =
+            ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
         FButtonImage->SetLeft(ThumbGeometry::Offset(step, offset));
     } else {
-        const ThumbGeometry::Extended step
-            = ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
+        const ThumbGeometry::Extended step =
+            ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
         FButtonImage->SetTop(ThumbGeometry::Offset(step, offset));
     }
 
@@ -803,8 +803,8 @@ void TSlideBar::ImageMouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
 void TSlideBar::DragThumb(int x, int y)
 {
     const bool horizontal = FOrientation == trHorizontal;
-    const std::int64_t room = horizontal ? std::int64_t{Width()} - FButtonImage->Width()
-                                         : std::int64_t{Height()} - FButtonImage->Height();
+    const std::int64_t room =
+        horizontal ? std::int64_t{Width()} - FButtonImage->Width() : std::int64_t{Height()} - FButtonImage->Height();
     const std::int64_t edge = horizontal ? ThumbGeometry::DragEdge(FButtonImage->Left(), FDownX, x, room)
                                          : ThumbGeometry::DragEdge(FButtonImage->Top(), FDownY, y, room);
     if (horizontal)

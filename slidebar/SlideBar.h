@@ -56,9 +56,12 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     // Pictures for the states of the slider; each falls back to the normal one.
     Q_PROPERTY(QPixmap buttonGlyphHot READ ButtonGlyphHotPixmap WRITE setButtonGlyphHot NOTIFY glyphsChanged)
     Q_PROPERTY(QPixmap buttonGlyphDown READ ButtonGlyphDownPixmap WRITE setButtonGlyphDown NOTIFY glyphsChanged)
-    Q_PROPERTY(QPixmap buttonGlyphDisabled READ ButtonGlyphDisabledPixmap WRITE setButtonGlyphDisabled NOTIFY glyphsChanged)
-    Q_PROPERTY(QPixmap bGroundGlyphDisabled READ BGroundGlyphDisabledPixmap WRITE setBGroundGlyphDisabled NOTIFY glyphsChanged)
-    Q_PROPERTY(QPixmap buttonGlyphFocused READ ButtonGlyphFocusedPixmap WRITE setButtonGlyphFocused NOTIFY glyphsChanged)
+    Q_PROPERTY(
+        QPixmap buttonGlyphDisabled READ ButtonGlyphDisabledPixmap WRITE setButtonGlyphDisabled NOTIFY glyphsChanged)
+    Q_PROPERTY(
+        QPixmap bGroundGlyphDisabled READ BGroundGlyphDisabledPixmap WRITE setBGroundGlyphDisabled NOTIFY glyphsChanged)
+    Q_PROPERTY(
+        QPixmap buttonGlyphFocused READ ButtonGlyphFocusedPixmap WRITE setButtonGlyphFocused NOTIFY glyphsChanged)
     // A focus frame in the style's own look around the focused slider; off by default.
     Q_PROPERTY(bool focusFrame READ FocusFrame WRITE setFocusFrame)
     // A disabled slider without disabled pictures draws its pictures grey; off by default.
@@ -249,7 +252,6 @@ public:
     // and keeps its thickness.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
 
 Q_SIGNALS:
     // Emitted exactly where OnChange fires, with the same arguments, whether

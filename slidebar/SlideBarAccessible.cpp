@@ -31,8 +31,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 
 TSlideBarAccessible::TSlideBarAccessible(TSlideBar *slider)
     : QAccessibleWidget(slider, QAccessible::Slider), FSlider(slider)
-{
-}
+{}
 
 void TSlideBarAccessible::Install()
 {

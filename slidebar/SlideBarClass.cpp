@@ -196,7 +196,8 @@ TPropertyInfo MethodEvent(const QString &name, TEvent<Event> TSlideBar::*field, 
 {
     TPropertyInfo info;
     info.Name = name;
-    info.Read = [name, field, parameters, bind](QObject *object, const TStoredValue &value, const TReadContext &context) {
+    info.Read = [name, field, parameters, bind](QObject *object, const TStoredValue &value,
+                                                const TReadContext &context) {
         const QString method = context.Identifier(value);
         Slider(object)->*field = bind(context.Owner, HandlerMethod(context, method, parameters));
         object->setProperty(HandlerProperty(name), method);
@@ -212,37 +213,35 @@ TPropertyInfo MethodEvent(const QString &name, TEvent<Event> TSlideBar::*field, 
 
 TPropertyInfo ChangeEvent()
 {
-    return MethodEvent<TChangeEvent>(
-        QStringLiteral("OnChange"), &TSlideBar::OnChange, {"int", "QObject*"},
-        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TChangeEvent {
-            return [owner, method](std::int32_t position, QObject *sender) {
-                int value = position;
-                CallHandler(owner, method, value, sender);
-            };
-        });
+    return MethodEvent<TChangeEvent>(QStringLiteral("OnChange"), &TSlideBar::OnChange, {"int", "QObject*"},
+                                     [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TChangeEvent {
+                                         return [owner, method](std::int32_t position, QObject *sender) {
+                                             int value = position;
+                                             CallHandler(owner, method, value, sender);
+                                         };
+                                     });
 }
 
 TPropertyInfo DragDropEvent(const QString &name, TEvent<TDragDropEvent> TSlideBar::*field)
 {
-    return MethodEvent<TDragDropEvent>(
-        name, field, {"QObject*", "QObject*", "int", "int"},
-        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TDragDropEvent {
-            return [owner, method](QObject *sender, QObject *other, int x, int y) {
-                CallHandler(owner, method, sender, other, x, y);
-            };
-        });
+    return MethodEvent<TDragDropEvent>(name, field, {"QObject*", "QObject*", "int", "int"},
+                                       [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TDragDropEvent {
+                                           return [owner, method](QObject *sender, QObject *other, int x, int y) {
+                                               CallHandler(owner, method, sender, other, x, y);
+                                           };
+                                       });
 }
 
 TPropertyInfo DragOverEvent()
 {
-    return MethodEvent<TDragOverEvent>(
-        QStringLiteral("OnDragOver"), &TSlideBar::OnDragOver,
-        {"QObject*", "QObject*", "int", "int", "TDragState", "bool&"},
-        [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TDragOverEvent {
-            return [owner, method](QObject *sender, QObject *source, int x, int y, TDragState state, bool &accept) {
-                CallHandler(owner, method, sender, source, x, y, state, accept);
-            };
-        });
+    return MethodEvent<TDragOverEvent>(QStringLiteral("OnDragOver"), &TSlideBar::OnDragOver,
+                                       {"QObject*", "QObject*", "int", "int", "TDragState", "bool&"},
+                                       [](const QPointer<QObject> &owner, const QMetaMethod &method) -> TDragOverEvent {
+                                           return [owner, method](QObject *sender, QObject *source, int x, int y,
+                                                                  TDragState state, bool &accept) {
+                                               CallHandler(owner, method, sender, source, x, y, state, accept);
+                                           };
+                                       });
 }
 
 TPropertyInfo StartDragEvent()
@@ -300,18 +299,23 @@ TClassInfo SlideBarClass()
     TClassInfo info;
     info.Name = QStringLiteral("TSlideBar");
     info.Create = [](QWidget *owner) -> QWidget * { return new TSlideBar(owner); };
-    info.Properties.push_back(Integer(QStringLiteral("Tag"), &TSlideBar::SetTag, [](TSlideBar *s) { return s->Tag(); }, 0));
-    info.Properties.push_back(Integer(QStringLiteral("Left"), &TSlideBar::SetLeft, [](TSlideBar *s) { return s->Left(); }, std::nullopt,
-                                      &TReadContext::Coordinate));
-    info.Properties.push_back(Integer(QStringLiteral("Top"), &TSlideBar::SetTop, [](TSlideBar *s) { return s->Top(); }, std::nullopt,
-                                      &TReadContext::Coordinate));
-    info.Properties.push_back(Integer(QStringLiteral("Width"), &TSlideBar::SetWidth, [](TSlideBar *s) { return s->Width(); }, std::nullopt,
-                                      &TReadContext::Extent));
-    info.Properties.push_back(Integer(QStringLiteral("Height"), &TSlideBar::SetHeight, [](TSlideBar *s) { return s->Height(); }, std::nullopt,
-                                      &TReadContext::Extent));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Tag"), &TSlideBar::SetTag, [](TSlideBar *s) { return s->Tag(); }, 0));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Left"), &TSlideBar::SetLeft, [](TSlideBar *s) { return s->Left(); }, std::nullopt,
+        &TReadContext::Coordinate));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Top"), &TSlideBar::SetTop, [](TSlideBar *s) { return s->Top(); }, std::nullopt,
+        &TReadContext::Coordinate));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Width"), &TSlideBar::SetWidth, [](TSlideBar *s) { return s->Width(); }, std::nullopt,
+        &TReadContext::Extent));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Height"), &TSlideBar::SetHeight, [](TSlideBar *s) { return s->Height(); }, std::nullopt,
+        &TReadContext::Extent));
 
-    info.Properties.push_back(Named(QStringLiteral("Cursor"), CursorNames(), true, crDefault, &TSlideBar::Cursor,
-                                    &TSlideBar::SetCursor));
+    info.Properties.push_back(
+        Named(QStringLiteral("Cursor"), CursorNames(), true, crDefault, &TSlideBar::Cursor, &TSlideBar::SetCursor));
 
     TPropertyInfo hint;
     hint.Name = QStringLiteral("Hint");
@@ -324,13 +328,15 @@ TClassInfo SlideBarClass()
     };
     info.Properties.push_back(hint);
 
-    info.Properties.push_back(Integer(QStringLiteral("HelpContext"), &TSlideBar::SetHelpContext, [](TSlideBar *s) { return s->HelpContext(); }, 0));
+    info.Properties.push_back(Integer(
+        QStringLiteral("HelpContext"), &TSlideBar::SetHelpContext, [](TSlideBar *s) { return s->HelpContext(); }, 0));
 
-    info.Properties.push_back(Named(QStringLiteral("DragCursor"), CursorNames(), true, crDrag,
-                                    &TSlideBar::DragCursor, &TSlideBar::SetDragCursor));
-    info.Properties.push_back(Named(QStringLiteral("DragMode"), DragModeNames(), false, dmManual,
-                                    &TSlideBar::DragMode, &TSlideBar::SetDragMode));
-    info.Properties.push_back(Boolean(QStringLiteral("Enabled"), &TSlideBar::SetEnabled, [](TSlideBar *s) { return s->Enabled(); }, true));
+    info.Properties.push_back(Named(QStringLiteral("DragCursor"), CursorNames(), true, crDrag, &TSlideBar::DragCursor,
+                                    &TSlideBar::SetDragCursor));
+    info.Properties.push_back(Named(QStringLiteral("DragMode"), DragModeNames(), false, dmManual, &TSlideBar::DragMode,
+                                    &TSlideBar::SetDragMode));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("Enabled"), &TSlideBar::SetEnabled, [](TSlideBar *s) { return s->Enabled(); }, true));
 
     TPropertyInfo orientation;
     orientation.Name = QStringLiteral("Orientation");
@@ -345,27 +351,40 @@ TClassInfo SlideBarClass()
     };
     info.Properties.push_back(orientation);
 
-    info.Properties.push_back(Integer(QStringLiteral("Max"), &TSlideBar::SetMax, [](TSlideBar *s) { return s->Max(); }, 10));
-    info.Properties.push_back(Integer(QStringLiteral("Min"), &TSlideBar::SetMin, [](TSlideBar *s) { return s->Min(); }, 0));
-    info.Properties.push_back(Integer(QStringLiteral("Position"), &TSlideBar::SetPosition, [](TSlideBar *s) { return s->Position(); }, std::nullopt));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Max"), &TSlideBar::SetMax, [](TSlideBar *s) { return s->Max(); }, 10));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Min"), &TSlideBar::SetMin, [](TSlideBar *s) { return s->Min(); }, 0));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Position"), &TSlideBar::SetPosition, [](TSlideBar *s) { return s->Position(); }, std::nullopt));
     info.Properties.push_back(Picture(QStringLiteral("ButtonGlyph.Data"), &TSlideBar::GetButtonGlyph, &ThumbImage));
     info.Properties.push_back(Picture(QStringLiteral("BGroundGlyph.Data"), &TSlideBar::GetBGroundGlyph, &TrackImage));
-    info.Properties.push_back(Integer(QStringLiteral("Frequency"), &TSlideBar::SetFrequency, [](TSlideBar *s) { return s->Frequency(); }, std::nullopt));
-    info.Properties.push_back(Boolean(QStringLiteral("ParentCtl3D"), &TSlideBar::SetParentCtl3D, [](TSlideBar *s) { return s->ParentCtl3D(); }, true));
-    info.Properties.push_back(Boolean(QStringLiteral("ParentShowHint"), &TSlideBar::SetParentShowHint, [](TSlideBar *s) { return s->ParentShowHint(); }, true));
-    info.Properties.push_back(Integer(QStringLiteral("PageSize"), &TSlideBar::SetPageSize, [](TSlideBar *s) { return s->PageSize(); }, 2));
-    info.Properties.push_back(Boolean(QStringLiteral("ShowHint"), &TSlideBar::SetShowHint, [](TSlideBar *s) { return s->ShowHint(); }, std::nullopt,
-                                      [](TSlideBar *s) { return !s->ParentShowHint(); }));
+    info.Properties.push_back(Integer(
+        QStringLiteral("Frequency"), &TSlideBar::SetFrequency, [](TSlideBar *s) { return s->Frequency(); },
+        std::nullopt));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("ParentCtl3D"), &TSlideBar::SetParentCtl3D, [](TSlideBar *s) { return s->ParentCtl3D(); },
+        true));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("ParentShowHint"), &TSlideBar::SetParentShowHint,
+        [](TSlideBar *s) { return s->ParentShowHint(); }, true));
+    info.Properties.push_back(Integer(
+        QStringLiteral("PageSize"), &TSlideBar::SetPageSize, [](TSlideBar *s) { return s->PageSize(); }, 2));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("ShowHint"), &TSlideBar::SetShowHint, [](TSlideBar *s) { return s->ShowHint(); }, std::nullopt,
+        [](TSlideBar *s) { return !s->ParentShowHint(); }));
     // -1, the default, is left out only for a slider in no Tab order (one
     // without a parent); in a Tab order, -1 is a place like any other, and a
     // slider read back without it would take the next place instead.
-    info.Properties.push_back(Integer(QStringLiteral("TabOrder"), &TSlideBar::SetTabOrder, [](TSlideBar *s) { return s->TabOrder(); },
-                                      std::nullopt, &TReadContext::Int32,
-                                      [](TSlideBar *s) { return s->parentWidget() || s->TabOrder() != -1; }));
+    info.Properties.push_back(Integer(
+        QStringLiteral("TabOrder"), &TSlideBar::SetTabOrder, [](TSlideBar *s) { return s->TabOrder(); }, std::nullopt,
+        &TReadContext::Int32, [](TSlideBar *s) { return s->parentWidget() || s->TabOrder() != -1; }));
     // Declared False, but a new slider has True: written either way, so
     // that both read back.
-    info.Properties.push_back(Boolean(QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, std::nullopt));
-    info.Properties.push_back(Boolean(QStringLiteral("Visible"), &TSlideBar::SetVisible, [](TSlideBar *s) { return s->Visible(); }, true));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("TabStop"), &TSlideBar::SetTabStop, [](TSlideBar *s) { return s->TabStop(); }, std::nullopt));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("Visible"), &TSlideBar::SetVisible, [](TSlideBar *s) { return s->Visible(); }, true));
     info.Properties.push_back(ChangeEvent());
     info.Properties.push_back(DragDropEvent(QStringLiteral("OnDragDrop"), &TSlideBar::OnDragDrop));
     info.Properties.push_back(DragOverEvent());
@@ -380,12 +399,13 @@ TClassInfo SlideBarClass()
         StatePicture(QStringLiteral("BGroundGlyphDisabled.Data"), &TSlideBar::GetBGroundGlyphDisabled));
     info.Properties.push_back(
         StatePicture(QStringLiteral("ButtonGlyphFocused.Data"), &TSlideBar::GetButtonGlyphFocused));
-    info.Properties.push_back(Boolean(QStringLiteral("FocusFrame"), &TSlideBar::SetFocusFrame,
-                                      [](TSlideBar *s) { return s->FocusFrame(); }, false));
-    info.Properties.push_back(Boolean(QStringLiteral("GreyedWhenDisabled"), &TSlideBar::SetGreyedWhenDisabled,
-                                      [](TSlideBar *s) { return s->GreyedWhenDisabled(); }, false));
-    info.Properties.push_back(Integer(QStringLiteral("BGroundCaps"), &TSlideBar::SetBGroundCaps,
-                                      [](TSlideBar *s) { return s->BGroundCaps(); }, 0));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("FocusFrame"), &TSlideBar::SetFocusFrame, [](TSlideBar *s) { return s->FocusFrame(); }, false));
+    info.Properties.push_back(Boolean(
+        QStringLiteral("GreyedWhenDisabled"), &TSlideBar::SetGreyedWhenDisabled,
+        [](TSlideBar *s) { return s->GreyedWhenDisabled(); }, false));
+    info.Properties.push_back(Integer(
+        QStringLiteral("BGroundCaps"), &TSlideBar::SetBGroundCaps, [](TSlideBar *s) { return s->BGroundCaps(); }, 0));
     // The face colour with its alpha, as #AARRGGBB; stored when not white.
     TPropertyInfo face;
     face.Name = QStringLiteral("FaceColor");
@@ -415,9 +435,7 @@ void RegisterSlideBarClass()
 {
     // Every window that reads a description asks for this; once is enough.
     static std::once_flag registered;
-    std::call_once(registered, [] {
-        RegisterClass(SlideBarClass());
-    });
+    std::call_once(registered, [] { RegisterClass(SlideBarClass()); });
 }
 
 } // namespace Tessamar

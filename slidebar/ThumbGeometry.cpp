@@ -50,7 +50,7 @@ std::int32_t PageStep(std::int32_t position, std::int32_t pageSize, bool forward
 {
     const std::int64_t next = forward ? std::int64_t{position} + pageSize : std::int64_t{position} - pageSize;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t DragEdge(std::int64_t edge, std::int64_t grab, std::int64_t pointer, std::int64_t room)

@@ -16,8 +16,9 @@ struct BmpBuilder {
     std::uint16_t BitCount = 24;
     std::uint32_t Compression = 0;
     std::uint32_t ColorsUsed = 0;
-    std::vector<std::uint32_t> Masks;   // written after a 40-byte header, or inside a longer one
-    std::vector<std::uint32_t> Palette; // 0x00RRGGBB, written as blue, green, red (and a fourth byte unless the core header)
+    std::vector<std::uint32_t> Masks; // written after a 40-byte header, or inside a longer one
+    std::vector<std::uint32_t>
+        Palette; // 0x00RRGGBB, written as blue, green, red (and a fourth byte unless the core header)
     QByteArray Pixels;
     // Overrides the offset of the pixels when not negative.
     std::int64_t PixelOffset = -1;
@@ -68,8 +69,8 @@ struct BmpBuilder {
                 header.append('\0');
         }
         QByteArray file("BM");
-        const std::uint32_t offset = PixelOffset >= 0 ? static_cast<std::uint32_t>(PixelOffset)
-                                                      : static_cast<std::uint32_t>(14 + header.size());
+        const std::uint32_t offset =
+            PixelOffset >= 0 ? static_cast<std::uint32_t>(PixelOffset) : static_cast<std::uint32_t>(14 + header.size());
         U32(file, static_cast<std::uint32_t>(14 + header.size() + Pixels.size()));
         U32(file, 0);
         U32(file, offset);

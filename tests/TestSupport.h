@@ -82,7 +82,10 @@ public:
     {
         QStringList lines;
         for (const SentMessage &m : Messages)
-            lines << QStringLiteral("%1 %2 %3").arg(MessageName(m.Msg)).arg(static_cast<qlonglong>(m.WParam)).arg(m.LParam);
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(MessageName(m.Msg))
+                         .arg(static_cast<qlonglong>(m.WParam))
+                         .arg(m.LParam);
         return lines;
     }
     // The same, without position queries.

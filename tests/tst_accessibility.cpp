@@ -25,8 +25,7 @@ std::vector<std::pair<QObject *, int>> ValueChanges;
 void RecordUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::ValueChanged)
-        ValueChanges.emplace_back(event->object(),
-                                  static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt());
+        ValueChanges.emplace_back(event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt());
 }
 } // namespace
 

@@ -234,32 +234,42 @@ void TestBitmapFile::runLengthStreamsFillWhatTheyLeaveOut_data()
     rle.Pixels = QByteArray::fromHex("0301") + QByteArray::fromHex("0000") + QByteArray::fromHex("0003020102")
                  + QByteArray::fromHex("00") + QByteArray::fromHex("0001");
     QTest::addRow("8 bits: run, end of line, literal, end of picture")
-        << rle.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Green, Red, Green, Blue}, {Red, Red, Red, Blue}};
+        << rle.Build()
+        << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Green, Red, Green, Blue}, {Red, Red, Red, Blue}};
     rle.Pixels = QByteArray::fromHex("0201");
     QTest::addRow("8 bits: the data stops after one run")
-        << rle.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Red, Red, Blue, Blue}};
+        << rle.Build()
+        << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Red, Red, Blue, Blue}};
     rle.Pixels = QByteArray::fromHex("00040102");
     QTest::addRow("8 bits: a literal run cut short")
-        << rle.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Red, Green, Blue, Blue}};
+        << rle.Build()
+        << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Red, Green, Blue, Blue}};
     rle.Pixels = QByteArray::fromHex("0002010102020001");
-    QTest::addRow("8 bits: a skip")
-        << rle.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Green, Green, Blue}, {Blue, Blue, Blue, Blue}};
+    QTest::addRow("8 bits: a skip") << rle.Build()
+                                    << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue},
+                                                                      {Blue, Green, Green, Blue},
+                                                                      {Blue, Blue, Blue, Blue}};
     rle.Pixels = QByteArray::fromHex("0901") + QByteArray::fromHex("0002") + QByteArray::fromHex("FF");
     QTest::addRow("8 bits: a run past the edge, a skip cut short")
-        << rle.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Red, Red, Red, Red}};
+        << rle.Build()
+        << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Red, Red, Red, Red}};
 
     BmpBuilder rle4 = rle;
     rle4.BitCount = 4;
     rle4.Compression = 2;
     rle4.Pixels = QByteArray::fromHex("0312") + QByteArray::fromHex("0000") + QByteArray::fromHex("000321000001");
     QTest::addRow("4 bits: run, end of line, literal, end of picture")
-        << rle4.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Green, Red, Blue, Blue}, {Red, Green, Red, Blue}};
+        << rle4.Build()
+        << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Green, Red, Blue, Blue}, {Red, Green, Red, Blue}};
     rle4.Pixels = QByteArray::fromHex("0004");
     QTest::addRow("4 bits: a literal run with no data")
-        << rle4.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}};
+        << rle4.Build()
+        << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}};
     rle4.Pixels = QByteArray::fromHex("0477");
     QTest::addRow("4 bits: an index beyond the colour table is black")
-        << rle4.Build() << std::vector<std::vector<QRgb>>{{Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Black, Black, Black, Black}};
+        << rle4.Build()
+        << std::vector<std::vector<QRgb>>{
+               {Blue, Blue, Blue, Blue}, {Blue, Blue, Blue, Blue}, {Black, Black, Black, Black}};
 }
 
 void TestBitmapFile::runLengthStreamsFillWhatTheyLeaveOut()

@@ -31,8 +31,7 @@ std::vector<TSlideBar *> Sliders(TForm1 &form)
 
 std::vector<TLabel *> Labels(TForm1 &form)
 {
-    return {form.Label1, form.Label2, form.Label3, form.Label4,
-            form.Label5, form.Label6, form.Label7, form.Label8};
+    return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7, form.Label8};
 }
 
 QByteArray Skin(int slider, const char *part)
@@ -107,8 +106,9 @@ void TestDemoWindow::nothingIsCreatedWhileReading()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const MessageLog &log : logs) {
-        QCOMPARE(log.Lines().mid(0, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
-                                                     "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
+        QCOMPARE(log.Lines().mid(0, 5),
+                 (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50",
+                              "TBM_SETTICFREQ 1 1"}));
     }
 }
 
@@ -146,7 +146,8 @@ void TestDemoWindow::skinPictures_data()
     QTest::addColumn<QSize>("track");
     QTest::addColumn<QColor>("buttonCorner");
     QTest::addColumn<QColor>("trackCorner");
-    QTest::addRow("SlideBar1") << 1 << QSize(23, 13) << QSize(122, 11) << QColor(188, 195, 201) << QColor(227, 226, 232);
+    QTest::addRow("SlideBar1") << 1 << QSize(23, 13) << QSize(122, 11) << QColor(188, 195, 201)
+                               << QColor(227, 226, 232);
     QTest::addRow("SlideBar2") << 2 << QSize(7, 17) << QSize(122, 11) << QColor(137, 146, 158) << QColor(227, 226, 232);
     QTest::addRow("SlideBar3") << 3 << QSize(9, 9) << QSize(120, 12) << QColor(189, 189, 189) << QColor(185, 185, 185);
     QTest::addRow("SlideBar4") << 4 << QSize(6, 14) << QSize(120, 14) << QColor(74, 88, 161) << QColor(72, 84, 158);

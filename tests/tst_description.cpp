@@ -91,14 +91,9 @@ struct WindowState {
     int Children;
 
     explicit WindowState(const QWidget &window)
-        : Name(window.objectName())
-        , Title(window.windowTitle())
-        , Geometry(window.geometry())
-        , Palette(window.palette())
-        , Font(window.font())
-        , Children(static_cast<int>(window.children().size()))
-    {
-    }
+        : Name(window.objectName()), Title(window.windowTitle()), Geometry(window.geometry()),
+          Palette(window.palette()), Font(window.font()), Children(static_cast<int>(window.children().size()))
+    {}
     bool operator==(const WindowState &other) const
     {
         return Name == other.Name && Title == other.Title && Geometry == other.Geometry && Palette == other.Palette
@@ -190,14 +185,13 @@ void TestDescription::badDescriptions_data()
                                   << "Line 15: property FaceColor: 'mauvish' is not a colour";
     QTest::addRow("unknown handler") << QByteArray(good).replace("= Changed", "= Moved")
                                      << "Line 20: property OnChange: TTestForm has no method Moved";
-    QTest::addRow("string for an integer") << QByteArray(good).replace("Max = 100", "Max = '100'")
-                                           << "Line 11: property Max: an integer is expected";
+    QTest::addRow("string for an integer")
+        << QByteArray(good).replace("Max = 100", "Max = '100'") << "Line 11: property Max: an integer is expected";
     QTest::addRow("integer beyond 32 bits") << QByteArray(good).replace("Max = 100", "Max = 4294967296")
                                             << "Line 11: property Max: 4294967296 is out of range";
     QTest::addRow("unknown orientation") << QByteArray(good).replace("trHorizontal", "trDiagonal")
                                          << "Line 10: property Orientation: unknown value trDiagonal";
-    QTest::addRow("malformed line") << QByteArray(good).replace("Top = 8", "Top 8")
-                                    << "Line 5: malformed line";
+    QTest::addRow("malformed line") << QByteArray(good).replace("Top = 8", "Top 8") << "Line 5: malformed line";
     QTest::addRow("unterminated string") << QByteArray(good).replace("'SlideBar1'", "'SlideBar1")
                                          << "Line 9: property Hint: malformed string 'SlideBar1";
     QTest::addRow("missing end") << QByteArray(good).left(good.lastIndexOf("end"))
@@ -207,31 +201,37 @@ void TestDescription::badDescriptions_data()
     const QByteArray bitmap = BitmapOf(DistinctPicture(23, 13)).SaveToData();
     QTest::addRow("truncated bitmap") << SliderDescription({}, "{" + bitmap.left(bitmap.size() - 10).toHex() + "}")
                                       << "Line 13: property ButtonGlyph.Data: Bitmap image is not valid";
-    QTest::addRow("odd hexadecimal data") << SliderDescription({}, "{123}")
-                                          << "Line 13: property ButtonGlyph.Data: malformed data";
-    QTest::addRow("another window's description") << QByteArray(good).replace("TTestForm", "TForm1")
-                                                   << "Line 1: the description is of TForm1, not of TTestForm";
-    QTest::addRow("two objects of one name") << QByteArray(good).replace("  end\nend\n", "  end\n  object SlideBar1: TLabel\n  end\nend\n")
-                                             << "Line 22: a second object named SlideBar1";
+    QTest::addRow("odd hexadecimal data")
+        << SliderDescription({}, "{123}") << "Line 13: property ButtonGlyph.Data: malformed data";
+    QTest::addRow("another window's description")
+        << QByteArray(good).replace("TTestForm", "TForm1") << "Line 1: the description is of TForm1, not of TTestForm";
+    QTest::addRow("two objects of one name")
+        << QByteArray(good).replace("  end\nend\n", "  end\n  object SlideBar1: TLabel\n  end\nend\n")
+        << "Line 22: a second object named SlideBar1";
     QTest::addRow("empty") << QByteArray() << "Line 1: no object in the description";
-    QTest::addRow("left beyond what Qt places") << QByteArray(good).replace("Left = 32", "Left = 2147483647")
-                                                << "Line 4: property Left: 2147483647 is out of range (-16777215 to 16777215)";
+    QTest::addRow("left beyond what Qt places")
+        << QByteArray(good).replace("Left = 32", "Left = 2147483647")
+        << "Line 4: property Left: 2147483647 is out of range (-16777215 to 16777215)";
     QTest::addRow("negative width") << QByteArray(good).replace("Width = 80", "Width = -1")
                                     << "Line 6: property Width: -1 is out of range (0 to 16777215)";
     QTest::addRow("cursor beyond 32 bits") << QByteArray(good).replace("crHandPoint", "4294967275")
                                            << "Line 8: property Cursor: 4294967275 is out of range";
-    QTest::addRow("thumb too long to round") << SliderDescription({}, Hex(DistinctPicture(300, 1))).replace("Height = 12", "Height = 16777215")
-                                             << "Line 14: property BGroundGlyph.Data: Invalid floating point operation";
+    QTest::addRow("thumb too long to round")
+        << SliderDescription({}, Hex(DistinctPicture(300, 1))).replace("Height = 12", "Height = 16777215")
+        << "Line 14: property BGroundGlyph.Data: Invalid floating point operation";
     QTest::addRow("picture far larger than its data")
         << SliderDescription({}, "{" + AmplifyingBitmap(5790).toHex() + "}")
-        << QStringLiteral("Line 13: property ButtonGlyph.Data: Bitmap image is too large: 5790 x 5790 pixels from %1 bytes of data")
+        << QStringLiteral("Line 13: property ButtonGlyph.Data: Bitmap image is too large: 5790 x 5790 pixels from %1 "
+                          "bytes of data")
                .arg(AmplifyingBitmap(5790).size());
     // The window's own properties go wrong after some were assigned, or are
     // right and the children go wrong: either way the window stays as it was.
-    QTest::addRow("window property after others") << QByteArray(good).replace("  Caption = 'Test'\n", "  Caption = 'Test'\n  ClientWidth = 300\n  Color = clRed\n  Font.Height = 0\n")
+    QTest::addRow("window property after others") << QByteArray(good).replace(
+        "  Caption = 'Test'\n", "  Caption = 'Test'\n  ClientWidth = 300\n  Color = clRed\n  Font.Height = 0\n")
                                                   << "Line 5: property Font.Height: 0 is no font height";
-    QTest::addRow("colour beyond 32 bits") << QByteArray(good).replace("  Caption = 'Test'\n", "  Caption = 'Test'\n  Color = 4294967296\n")
-                                           << "Line 3: property Color: 4294967296 is out of range (-2147483648 to 4294967295)";
+    QTest::addRow("colour beyond 32 bits")
+        << QByteArray(good).replace("  Caption = 'Test'\n", "  Caption = 'Test'\n  Color = 4294967296\n")
+        << "Line 3: property Color: 4294967296 is out of range (-2147483648 to 4294967295)";
 }
 
 void TestDescription::badDescriptions()
@@ -443,9 +443,15 @@ void TestDescription::unwritableWindowsAreRefused_data()
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("secondName");
     QTest::addColumn<QString>("message");
-    QTest::addRow("a name with a space") << "Slide Bar" << "Other" << "TSlideBar cannot be stored: 'Slide Bar' is not a name";
-    QTest::addRow("two children of one name") << "Same" << "Same" << "Two objects of the window are named Same";
-    QTest::addRow("a child without a name") << "First" << "" << "A TLabel of the window has no name";
+    QTest::addRow("a name with a space") << "Slide Bar"
+                                         << "Other"
+                                         << "TSlideBar cannot be stored: 'Slide Bar' is not a name";
+    QTest::addRow("two children of one name") << "Same"
+                                              << "Same"
+                                              << "Two objects of the window are named Same";
+    QTest::addRow("a child without a name") << "First"
+                                            << ""
+                                            << "A TLabel of the window has no name";
 }
 
 void TestDescription::unwritableWindowsAreRefused()
@@ -507,7 +513,9 @@ void TestDescription::deepNestingIsRefused()
     try {
         ParseDescription(text);
     } catch (const EReadError &error) {
-        QCOMPARE(error.Message(), QStringLiteral("Line %1: objects nested deeper than %2").arg(MaxDescriptionDepth + 1).arg(MaxDescriptionDepth));
+        QCOMPARE(error.Message(), QStringLiteral("Line %1: objects nested deeper than %2")
+                                      .arg(MaxDescriptionDepth + 1)
+                                      .arg(MaxDescriptionDepth));
     }
     // A deep tree built in memory goes as well.
     TStoredObject root;
@@ -540,18 +548,18 @@ void TestDescription::secondWriteEqualsFirst_data()
     // A label that sizes itself but was stored with another size and no
     // caption, in a window whose font comes back written.
     QTest::addRow("label stored larger than its text") << QByteArray("object Form: TTestForm\n"
-                                                                    "  object Label9: TLabel\n"
-                                                                    "    Width = 81\n"
-                                                                    "    Height = 13\n"
-                                                                    "  end\n"
-                                                                    "end\n");
+                                                                     "  object Label9: TLabel\n"
+                                                                     "    Width = 81\n"
+                                                                     "    Height = 13\n"
+                                                                     "  end\n"
+                                                                     "end\n");
     // Only part of a font stored: the rest stays the window's.
     QTest::addRow("label with a bold font only") << QByteArray("object Form: TTestForm\n"
-                                                              "  Color = clMaroon\n"
-                                                              "  object Label1: TLabel\n"
-                                                              "    Font.Style = [fsBold]\n"
-                                                              "  end\n"
-                                                              "end\n");
+                                                               "  Color = clMaroon\n"
+                                                               "  object Label1: TLabel\n"
+                                                               "    Font.Style = [fsBold]\n"
+                                                               "  end\n"
+                                                               "end\n");
     // A Tab order of -1, the declared default, among sliders in their places.
     QTest::addRow("slider stored at Tab order -1") << QByteArray("object Form: TTestForm\n"
                                                                  "  object SlideBar1: TSlideBar\n"
@@ -589,8 +597,7 @@ void TestDescription::handlerDuringReadStopsIt_data()
     QTest::addRow("handler deletes the window")
         << Hostility::DeleteWindow << "Line 9: property Max: the window was destroyed while it was read";
     QTest::addRow("handler throws an integer")
-        << Hostility::ThrowInteger
-        << "Line 9: property Max: an event handler raised an error that is not an exception";
+        << Hostility::ThrowInteger << "Line 9: property Max: an event handler raised an error that is not an exception";
 }
 
 void TestDescription::handlerDuringReadStopsIt()
@@ -617,14 +624,9 @@ void TestDescription::handlerDuringReadStopsIt()
     const WindowState before(*form);
     form->Action = [hostility](THostileForm *window, QObject *sender) {
         switch (hostility) {
-        case Hostility::DeleteSlider:
-            delete sender;
-            break;
-        case Hostility::DeleteWindow:
-            delete window;
-            break;
-        case Hostility::ThrowInteger:
-            throw 42;
+        case Hostility::DeleteSlider: delete sender; break;
+        case Hostility::DeleteWindow: delete window; break;
+        case Hostility::ThrowInteger: throw 42;
         }
     };
     try {

@@ -240,7 +240,7 @@ void TestDrag::escapeCancels()
     const QString here = At(window.Other, window.CentreOf(window.Other), &window.Form);
     const QString own = At(window.Source, window.CentreOf(window.Other), &window.Form);
     QCOMPARE(window.Log, (QStringList{QStringLiteral("leave Other from Source at %1").arg(here),
-                                     QStringLiteral("end Source on nothing at %1").arg(own)}));
+                                      QStringLiteral("end Source on nothing at %1").arg(own)}));
     // The release after Escape is an ordinary one: nothing drops.
     window.Release(window.CentreOf(window.Other));
     QCOMPARE(window.Log.size(), 2);
@@ -257,8 +257,9 @@ void TestDrag::refusingTargetGetsNoDrop()
     window.MoveTo(over);
     window.Log.clear();
     window.Release(over);
-    QCOMPARE(window.Log, (QStringList{QStringLiteral("leave Other from Source at %1").arg(At(window.Other, over, &window.Form)),
-                                     QStringLiteral("end Source on nothing at %1").arg(At(window.Source, over, &window.Form))}));
+    QCOMPARE(window.Log,
+             (QStringList{QStringLiteral("leave Other from Source at %1").arg(At(window.Other, over, &window.Form)),
+                          QStringLiteral("end Source on nothing at %1").arg(At(window.Source, over, &window.Form))}));
 }
 
 void TestDrag::lostMouseEndsIt()
@@ -274,8 +275,9 @@ void TestDrag::lostMouseEndsIt()
     menu.addAction(QStringLiteral("Popup"));
     menu.popup(window.Form.mapToGlobal(over));
     QVERIFY(!window.Source->Dragging());
-    QCOMPARE(window.Log, (QStringList{QStringLiteral("leave Other from Source at %1").arg(At(window.Other, over, &window.Form)),
-                                     QStringLiteral("end Source on nothing at %1").arg(At(window.Source, over, &window.Form))}));
+    QCOMPARE(window.Log,
+             (QStringList{QStringLiteral("leave Other from Source at %1").arg(At(window.Other, over, &window.Form)),
+                          QStringLiteral("end Source on nothing at %1").arg(At(window.Source, over, &window.Form))}));
     menu.close();
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -312,8 +314,9 @@ void TestDrag::qtWidgetIsNoTarget()
     window.MoveTo(button);
     QCOMPARE(OverrideShape(), CursorShapeOf(crNoDrop));
     window.Release(button);
-    QCOMPARE(window.Log, (QStringList{QStringLiteral("leave Form from Source at %1").arg(At(&window.Form, button, &window.Form)),
-                                     QStringLiteral("end Source on nothing at %1").arg(At(window.Source, button, &window.Form))}));
+    QCOMPARE(window.Log,
+             (QStringList{QStringLiteral("leave Form from Source at %1").arg(At(&window.Form, button, &window.Form)),
+                          QStringLiteral("end Source on nothing at %1").arg(At(window.Source, button, &window.Form))}));
 }
 
 void TestDrag::handlerDestroysControl_data()
@@ -345,7 +348,8 @@ void TestDrag::handlerDestroysControl()
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!QWidget::mouseGrabber());
     if (!destroySource)
-        QCOMPARE(window.Log.last(), QStringLiteral("end Source on nothing at %1").arg(At(source, over + QPoint(1, 0), &window.Form)));
+        QCOMPARE(window.Log.last(),
+                 QStringLiteral("end Source on nothing at %1").arg(At(source, over + QPoint(1, 0), &window.Form)));
     // The next drag works: from whichever slider is left, onto the label.
     TSlideBar *left = destroySource ? other.data() : source.data();
     left->OnMouseDown = [left](QObject *, TMouseButton, TShiftState, int, int) { left->BeginDrag(false); };
@@ -446,9 +450,8 @@ void TestDrag::immediateDragAndEndFromCode()
     window.MoveTo(QPoint(250, 180));
     window.Other->EndDrag(true);
     QVERIFY(!window.Other->Dragging());
-    QCOMPARE(window.Log.mid(window.Log.size() - 2),
-             (QStringList{QStringLiteral("drop on Form from Other at 250,180"),
-                          QStringLiteral("end Other on Form at 250,180")}));
+    QCOMPARE(window.Log.mid(window.Log.size() - 2), (QStringList{QStringLiteral("drop on Form from Other at 250,180"),
+                                                                 QStringLiteral("end Other on Form at 250,180")}));
     window.Log.clear();
     window.Other->BeginDrag(true);
     window.Other->EndDrag(false);
@@ -521,9 +524,9 @@ void TestDrag::descriptionHoldsTheProtocol()
     QVERIFY(accept);
     slider->OnDragDrop(slider, slider, 3, 4);
     slider->OnEndDrag(slider, slider, 5, 6);
-    QCOMPARE(form.Calls, (QStringList{QStringLiteral("start SlideBar1 1"), QStringLiteral("over SlideBar1 2"),
-                                      QStringLiteral("drop SlideBar1 SlideBar1 3 4"),
-                                      QStringLiteral("end SlideBar1 SlideBar1")}));
+    QCOMPARE(form.Calls,
+             (QStringList{QStringLiteral("start SlideBar1 1"), QStringLiteral("over SlideBar1 2"),
+                          QStringLiteral("drop SlideBar1 SlideBar1 3 4"), QStringLiteral("end SlideBar1 SlideBar1")}));
     // Written back as read, in the published order; a second write is the same.
     const QByteArray written = WriteComponent(&form);
     const QByteArray stored = DragDescription.mid(DragDescription.indexOf("  object SlideBar1"));
@@ -548,7 +551,8 @@ void TestDrag::missingHandlerMethodIsAnError()
         ReadComponent(&form, text, QDir());
         QFAIL("a method with other parameters was bound");
     } catch (const EReadError &error) {
-        QVERIFY2(error.Message().contains(QStringLiteral("TDragForm has no method Dropped")), qPrintable(error.Message()));
+        QVERIFY2(error.Message().contains(QStringLiteral("TDragForm has no method Dropped")),
+                 qPrintable(error.Message()));
     }
 }
 

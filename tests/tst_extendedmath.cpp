@@ -220,11 +220,11 @@ void TestExtendedMath::portableRoundsTiesToEven()
     // From 2^63 on, the last place of the significand is worth 1.
     const TExtended big = TExtended(std::int64_t{1} << 62) * TExtended(2);
     const TExtended half = Portable(0.5);
-    QVERIFY((big + half).SameBits(big));                                          // to the even side
-    QVERIFY(((big + TExtended(1)) + half).SameBits(big + TExtended(2)));          // from the odd side
+    QVERIFY((big + half).SameBits(big));                                                // to the even side
+    QVERIFY(((big + TExtended(1)) + half).SameBits(big + TExtended(2)));                // from the odd side
     QVERIFY((big + Portable(0.5 + std::ldexp(1.0, -20))).SameBits(big + TExtended(1))); // past the tie
-    QVERIFY((big * Portable(1.0 + std::ldexp(1.0, -64))).SameBits(big));          // tie in a product
-    QVERIFY((TExtended(1) / TExtended(3)).Significand() == 0xAAAAAAAAAAAAAAABu);  // 0.0101... rounded up
+    QVERIFY((big * Portable(1.0 + std::ldexp(1.0, -64))).SameBits(big));                // tie in a product
+    QVERIFY((TExtended(1) / TExtended(3)).Significand() == 0xAAAAAAAAAAAAAAABu);        // 0.0101... rounded up
     // Overflow gives an infinity, and the x87 unit's NaN for an invalid operation.
     const TExtended largest = TExtended::FromParts(false, TExtended::MaxExponent - 1, ~std::uint64_t{0});
     QVERIFY((largest * TExtended(2)).IsInfinite());
@@ -295,8 +295,7 @@ struct TOutcome {
     TExtended Value;
     bool operator==(const TOutcome &other) const
     {
-        return Exception == other.Exception
-               && (Value.SameBits(other.Value) || (Value.IsNaN() && other.Value.IsNaN()));
+        return Exception == other.Exception && (Value.SameBits(other.Value) || (Value.IsNaN() && other.Value.IsNaN()));
     }
     QString Text() const
     {
@@ -335,8 +334,8 @@ constexpr long OperationsOfEachKind = 500'000;
 void TestExtendedMath::portableMatchesX87_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"add", "subtract", "multiply", "divide", "square root", "round", "48-bit store",
-                             "compare", "Divide", "from integer"})
+    for (const char *kind : {"add", "subtract", "multiply", "divide", "square root", "round", "48-bit store", "compare",
+                             "Divide", "from integer"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -377,9 +376,11 @@ void TestExtendedMath::portableMatchesX87()
         } else if (kind == QLatin1String("round")) {
             // Values around the 32-bit range, and ties: halves of integers.
             const std::uint64_t bits = operands.Bits();
-            const TExtended value
-                = (bits & 1) ? TExtended::FromParts(a.Negative(), static_cast<std::uint16_t>(TExtended::Bias - 2 + bits % 35), a.Significand() | TExtended::IntegerBit)
-                             : TExtended(static_cast<std::int64_t>((bits >> 1) % 200001) - 100000) / TExtended(2);
+            const TExtended value =
+                (bits & 1)
+                    ? TExtended::FromParts(a.Negative(), static_cast<std::uint16_t>(TExtended::Bias - 2 + bits % 35),
+                                           a.Significand() | TExtended::IntegerBit)
+                    : TExtended(static_cast<std::int64_t>((bits >> 1) % 200001) - 100000) / TExtended(2);
             same(Outcome([&] { return TExtended(Round(value)); }),
                  Outcome([&] { return static_cast<long double>(Round(Native(value))); }));
         } else if (kind == QLatin1String("48-bit store")) {
@@ -405,7 +406,8 @@ void TestExtendedMath::portableMatchesX87OnSliderFormulas()
     // track length up to 300 and range up to 120.
     for (int track = 0; track <= 300; ++track) {
         for (int range = 1; range <= 120; ++range) {
-            const long double step = StoreReal48(Divide(static_cast<long double>(track), static_cast<long double>(range)));
+            const long double step =
+                StoreReal48(Divide(static_cast<long double>(track), static_cast<long double>(range)));
             const TExtended portableStep = StoreReal48(Divide(TExtended(track), TExtended(range)));
             QVERIFY(Portable(step).SameBits(portableStep));
             for (int offset = 0; offset <= range; offset += 1 + range / 16)

@@ -103,9 +103,7 @@ struct Fixture {
         case Hook::OnChange: slider->OnChange = remove; break;
         case Hook::PositionChanged: QObject::connect(slider, &TSlideBar::positionChanged, &Form, remove); break;
         case Hook::RangeChanged: QObject::connect(slider, &TSlideBar::rangeChanged, &Form, remove); break;
-        case Hook::OrientationChanged:
-            QObject::connect(slider, &TSlideBar::orientationChanged, &Form, remove);
-            break;
+        case Hook::OrientationChanged: QObject::connect(slider, &TSlideBar::orientationChanged, &Form, remove); break;
         case Hook::OnKeyDown: slider->OnKeyDown = remove; break;
         case Hook::OnKeyPress: slider->OnKeyPress = remove; break;
         case Hook::OnKeyUp: slider->OnKeyUp = remove; break;
@@ -242,8 +240,8 @@ void TestLifetime::handlerDeletesSlider()
         fixture.Slider->show();
         QCoreApplication::processEvents();
     }
-    const bool needsFocus = road == Road::Key || road == Road::KeyWithText || road == Road::Wheel
-                            || road == Road::FocusAway;
+    const bool needsFocus =
+        road == Road::Key || road == Road::KeyWithText || road == Road::Wheel || road == Road::FocusAway;
     if (needsFocus) {
         fixture.Slider->SetFocus();
         QTRY_VERIFY(fixture.Slider->hasFocus());

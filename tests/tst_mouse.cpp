@@ -103,8 +103,7 @@ struct Fixture {
     {
         const QPoint point = InWindow(Track(), trackPoint);
         QMetaObject::invokeMethod(
-            &Form, [this, point] { QTest::mouseRelease(Window(), Qt::LeftButton, {}, point); },
-            Qt::QueuedConnection);
+            &Form, [this, point] { QTest::mouseRelease(Window(), Qt::LeftButton, {}, point); }, Qt::QueuedConnection);
     }
     std::vector<std::int32_t> SliderPositions() const
     {
@@ -318,8 +317,8 @@ void TestMouse::trackPressReportsUpBeforeDown()
     };
     fixture.Press(fixture.Track(), QPoint(10, 6));
     // The pointer comes back to the press point before the release: one more move.
-    QCOMPARE(fixture.Events, (QStringList{"change 48 slider", "change 48 track", "change 46 slider",
-                                          "change 46 track", "up track 10,6", "down track"}));
+    QCOMPARE(fixture.Events, (QStringList{"change 48 slider", "change 48 track", "change 46 slider", "change 46 track",
+                                          "up track 10,6", "down track"}));
 }
 
 void TestMouse::rightPressOnlyFocuses()
@@ -422,7 +421,8 @@ void TestMouse::sliderDestroyedWhilePaging()
     fixture.Slider->OnMouseDown = [&](QObject *, TMouseButton, TShiftState, int, int) { mouseDown = true; };
     fixture.AtPause = [&](int step) {
         if (step == 2)
-            QMetaObject::invokeMethod(&fixture.Form, [&fixture] { delete fixture.Slider; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &fixture.Form, [&fixture] { delete fixture.Slider; }, Qt::QueuedConnection);
     };
     fixture.Press(fixture.Track(), QPoint(10, 6));
     QVERIFY(fixture.Slider.isNull());

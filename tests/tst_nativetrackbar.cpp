@@ -83,8 +83,8 @@ void TestNativeTrackBar::creationSendsFiveValuesInOrder()
     QVERIFY(log.Messages.empty());
     window.Show();
     QVERIFY(slider->HandleAllocated());
-    const QStringList expected{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100",
-                               "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"};
+    const QStringList expected{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50",
+                               "TBM_SETTICFREQ 1 1"};
     QCOMPARE(log.Lines().mid(0, 5), expected);
     // After creation only position echoes follow (from the layouts).
     for (const QString &line : log.Lines().mid(5))
@@ -269,8 +269,8 @@ void TestNativeTrackBar::recreationRefillsAndKeepsFocus()
     slider->OnEnter = [&](QObject *) { ++entered; };
     MessageLog log(slider);
     slider->RecreateWnd();
-    QCOMPARE(log.Lines().mid(0, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
-                                                 "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
+    QCOMPARE(log.Lines().mid(0, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100",
+                                                 "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
     QVERIFY(slider->hasFocus());
     QCOMPARE(entered, 0);
     // The new window takes keys like the old one.
@@ -314,7 +314,8 @@ void TestNativeTrackBar::tabInMixedWindow_data()
     // Among the sliders Tab follows TabOrder; the other widgets keep Qt's order.
     QTest::addRow("TabOrder reversed") << true << false << QStringList{"edit", "button", "second", "first", "edit"};
     // The program orders a slider the way it orders any widget.
-    QTest::addRow("setTabOrder on a slider") << false << true << QStringList{"edit", "second", "first", "button", "edit"};
+    QTest::addRow("setTabOrder on a slider")
+        << false << true << QStringList{"edit", "second", "first", "button", "edit"};
 }
 
 void TestNativeTrackBar::tabInMixedWindow()

@@ -32,8 +32,9 @@ struct Fixture {
         Slider->SetPosition(50);
         const TBitmap knob = BitmapOfSize(23, 13);
         Slider->SetButtonGlyph(&knob);
-        QObject::connect(Slider, &TSlideBar::positionChanged,
-                         [this](int position, QObject *sender) { Signals.push_back({position, sender}); });
+        QObject::connect(Slider, &TSlideBar::positionChanged, [this](int position, QObject *sender) {
+            Signals.push_back({position, sender});
+        });
         Form.resize(240, 120);
         Form.show();
         Form.activateWindow();
@@ -87,10 +88,14 @@ void TestQtIntegration::signalFollowsOnChange()
             if (++pauses == 3)
                 QMetaObject::invokeMethod(
                     &fixture.Form,
-                    [&] { QTest::mouseRelease(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(TrackImage(*slider), QPoint(75, 6))); },
+                    [&] {
+                        QTest::mouseRelease(fixture.Form.windowHandle(), Qt::LeftButton, {},
+                                            fixture.InWindow(TrackImage(*slider), QPoint(75, 6)));
+                    },
                     Qt::QueuedConnection);
         });
-        QTest::mousePress(fixture.Form.windowHandle(), Qt::LeftButton, {}, fixture.InWindow(TrackImage(*slider), QPoint(75, 6)));
+        QTest::mousePress(fixture.Form.windowHandle(), Qt::LeftButton, {},
+                          fixture.InWindow(TrackImage(*slider), QPoint(75, 6)));
         Application().SetSleepHandler(nullptr);
     } else if (path == QLatin1String("dragging")) {
         QWindow *window = fixture.Form.windowHandle();

@@ -39,10 +39,7 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
     }
     QWindow *Window() { return Form.windowHandle(); }
-    QPoint OnThumb(QPoint offset = QPoint(4, 4)) const
-    {
-        return ThumbImage(*Slider)->mapTo(&Form, offset);
-    }
+    QPoint OnThumb(QPoint offset = QPoint(4, 4)) const { return ThumbImage(*Slider)->mapTo(&Form, offset); }
 };
 } // namespace
 
@@ -76,13 +73,11 @@ void TestQtStyle::limitsNormalise_data()
     QTest::addRow("crossed range") << Step([](TSlideBar &s) { s.setRange(50, 10); }) << 50 << 50 << 50;
     QTest::addRow("value above the range") << Step([](TSlideBar &s) { s.setValue(500); }) << 0 << 10 << 10;
     QTest::addRow("value below the range") << Step([](TSlideBar &s) { s.setValue(-500); }) << 0 << 10 << 0;
-    QTest::addRow("through Qt properties, maximum first")
-        << Step([](TSlideBar &s) {
-               s.setProperty("minimum", 20);
-               s.setProperty("maximum", 120);
-               s.setProperty("value", 40);
-           })
-        << 20 << 120 << 40;
+    QTest::addRow("through Qt properties, maximum first") << Step([](TSlideBar &s) {
+        s.setProperty("minimum", 20);
+        s.setProperty("maximum", 120);
+        s.setProperty("value", 40);
+    }) << 20 << 120 << 40;
     QTest::addRow("extreme range") << Step([](TSlideBar &s) {
         s.setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         s.setValue(std::numeric_limits<int>::max());
@@ -118,8 +113,8 @@ void TestQtStyle::valueChangedOncePerRealChange_data()
         s.show();
     }) << QList<int>{};
     QTest::addRow("same value") << Step([](TSlideBar &s) { s.setValue(50); }) << QList<int>{};
-    QTest::addRow("same position, the slider's own way") << Step([](TSlideBar &s) { s.SetPosition(50); })
-                                                         << QList<int>{};
+    QTest::addRow("same position, the slider's own way")
+        << Step([](TSlideBar &s) { s.SetPosition(50); }) << QList<int>{};
     QTest::addRow("new value") << Step([](TSlideBar &s) { s.setValue(70); }) << QList<int>{70};
     QTest::addRow("range moves the value") << Step([](TSlideBar &s) { s.setMaximum(30); }) << QList<int>{30};
     QTest::addRow("keys") << Step([](TSlideBar &s) {
@@ -149,8 +144,10 @@ void TestQtStyle::thumbDragSignals()
     Fixture fixture;
     QStringList heard;
     QObject::connect(fixture.Slider, &TSlideBar::sliderPressed, [&] { heard << QStringLiteral("pressed"); });
-    QObject::connect(fixture.Slider, &TSlideBar::sliderMoved, [&](int v) { heard << QStringLiteral("moved %1").arg(v); });
-    QObject::connect(fixture.Slider, &TSlideBar::valueChanged, [&](int v) { heard << QStringLiteral("value %1").arg(v); });
+    QObject::connect(fixture.Slider, &TSlideBar::sliderMoved,
+                     [&](int v) { heard << QStringLiteral("moved %1").arg(v); });
+    QObject::connect(fixture.Slider, &TSlideBar::valueChanged,
+                     [&](int v) { heard << QStringLiteral("value %1").arg(v); });
     QObject::connect(fixture.Slider, &TSlideBar::sliderReleased, [&] { heard << QStringLiteral("released"); });
     const QPoint from = fixture.OnThumb();
     QTest::mousePress(fixture.Window(), Qt::LeftButton, {}, from);
@@ -181,7 +178,9 @@ void TestQtStyle::handlerErrorsStayInside()
 {
     Fixture fixture;
     ReportedErrors errors;
-    fixture.Slider->OnChange = [](std::int32_t, QObject *) { throw EInvalidOperation(QStringLiteral("handler failed")); };
+    fixture.Slider->OnChange = [](std::int32_t, QObject *) {
+        throw EInvalidOperation(QStringLiteral("handler failed"));
+    };
     fixture.Slider->setValue(60);
     fixture.Slider->setRange(0, 40);
     QCOMPARE(errors.Messages, (QStringList{"handler failed", "handler failed"}));
@@ -242,8 +241,10 @@ void TestQtStyle::sitsInLayouts()
         QVERIFY(!knob.isEmpty());
         const int knobAlong = vertical ? knob.height() : knob.width();
         const int expected = (along - knobAlong) / 4;
-        QVERIFY2(std::abs((vertical ? knob.top() : knob.left()) - expected) <= 1,
-                 qPrintable(QStringLiteral("thumb at %1, expected %2").arg(vertical ? knob.top() : knob.left()).arg(expected)));
+        QVERIFY2(
+            std::abs((vertical ? knob.top() : knob.left()) - expected) <= 1,
+            qPrintable(
+                QStringLiteral("thumb at %1, expected %2").arg(vertical ? knob.top() : knob.left()).arg(expected)));
     }
 }
 

@@ -141,8 +141,8 @@ void TestRotation::everySmallSizeFollowsClosedForm()
                 for (int x = 0; x < h; ++x) {
                     int column = 0;
                     int row = 0;
-                    const TColor expected
-                        = ShowsPicturePixel(w, h, x, y, column, row) ? ColorAt(picture, column, row) : background;
+                    const TColor expected =
+                        ShowsPicturePixel(w, h, x, y, column, row) ? ColorAt(picture, column, row) : background;
                     if (ColorAt(turned, x, y) != expected)
                         QFAIL(qPrintable(QStringLiteral("%1 x %2: pixel (%3, %4)").arg(w).arg(h).arg(x).arg(y)));
                 }
@@ -155,8 +155,8 @@ void TestRotation::bordersClosedFormEqualsEvaluation_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addRow("every size up to 128 x 128") << QSize();
-    for (const QSize &large : {QSize(4096, 64), QSize(64, 4096), QSize(1023, 1025), QSize(122, 11), QSize(4097, 3),
-                               QSize(3, 4097)})
+    for (const QSize &large :
+         {QSize(4096, 64), QSize(64, 4096), QSize(1023, 1025), QSize(122, 11), QSize(4097, 3), QSize(3, 4097)})
         QTest::addRow("%d x %d", large.width(), large.height()) << large;
 }
 
@@ -352,8 +352,9 @@ void TestRotation::switchOnVisibleSlider()
     QCOMPARE(NativeOf(slider)->Orientation(), Qt::Vertical);
     QVERIFY(log.Lines().contains("TBM_SETPAGESIZE 0 2"));
     const qsizetype created = log.Lines().indexOf("TBM_SETPAGESIZE 0 2");
-    QCOMPARE(log.Lines().mid(created, 5), (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0",
-                                                      "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50", "TBM_SETTICFREQ 1 1"}));
+    QCOMPARE(log.Lines().mid(created, 5),
+             (QStringList{"TBM_SETPAGESIZE 0 2", "TBM_SETRANGEMIN 0 0", "TBM_SETRANGEMAX 0 100", "TBM_SETPOS 1 50",
+                          "TBM_SETTICFREQ 1 1"}));
     QVERIFY(slider->hasFocus());
     // The last layout sized the thumb from the turned 13 x 23 picture.
     QCOMPARE(ThumbImage(*slider)->geometry(), QRect(0, 30, 12, 21));
@@ -545,7 +546,8 @@ void TestRotation::alphaPicturesKeepAlpha()
     for (int w = 1; w <= 17; ++w)
         for (int h = 1; h <= 17; ++h)
             sizes.emplace_back(w, h);
-    for (const QSize &size : {QSize(23, 13), QSize(13, 23), QSize(122, 11), QSize(64, 65), QSize(300, 7), QSize(97, 70)})
+    for (const QSize &size :
+         {QSize(23, 13), QSize(13, 23), QSize(122, 11), QSize(64, 65), QSize(300, 7), QSize(97, 70)})
         sizes.push_back(size);
     const QImage::Format kept = format == QImage::Format_RGBA8888 ? QImage::Format_ARGB32 : format;
     for (const QSize &size : sizes) {

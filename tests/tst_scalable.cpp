@@ -142,8 +142,8 @@ void TestScalable::badDataKeepsPictures_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addRow("not SVG") << QByteArray("BM not a picture");
     QTest::addRow("no view box") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'></svg>");
-    QTest::addRow("huge view box")
-        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100000 10'><rect width='5' height='5'/></svg>");
+    QTest::addRow("huge view box") << QByteArray(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100000 10'><rect width='5' height='5'/></svg>");
 }
 
 void TestScalable::badDataKeepsPictures()
@@ -178,8 +178,7 @@ void TestScalable::storedAndReadBack()
     QVERIFY(read);
     QCOMPARE(read->ButtonGlyphSvg(), Knob);
     QCOMPARE(read->ButtonGlyphSvgTurns(), 1);
-    QCOMPARE(ThumbImage(*read)->Picture()->Graphic()->Image(),
-             ThumbImage(*slider)->Picture()->Graphic()->Image());
+    QCOMPARE(ThumbImage(*read)->Picture()->Graphic()->Image(), ThumbImage(*slider)->Picture()->Graphic()->Image());
     QCOMPARE(WriteComponent(&copy), written);
 }
 

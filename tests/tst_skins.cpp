@@ -470,12 +470,15 @@ void TestSkins::partOfAStretchIsPartOfTheWhole_data()
     dense.setDevicePixelRatio(2);
     const QImage track = DistinctPicture(122, 11);
     QTest::addRow("stretched wider") << track << QSize(997, 11) << 1.0 << 0 << Qt::Horizontal << QRect(311, 0, 200, 11);
-    QTest::addRow("stretched both ways") << track << QSize(1501, 37) << 1.0 << 0 << Qt::Horizontal << QRect(700, 5, 333, 30);
+    QTest::addRow("stretched both ways") << track << QSize(1501, 37) << 1.0 << 0 << Qt::Horizontal
+                                         << QRect(700, 5, 333, 30);
     QTest::addRow("shrunk") << track << QSize(80, 9) << 1.0 << 0 << Qt::Horizontal << QRect(13, 2, 50, 6);
     QTest::addRow("edges") << track << QSize(3000, 11) << 1.0 << 0 << Qt::Horizontal << QRect(2900, 0, 100, 11);
     QTest::addRow("alpha") << alpha << QSize(413, 17) << 1.0 << 0 << Qt::Horizontal << QRect(100, 3, 211, 13);
-    QTest::addRow("caps, across the first") << track << QSize(1200, 11) << 1.0 << 5 << Qt::Horizontal << QRect(2, 0, 40, 11);
-    QTest::addRow("caps, across the last") << track << QSize(1200, 11) << 1.0 << 5 << Qt::Horizontal << QRect(1150, 1, 50, 9);
+    QTest::addRow("caps, across the first")
+        << track << QSize(1200, 11) << 1.0 << 5 << Qt::Horizontal << QRect(2, 0, 40, 11);
+    QTest::addRow("caps, across the last")
+        << track << QSize(1200, 11) << 1.0 << 5 << Qt::Horizontal << QRect(1150, 1, 50, 9);
     QTest::addRow("caps, vertical") << track.transformed(QTransform().rotate(90)) << QSize(11, 900) << 1.0 << 4
                                     << Qt::Vertical << QRect(0, 880, 11, 20);
     QTest::addRow("caps with alpha") << alpha << QSize(700, 9) << 1.0 << 3 << Qt::Horizontal << QRect(0, 0, 700, 9);

@@ -112,8 +112,8 @@ void TestSkinSlider::drawsAsQSliderWithoutPictures_data()
             for (const bool enabled : {true, false}) {
                 for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
                     QTest::addRow("%s, %s, %s, %s", orientation == Qt::Horizontal ? "horizontal" : "vertical",
-                                  ticks == QSlider::NoTicks ? "no ticks" : "ticks",
-                                  enabled ? "enabled" : "disabled", direction == Qt::LeftToRight ? "ltr" : "rtl")
+                                  ticks == QSlider::NoTicks ? "no ticks" : "ticks", enabled ? "enabled" : "disabled",
+                                  direction == Qt::LeftToRight ? "ltr" : "rtl")
                         << orientation << ticks << enabled << direction;
                 }
             }
@@ -160,9 +160,9 @@ void TestSkinSlider::keysAndWheelAsQSlider_data()
     QTest::addColumn<bool>("invertedControls");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<Input>("input");
-    const std::pair<Input, const char *> inputs[] = {{Input::Up, "Up"},         {Input::Right, "Right"},
-                                                     {Input::PageUp, "PageUp"}, {Input::End, "End"},
-                                                     {Input::WheelUp, "wheel up"}, {Input::WheelDown, "wheel down"}};
+    const std::pair<Input, const char *> inputs[] = {
+        {Input::Up, "Up"},   {Input::Right, "Right"},      {Input::PageUp, "PageUp"},
+        {Input::End, "End"}, {Input::WheelUp, "wheel up"}, {Input::WheelDown, "wheel down"}};
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         for (const bool appearance : {false, true}) {
             for (const bool controls : {false, true}) {
@@ -195,24 +195,15 @@ void TestSkinSlider::keysAndWheelAsQSlider()
         slider->setLayoutDirection(direction);
         QSignalSpy changes(slider, &QSlider::valueChanged);
         switch (input) {
-        case Input::Up:
-            QTest::keyClick(slider, Qt::Key_Up);
-            break;
-        case Input::Right:
-            QTest::keyClick(slider, Qt::Key_Right);
-            break;
-        case Input::PageUp:
-            QTest::keyClick(slider, Qt::Key_PageUp);
-            break;
-        case Input::End:
-            QTest::keyClick(slider, Qt::Key_End);
-            break;
+        case Input::Up: QTest::keyClick(slider, Qt::Key_Up); break;
+        case Input::Right: QTest::keyClick(slider, Qt::Key_Right); break;
+        case Input::PageUp: QTest::keyClick(slider, Qt::Key_PageUp); break;
+        case Input::End: QTest::keyClick(slider, Qt::Key_End); break;
         case Input::WheelUp:
         case Input::WheelDown: {
             const QPointF at(slider->rect().center());
-            QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(),
-                              QPoint(0, input == Input::WheelUp ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, input == Input::WheelUp ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(slider, &wheel);
             break;
         }
@@ -265,12 +256,13 @@ void TestSkinSlider::handleStandsWhereQSliderPutsIt()
     const int expected = QStyle::sliderPositionFromValue(0, 100, value, 180, upsideDown);
     QCOMPARE(horizontal ? handle.x() : handle.y(), expected);
     // Centred across the slider, on the groove.
-    QCOMPARE(horizontal ? handle.center().y() : handle.center().x(), horizontal ? slider.grooveRect().center().y()
-                                                                               : slider.grooveRect().center().x());
+    QCOMPARE(horizontal ? handle.center().y() : handle.center().x(),
+             horizontal ? slider.grooveRect().center().y() : slider.grooveRect().center().x());
     // What the screen shows there is the handle picture.
     QCOMPARE(ColourAt(&slider, handle.center()), HandleColour);
-    QCOMPARE(ColourAt(&slider, horizontal ? QPoint(expected > 100 ? 5 : 195, 15) : QPoint(15, expected > 100 ? 5 : 195)),
-             GrooveColour);
+    QCOMPARE(
+        ColourAt(&slider, horizontal ? QPoint(expected > 100 ? 5 : 195, 15) : QPoint(15, expected > 100 ? 5 : 195)),
+        GrooveColour);
 }
 
 void TestSkinSlider::tickMarksFollowTheHandle()
@@ -470,7 +462,9 @@ void TestSkinSlider::handlerMayDeleteTheSlider()
     QWidget *window = &pair.Window;
     // Delivered as Qt delivers the window system's events, the handler
     // deleting the slider on the way.
-    auto on = [&](auto signal) { QObject::connect(slider.data(), signal, window, [&slider] { delete slider.data(); }); };
+    auto on = [&](auto signal) {
+        QObject::connect(slider.data(), signal, window, [&slider] { delete slider.data(); });
+    };
     QTest::mouseMove(slider, QPoint(1, 1));
     switch (road) {
     case Road::PagePress:
@@ -551,10 +545,10 @@ void TestSkinSlider::skinsAreSharedValues()
     }
     QVERIFY(sliders[0]->skin() == sliders[1]->skin());
     // What one draws, the others draw from too.
-    const QPixmap first = sliders[0]->skin().drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal,
-                                                   QSize(200, 6), 1.0);
-    const QPixmap second = sliders[1]->skin().drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal,
-                                                    QSize(200, 6), 1.0);
+    const QPixmap first =
+        sliders[0]->skin().drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal, QSize(200, 6), 1.0);
+    const QPixmap second =
+        sliders[1]->skin().drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal, QSize(200, 6), 1.0);
     QCOMPARE(first.cacheKey(), second.cacheKey());
     // A picture set on one slider changes that slider's skin alone.
     sliders[2]->setHandlePixmap(QPixmap::fromImage(Solid(QSize(30, 12), Qt::black)));
@@ -569,9 +563,8 @@ void TestSkinSlider::skinsAreSharedValues()
     SkinSlider vertical(Qt::Vertical);
     vertical.setHandlePixmap(QPixmap::fromImage(arrow));
     vertical.resize(30, 200);
-    const QImage drawn = vertical.skin()
-                             .drawn(SliderSkin::Handle, SliderSkin::Normal, Qt::Vertical, QSize(12, 20), 1.0)
-                             .toImage();
+    const QImage drawn =
+        vertical.skin().drawn(SliderSkin::Handle, SliderSkin::Normal, Qt::Vertical, QSize(12, 20), 1.0).toImage();
     QCOMPARE(drawn.pixelColor(1, 18), QColor(Qt::white));
     QCOMPARE(drawn.pixelColor(1, 1), HandleColour);
 }
@@ -606,7 +599,8 @@ void TestSkinSlider::skinFromFolderRefuses_data()
                       "viewBox='0 0 20 10'><image xlink:href='/etc/hostname' width='20' height='10'/></svg>")
         << "handle.svg: The SVG picture refers to something outside itself";
     QTest::addRow("not a PNG") << "groove.png" << QByteArray("not a picture") << "groove.png is not a PNG picture";
-    QTest::addRow("link out of the folder") << "handle.png" << QByteArray() << "handle.png lies outside the skin's folder";
+    QTest::addRow("link out of the folder")
+        << "handle.png" << QByteArray() << "handle.png lies outside the skin's folder";
 }
 
 void TestSkinSlider::skinFromFolderRefuses()

@@ -77,9 +77,7 @@ void TestSkinSliderHandlers::handlerDestroysTheSlider()
     case Hook::ScrollerState:
         QObject::connect(QScroller::scroller(area.viewport()), &QScroller::stateChanged, slider, destroy);
         break;
-    case Hook::ValueChanged:
-        QObject::connect(slider, &QAbstractSlider::valueChanged, destroy);
-        break;
+    case Hook::ValueChanged: QObject::connect(slider, &QAbstractSlider::valueChanged, destroy); break;
     }
     const QPoint handle = slider->handleRect().center();
     switch (road) {
@@ -122,11 +120,12 @@ void TestSkinSliderHandlers::bubbleFunctionReplacesItself()
     slider->setFocus();
     // The first function gives a text from what it holds, after it has
     // replaced itself (which destroys what the slider kept of it).
-    slider->setBubbleTextFunction([slider, unit = std::string(" dB, a text of its own, long enough for the heap")](int value) {
-        slider->setBubbleTextFunction([](int value) { return QStringLiteral("second %1").arg(value); });
-        const QByteArray copied(unit.data(), qsizetype(unit.size()));
-        return QString::number(value) + QString::fromLatin1(copied);
-    });
+    slider->setBubbleTextFunction(
+        [slider, unit = std::string(" dB, a text of its own, long enough for the heap")](int value) {
+            slider->setBubbleTextFunction([](int value) { return QStringLiteral("second %1").arg(value); });
+            const QByteArray copied(unit.data(), qsizetype(unit.size()));
+            return QString::number(value) + QString::fromLatin1(copied);
+        });
     QTest::keyClick(slider, Qt::Key_Right);
     auto *bubble = slider->findChild<QWidget *>();
     QVERIFY(bubble && bubble->isVisible());

@@ -77,8 +77,7 @@ std::vector<Reading> OnThreads(const std::function<Reading(int)> &work)
     for (int t = 0; t < Threads; ++t) {
         threads.emplace_back([&, t] {
             ++ready;
-            while (ready.load() < Threads) {
-            }
+            while (ready.load() < Threads) {}
             for (int round = 0; round < Rounds; ++round)
                 readings[t * Rounds + round] = work(t);
         });
@@ -199,7 +198,8 @@ void TestSkinThreads::pixmapsOnlyOnTheGuiThread()
     QPixmap made;
     {
         const Warnings warnings;
-        std::thread worker([&] { made = skin.drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Vertical, QSize(11, 200), 1); });
+        std::thread worker(
+            [&] { made = skin.drawn(SliderSkin::Groove, SliderSkin::Normal, Qt::Vertical, QSize(11, 200), 1); });
         worker.join();
         QVERIFY(made.isNull());
         QCOMPARE(Warnings::Seen,

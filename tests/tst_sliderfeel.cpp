@@ -17,7 +17,6 @@
 
 using namespace Tessamar;
 
-
 class TestSliderFeel : public QObject
 {
     Q_OBJECT
@@ -223,7 +222,9 @@ void TestSliderFeel::bubbleOnTheSkinsPicture()
         return nullptr;
     };
     // The colour left of the text, a little inside the bubble.
-    auto colourBesideText = [](QWidget *bubble) { return bubble->grab().toImage().pixelColor(3, bubble->height() / 2); };
+    auto colourBesideText = [](QWidget *bubble) {
+        return bubble->grab().toImage().pixelColor(3, bubble->height() / 2);
+    };
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     QVERIFY(shownBubble());
@@ -355,7 +356,6 @@ void TestSliderFeel::pixelDeltaIgnoredUnlessAsked()
     QCOMPARE(slider->value(), plain->value());
     QVERIFY(slider->value() != 500);
 }
-
 
 void TestSliderFeel::fingerDragsTheHandle()
 {

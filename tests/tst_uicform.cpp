@@ -75,9 +75,9 @@ void TestUicForm::skinSliderHoldsStoredValues()
     QCOMPARE(slider->grooveCaps(), 3);
     const QSize thumb = QPixmap(QStringLiteral(TESSAMAR_SKINS "/SlideBar1Button.bmp")).size();
     QCOMPARE(slider->handlePixmap().size(), thumb);
-    for (const QPixmap &picture : {slider->groovePixmap(), slider->hoverHandlePixmap(), slider->pressedHandlePixmap(),
-                                   slider->disabledHandlePixmap(), slider->focusedHandlePixmap(),
-                                   slider->disabledGroovePixmap()})
+    for (const QPixmap &picture :
+         {slider->groovePixmap(), slider->hoverHandlePixmap(), slider->pressedHandlePixmap(),
+          slider->disabledHandlePixmap(), slider->focusedHandlePixmap(), slider->disabledGroovePixmap()})
         QVERIFY(!picture.isNull());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -227,7 +227,8 @@ void TestUntrusted::externalSvgReferencesAreRefused_data()
     QTest::addRow("use of another document") << Svg("<use xlink:href='other.svg#knob'/>");
     QTest::addRow("url() in a style attribute") << Svg("<rect style='fill:url(" + path + ")' " + cover + "/>");
     QTest::addRow("url() in a fill") << Svg("<rect fill='url(\"file:" + path + "\")' " + cover + "/>");
-    QTest::addRow("url() in a style sheet") << Svg("<style>rect { fill: url('" + path + "') }</style><rect " + cover + "/>");
+    QTest::addRow("url() in a style sheet")
+        << Svg("<style>rect { fill: url('" + path + "') }</style><rect " + cover + "/>");
     QTest::addRow("style sheet import") << Svg("<style>@import 'theme.css';</style><rect " + cover + "/>");
     QTest::addRow("style-sheet instruction") << Svg("<rect " + cover + "/>", "<?xml-stylesheet href='theme.css'?>");
     QTest::addRow("file named through an entity")
@@ -237,16 +238,15 @@ void TestUntrusted::externalSvgReferencesAreRefused_data()
     // SVG picture inside one may name files again.
     const QByteArray nested = Svg("<image xlink:href='" + path + "' " + cover + "/>");
     QTest::addRow("data: SVG that names a file") << Svg(ImageOfData("image/svg+xml", nested));
-    QTest::addRow("data: SVG two deep")
-        << Svg(ImageOfData("image/svg+xml", Svg(ImageOfData("image/svg+xml", nested))));
+    QTest::addRow("data: SVG two deep") << Svg(ImageOfData("image/svg+xml", Svg(ImageOfData("image/svg+xml", nested))));
     QTest::addRow("data: PNG label on SVG") << Svg(ImageOfData("image/png", nested));
     QTest::addRow("data: compressed SVG") << Svg(ImageOfData("image/svg+xml", Gzipped(nested)));
     QTest::addRow("data: JPEG signature before SVG") << Svg(ImageOfData("image/jpeg", "\xff\xd8\xff" + nested));
     QTest::addRow("data: not base64") << Svg("<image " + cover + " xlink:href='data:image/svg+xml,%3Csvg/%3E'/>");
     // Qt SVG takes only a reference that starts with "data" as data: DATA:
     // is a file name to it.
-    QTest::addRow("DATA: is a file name")
-        << Svg("<image " + cover + " xlink:href='DATA:image/png;base64," + Png(QImage(2, 2, QImage::Format_RGB32)).toBase64() + "'/>");
+    QTest::addRow("DATA: is a file name") << Svg("<image " + cover + " xlink:href='DATA:image/png;base64,"
+                                                 + Png(QImage(2, 2, QImage::Format_RGB32)).toBase64() + "'/>");
 }
 
 void TestUntrusted::externalSvgReferencesAreRefused()
@@ -273,8 +273,9 @@ void TestUntrusted::externalSvgReferencesAreRefused()
 
     TUntrustedForm form;
     try {
-        ReadComponent(&form, SliderDescription("    Width = 80\n    Height = 12\n    BGroundGlyphSvg.Data = " + Hex(svg) + "\n"),
-                      QDir(FOutside.path()));
+        ReadComponent(
+            &form, SliderDescription("    Width = 80\n    Height = 12\n    BGroundGlyphSvg.Data = " + Hex(svg) + "\n"),
+            QDir(FOutside.path()));
         QFAIL("the description was read");
     } catch (const EReadError &error) {
         QVERIFY2(error.Message().startsWith(QLatin1String("Line 8: property BGroundGlyphSvg.Data: ")),
@@ -314,7 +315,8 @@ void TestUntrusted::rasterDataUrisAreTaken_data()
     // Qt writes no GIF: one red pixel, as GIF files hold it.
     QTest::addRow("GIF") << QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACwAAAAAAQABAAACAkQBADs=")
                          << QByteArray("image/gif") << QSize(1, 1) << QColor(Qt::red);
-    QTest::addRow("PNG with a wrong label") << Encoded(picture, "PNG") << QByteArray("image/jpeg") << picture.size() << red;
+    QTest::addRow("PNG with a wrong label")
+        << Encoded(picture, "PNG") << QByteArray("image/jpeg") << picture.size() << red;
 }
 
 void TestUntrusted::rasterDataUrisAreTaken()
@@ -336,12 +338,13 @@ void TestUntrusted::selfContainedSvgIsDrawn()
 {
     QImage red(4, 4, QImage::Format_RGB32);
     red.fill(QColor(0xF0, 0x10, 0x20));
-    const QByteArray svg = Svg("<defs><rect id='half' width='10' height='10' fill='#10F020'/>"
-                               "<linearGradient id='shade'><stop offset='0' stop-color='#2010F0'/></linearGradient></defs>"
-                               "<rect width='20' height='10' fill='url(#shade)'/>"
-                               "<use xlink:href='#half'/>"
-                               "<image x='12' y='2' width='6' height='6' xlink:href='data:image/png;base64,"
-                               + Png(red).toBase64() + "'/>");
+    const QByteArray svg =
+        Svg("<defs><rect id='half' width='10' height='10' fill='#10F020'/>"
+            "<linearGradient id='shade'><stop offset='0' stop-color='#2010F0'/></linearGradient></defs>"
+            "<rect width='20' height='10' fill='url(#shade)'/>"
+            "<use xlink:href='#half'/>"
+            "<image x='12' y='2' width='6' height='6' xlink:href='data:image/png;base64,"
+            + Png(red).toBase64() + "'/>");
     Fixture fixture;
     fixture.Slider->SetButtonGlyphSvg(svg);
     QCOMPARE(fixture.Slider->ButtonGlyphSvg(), svg);
@@ -388,8 +391,9 @@ void TestUntrusted::svgSizeIsBounded()
     ReportedErrors reported;
     if (road == Road::Description) {
         try {
-            ReadComponent(&form, SliderDescription("    Width = 80\n    Height = 12\n    ButtonGlyphSvg.Data = " + Hex(svg)
-                                                   + "\n    BGroundGlyphSvg.Data = " + Hex(svg) + "\n"),
+            ReadComponent(&form,
+                          SliderDescription("    Width = 80\n    Height = 12\n    ButtonGlyphSvg.Data = " + Hex(svg)
+                                            + "\n    BGroundGlyphSvg.Data = " + Hex(svg) + "\n"),
                           QDir());
             slider = form.findChild<TSlideBar *>();
         } catch (const EReadError &refused) {
@@ -469,8 +473,8 @@ void TestUntrusted::skinPicturesStayWithinTheBudget()
         return Png(picture);
     }();
     QVERIFY(deep.size() < 1 * MiB);
-    static const char *const names[] = {"handle",         "handle-hover", "handle-pressed", "handle-disabled",
-                                        "handle-focus",   "groove",       "groove-disabled", "bubble"};
+    static const char *const names[] = {"handle",       "handle-hover", "handle-pressed",  "handle-disabled",
+                                        "handle-focus", "groove",       "groove-disabled", "bubble"};
     QTemporaryDir folder;
     for (int i = 0; i < files; ++i) {
         const QString name = QLatin1String(names[i % 8]) + (i >= 8 ? QStringLiteral("-vertical") : QString());
@@ -580,10 +584,11 @@ void TestUntrusted::hugeSliderPaintsOnlyWhatIsExposed()
     QFETCH(QByteArray, track);
     QFETCH(int, caps);
     // The widest a widget can be, as a 0.5 KB description names it.
-    const QByteArray text = SliderDescription("    Width = 16777215\n    Height = 11\n    Max = 100\n    Position = 100\n"
-                                              "    ButtonGlyph.Data = "
-                                              + Hex(BitmapOfSize(23, 13).SaveToData()) + "\n    " + track
-                                              + "\n    BGroundCaps = " + QByteArray::number(caps) + "\n");
+    const QByteArray text =
+        SliderDescription("    Width = 16777215\n    Height = 11\n    Max = 100\n    Position = 100\n"
+                          "    ButtonGlyph.Data = "
+                          + Hex(BitmapOfSize(23, 13).SaveToData()) + "\n    " + track
+                          + "\n    BGroundCaps = " + QByteArray::number(caps) + "\n");
     QVERIFY(PeakMemory::Reset());
     TUntrustedForm form;
     ReadComponent(&form, text, QDir());
@@ -619,7 +624,8 @@ void TestUntrusted::pixmapsHaveAPixelLimit()
     ReportedErrors errors;
     slider->setButtonGlyph(QPixmap::fromImage(huge));
     slider->setProperty("bGroundGlyph", QPixmap::fromImage(huge));
-    QCOMPARE(errors.Messages, QStringList(2, QStringLiteral("The picture is too large (5600 x 5600 pixels, at most 16777216)")));
+    QCOMPARE(errors.Messages,
+             QStringList(2, QStringLiteral("The picture is too large (5600 x 5600 pixels, at most 16777216)")));
     QCOMPARE(slider->GetButtonGlyph()->Image(), thumb);
     QCOMPARE(slider->GetBGroundGlyph()->Image(), DistinctPicture(122, 11));
 }
@@ -645,9 +651,8 @@ void TestUntrusted::alphaTurnHoldsPictureAndOneCopy()
     const qint64 before = PeakMemory::Resident();
     slider.SetOrientation(trVertical);
     const qint64 taken = PeakMemory::Peak() - before;
-    QVERIFY2(taken <= 2 * bytes + 16 * MiB, qPrintable(QStringLiteral("%1 MiB for two pictures of %2 MiB")
-                                                          .arg(taken / MiB)
-                                                          .arg(bytes / MiB)));
+    QVERIFY2(taken <= 2 * bytes + 16 * MiB,
+             qPrintable(QStringLiteral("%1 MiB for two pictures of %2 MiB").arg(taken / MiB).arg(bytes / MiB)));
     QCOMPARE(slider.GetButtonGlyph()->Image().size(), QSize(2000, 3000));
     QCOMPARE(slider.GetButtonGlyph()->Image().devicePixelRatio(), 2.0);
 }
@@ -683,8 +688,7 @@ void TestUntrusted::swappedFolderCannotLeadOutside()
             const QByteArray read = ReadFileInFolder(folder, QStringLiteral("pictures/knob.bmp"), 1024);
             inside += read == "inside";
             outside += read == "outside";
-        } catch (const Exception &) {
-        }
+        } catch (const Exception &) {}
     }
     stop = true;
     swapper.join();

@@ -89,7 +89,8 @@ int main(int argc, char **argv)
         {"knob", knob, Knob(QColor(235, 238, 242), QColor(150, 156, 164), QColor(30, 30, 30))},
         {"knob_hot", knob, Knob(QColor(250, 252, 255), QColor(175, 190, 210), QColor(0, 90, 200))},
         {"knob_down", knob, Knob(QColor(150, 156, 164), QColor(205, 210, 216), QColor(0, 60, 150))},
-        {"knob_disabled", knob, Knob(QColor(200, 200, 200, 150), QColor(160, 160, 160, 150), QColor(120, 120, 120, 150))},
+        {"knob_disabled", knob,
+         Knob(QColor(200, 200, 200, 150), QColor(160, 160, 160, 150), QColor(120, 120, 120, 150))},
         {"knob_focused", knob,
          Knob(QColor(235, 238, 242), QColor(150, 156, 164), QColor(30, 30, 30), QColor(255, 140, 0))},
     };

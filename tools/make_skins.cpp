@@ -143,8 +143,9 @@ QImage Gem()
         for (int x = 3 - widths[y]; x < 3 + widths[y]; ++x) {
             const bool lit = x < 3;
             const double t = y / 13.0;
-            image.setPixelColor(x, y, lit ? Mix(QColor(236, 244, 255), QColor(168, 196, 250), t)
-                                          : Mix(QColor(176, 204, 252), QColor(110, 140, 220), t));
+            image.setPixelColor(x, y,
+                                lit ? Mix(QColor(236, 244, 255), QColor(168, 196, 250), t)
+                                    : Mix(QColor(176, 204, 252), QColor(110, 140, 220), t));
         }
     }
     image.setPixelColor(2, 3, QColor(255, 255, 255));
@@ -233,14 +234,16 @@ int main(int argc, char **argv)
     };
     const QImage track = GroovedTrack();
     const Skin horizontal[] = {
-        {1, "Button", Knob()}, {1, "BGround", track},           {2, "Button", Needle()}, {2, "BGround", track},
-        {3, "Button", Ball()}, {3, "BGround", BlackGrooveTrack()}, {4, "Button", Gem()}, {4, "BGround", GlassTrack()},
+        {1, "Button", Knob()}, {1, "BGround", track},        {2, "Button", Needle()},
+        {2, "BGround", track}, {3, "Button", Ball()},        {3, "BGround", BlackGrooveTrack()},
+        {4, "Button", Gem()},  {4, "BGround", GlassTrack()},
     };
     bool ok = true;
     for (const Skin &skin : horizontal) {
         const QString name = QStringLiteral("skins/SlideBar%1%2.bmp");
         ok &= Save(skin.Picture, demo.filePath(name.arg(skin.Slider).arg(QLatin1String(skin.Part))));
-        ok &= Save(TurnedBySlider(skin.Picture), demo.filePath(name.arg(skin.Slider + 4).arg(QLatin1String(skin.Part))));
+        ok &=
+            Save(TurnedBySlider(skin.Picture), demo.filePath(name.arg(skin.Slider + 4).arg(QLatin1String(skin.Part))));
     }
     ok &= Icon().save(demo.filePath(QStringLiteral("vorlent.png")), "PNG");
     return ok ? 0 : 1;

@@ -14,9 +14,12 @@ FaderSkin::FaderSkin(qreal devicePixelRatio) : m_doubleDensity(devicePixelRatio 
         SliderSkin::State State;
         const char *Name;
     } pictures[] = {
-        {SliderSkin::Groove, SliderSkin::Normal, "track"},     {SliderSkin::Groove, SliderSkin::Disabled, "track_disabled"},
-        {SliderSkin::Handle, SliderSkin::Normal, "knob"},      {SliderSkin::Handle, SliderSkin::Hovered, "knob_hot"},
-        {SliderSkin::Handle, SliderSkin::Pressed, "knob_down"}, {SliderSkin::Handle, SliderSkin::Disabled, "knob_disabled"},
+        {SliderSkin::Groove, SliderSkin::Normal, "track"},
+        {SliderSkin::Groove, SliderSkin::Disabled, "track_disabled"},
+        {SliderSkin::Handle, SliderSkin::Normal, "knob"},
+        {SliderSkin::Handle, SliderSkin::Hovered, "knob_hot"},
+        {SliderSkin::Handle, SliderSkin::Pressed, "knob_down"},
+        {SliderSkin::Handle, SliderSkin::Disabled, "knob_disabled"},
         {SliderSkin::Handle, SliderSkin::Focused, "knob_focused"},
     };
     for (const auto &picture : pictures)

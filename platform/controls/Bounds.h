@@ -7,7 +7,7 @@
 
 namespace Tessamar {
 
-template <typename Control>
+template<typename Control>
 class TBounds
 {
 public:

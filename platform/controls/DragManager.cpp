@@ -321,8 +321,7 @@ bool TDragManager::Filter(QObject *watched, QEvent *event)
         if (FActive && watched->isWidgetType() && static_cast<QWidget *>(watched)->windowType() == Qt::Popup)
             Finish(false);
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

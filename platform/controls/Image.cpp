@@ -236,8 +236,8 @@ QPixmap TImage::VectorPixmap(QSize drawnSize, qreal pixelRatio)
 QPixmap TImage::CachedVectorPixmap(QSize drawnSize, qreal pixelRatio, int turns) const
 {
     // Shared by every image that draws the same picture the same way.
-    const QString key = PixmapKey('V', static_cast<qint64>(FVector->Serial()), drawnSize, pixelRatio, FGreyed,
-                                  turns, 0);
+    const QString key =
+        PixmapKey('V', static_cast<qint64>(FVector->Serial()), drawnSize, pixelRatio, FGreyed, turns, 0);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;

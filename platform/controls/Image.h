@@ -150,9 +150,8 @@ private:
         int Turns = 0;
         bool operator==(const TPixmapSource &other) const
         {
-            return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio
-                   && Greyed == other.Greyed && Caps == other.Caps && Vector == other.Vector
-                   && Turns == other.Turns;
+            return CacheKey == other.CacheKey && Size == other.Size && Ratio == other.Ratio && Greyed == other.Greyed
+                   && Caps == other.Caps && Vector == other.Vector && Turns == other.Turns;
         }
     };
     // Whether the scalable picture is the one to draw.

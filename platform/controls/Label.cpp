@@ -28,7 +28,7 @@ void TLabel::SetAutoSize(bool value)
 void TLabel::SetAlignment(TAlignment value)
 {
     FAlignment = value;
-    const Qt::Alignment horizontal = value == taCenter ? Qt::AlignHCenter
+    const Qt::Alignment horizontal = value == taCenter         ? Qt::AlignHCenter
                                      : value == taRightJustify ? Qt::AlignRight
                                                                : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignTop);

@@ -39,7 +39,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-
     bool FAutoSize = true;
     TAlignment FAlignment = taLeftJustify;
 };

@@ -201,7 +201,8 @@ void TPanel::Paint(QPainter &painter, const QRegion &region)
         TImage::TDrawn drawn = image->DrawnPicture(ratio, area.translated(-bounds.topLeft()));
         if (drawn.Pixmap.isNull())
             continue;
-        const bool covers = QRectF(bounds.topLeft() + drawn.Offset, drawn.Pixmap.deviceIndependentSize()).contains(area);
+        const bool covers =
+            QRectF(bounds.topLeft() + drawn.Offset, drawn.Pixmap.deviceIndependentSize()).contains(area);
         // A transparent picture at the bottom that covers the area shows
         // the colour through it: drawn over the colour once, it is drawn as
         // an opaque picture, instead of filling and blending at every paint.
@@ -235,17 +236,13 @@ QPoint TPanel::PointOf(const QMouseEvent *event) const
 bool TPanel::MouseEvent(QMouseEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return Press(event, 0);
+    case QEvent::MouseButtonPress: return Press(event, 0);
     case QEvent::MouseButtonDblClick:
         // The second press of a double click is a press like the first.
         return Press(event, ssDouble);
-    case QEvent::MouseMove:
-        return Move(event);
-    case QEvent::MouseButtonRelease:
-        return Release(event);
-    default:
-        return false;
+    case QEvent::MouseMove: return Move(event);
+    case QEvent::MouseButtonRelease: return Release(event);
+    default: return false;
     }
 }
 
@@ -383,18 +380,13 @@ bool TPanel::eventFilter(QObject *watched, QEvent *event)
 {
     bool lost = false;
     switch (event->type()) {
-    case QEvent::WindowDeactivate:
-        lost = watched == FHost->window();
-        break;
-    case QEvent::ApplicationDeactivate:
-        lost = true;
-        break;
+    case QEvent::WindowDeactivate: lost = watched == FHost->window(); break;
+    case QEvent::ApplicationDeactivate: lost = true; break;
     case QEvent::Show:
         // A popup takes the mouse for itself.
         lost = watched->isWidgetType() && static_cast<QWidget *>(watched)->windowType() == Qt::Popup;
         break;
-    default:
-        break;
+    default: break;
     }
     if (lost && FHolder)
         CancelHold();

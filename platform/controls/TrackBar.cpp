@@ -13,26 +13,19 @@ namespace Tessamar {
 
 TTrackBar::TTrackBar(INativeWindowOwner *owner, const TCreateParams &params)
     : FOwner(owner), FStyle(params.Style), FExStyle(params.ExStyle), FClassStyle(params.WindowClass.Style)
-{
-}
+{}
 
 void TTrackBar::HandleInput(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        KeyPressed(static_cast<QKeyEvent *>(event));
-        break;
-    case QEvent::KeyRelease:
-        KeyReleased(static_cast<QKeyEvent *>(event));
-        break;
+    case QEvent::KeyPress: KeyPressed(static_cast<QKeyEvent *>(event)); break;
+    case QEvent::KeyRelease: KeyReleased(static_cast<QKeyEvent *>(event)); break;
     case QEvent::Wheel:
         event->accept();
         if (FOwner)
             Guarded(FOwner->Sender(), [&] { StepByWheel(static_cast<QWheelEvent *>(event)->angleDelta()); });
         break;
-    default:
-        event->ignore();
-        break;
+    default: event->ignore(); break;
     }
 }
 
@@ -40,9 +33,7 @@ void TTrackBar::WndProc(TMessage &message)
 {
     const auto lParam = static_cast<int>(message.LParam);
     switch (message.Msg) {
-    case TBM_GETPOS:
-        message.Result = FPosition;
-        break;
+    case TBM_GETPOS: message.Result = FPosition; break;
     case TBM_SETPOS:
         FPosition = lParam;
         KeepPositionInRange();
@@ -66,9 +57,7 @@ void TTrackBar::WndProc(TMessage &message)
         message.Result = FPageSize;
         FPageSize = lParam;
         break;
-    default:
-        message.Result = 0;
-        break;
+    default: message.Result = 0; break;
     }
 }
 
@@ -116,8 +105,7 @@ int TTrackBar::StepByKey(int key)
         position = FMax;
         code = TB_BOTTOM;
         break;
-    default:
-        return -1;
+    default: return -1;
     }
     MoveTo(position);
     return code;

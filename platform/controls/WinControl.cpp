@@ -310,8 +310,8 @@ void TWinControl::CreateWnd()
     TCreateParams params;
     CreateParams(params);
     INativeWindowOwner *owner = this;
-    INativeWindow *window
-        = params.WindowClass.Create ? params.WindowClass.Create(owner, params) : new TPlainWindow(owner);
+    INativeWindow *window =
+        params.WindowClass.Create ? params.WindowClass.Create(owner, params) : new TPlainWindow(owner);
     if (!window)
         throw EOutOfResources(QStringLiteral("Error creating window class %1").arg(params.WinClassName));
     FHandle = window;
@@ -340,9 +340,7 @@ void TWinControl::WndProc(TMessage &message)
         CNVScroll(scroll);
         break;
     }
-    default:
-        DefaultHandler(message);
-        break;
+    default: DefaultHandler(message); break;
     }
 }
 
@@ -507,8 +505,7 @@ bool TWinControl::event(QEvent *event)
         if (FHandle)
             PlacedByQt();
         break;
-    default:
-        break;
+    default: break;
     }
     return handled;
 }

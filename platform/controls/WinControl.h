@@ -198,8 +198,8 @@ private:
     bool AboutToShow() const;
 
     TComponentState FComponentState = 0;
-    TControlStyle FControlStyle = csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque
-                                  | csDoubleClicks;
+    TControlStyle FControlStyle =
+        csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks;
     INativeWindow *FHandle = nullptr;
     TEvent<TMessageObserver> FMessageObserver;
     std::vector<IWindowlessControl *> FWindowless;

@@ -31,11 +31,8 @@ QImage::Format QtFormat(TPixelFormat format)
 TBitmap::TBitmap() : FCanvas(this) {}
 
 TBitmap::TBitmap(const TBitmap &other)
-    : FImage(other.FImage)
-    , FWidth(other.FWidth)
-    , FHeight(other.FHeight)
-    , FPixelFormat(other.FPixelFormat)
-    , FCanvas(this)
+    : FImage(other.FImage), FWidth(other.FWidth), FHeight(other.FHeight), FPixelFormat(other.FPixelFormat),
+      FCanvas(this)
 {
     FCanvas.FBrush = other.FCanvas.FBrush;
     FGeneration = NextGeneration();

@@ -70,8 +70,7 @@ TColor TCanvas::Pixel(int x, int y) const
         return RGB(pixel[2], pixel[1], pixel[0]);
     }
     const QRgb rgb = image.pixel(x, y);
-    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)),
-               static_cast<unsigned>(qBlue(rgb)));
+    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)), static_cast<unsigned>(qBlue(rgb)));
 }
 
 TBrush &TCanvas::Brush()

@@ -19,9 +19,18 @@ constexpr TColor RGB(unsigned red, unsigned green, unsigned blue)
 {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
-constexpr unsigned GetRValue(TColor color) { return color & 0xFF; }
-constexpr unsigned GetGValue(TColor color) { return (color >> 8) & 0xFF; }
-constexpr unsigned GetBValue(TColor color) { return (color >> 16) & 0xFF; }
+constexpr unsigned GetRValue(TColor color)
+{
+    return color & 0xFF;
+}
+constexpr unsigned GetGValue(TColor color)
+{
+    return (color >> 8) & 0xFF;
+}
+constexpr unsigned GetBValue(TColor color)
+{
+    return (color >> 16) & 0xFF;
+}
 
 inline QColor ToQColor(TColor color)
 {

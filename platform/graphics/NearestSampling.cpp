@@ -137,8 +137,8 @@ struct TBytesAt {
 bool Takes(const QImage &picture, QSize size)
 {
     return (IsWords(picture.format()) || picture.format() == QImage::Format_BGR888) && !picture.isNull()
-           && picture.width() <= MostSide && picture.height() <= MostSide && !size.isEmpty()
-           && size.width() <= MostSide && size.height() <= MostSide;
+           && picture.width() <= MostSide && picture.height() <= MostSide && !size.isEmpty() && size.width() <= MostSide
+           && size.height() <= MostSide;
 }
 
 const TMaps &MapsFor(QImage::Format format, QSize picture, QSize size)

@@ -40,10 +40,10 @@ QImage ScaledPixelForPixel(const QImage &picture, QSize size)
     if (picture.depth() == 32)
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Converted without premultiplying: the pixels keep their exact values.
-    const QImage words = picture.format() == QImage::Format_BGR888
-                             ? OpaqueWords(picture)
-                             : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                                 : QImage::Format_RGB32);
+    const QImage words =
+        picture.format() == QImage::Format_BGR888
+            ? OpaqueWords(picture)
+            : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return words.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
@@ -105,9 +105,9 @@ QImage PixelsOf(const QImage &picture)
 // QImage::scaled does: the same scale, the same nearest-pixel drawing.
 void DrawScaled(QPainter &painter, const QImage &picture, QSize size, QPoint at)
 {
-    painter.setTransform(QTransform::fromScale(qreal(size.width()) / picture.width(),
-                                               qreal(size.height()) / picture.height())
-                         * QTransform::fromTranslate(at.x(), at.y()));
+    painter.setTransform(
+        QTransform::fromScale(qreal(size.width()) / picture.width(), qreal(size.height()) / picture.height())
+        * QTransform::fromTranslate(at.x(), at.y()));
     painter.drawImage(QPoint(0, 0), picture);
 }
 } // namespace
@@ -123,8 +123,7 @@ QImage StretchPicture(const QImage &picture, QSize drawnSize, qreal drawnRatio, 
     if (capSource == 0 || capDrawn == 0)
         return ScaledPixelForPixel(picture, drawnSize);
 
-    QImage stretched(drawnSize, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
+    QImage stretched(drawnSize, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (stretched.isNull())
         return QImage();
     QPainter painter(&stretched);
@@ -142,7 +141,7 @@ QImage StretchPicturePart(const QImage &picture, QSize drawnSize, qreal drawnRat
     const int capSource = caps.Length > 0 ? CapPixels(caps.Length, picture.devicePixelRatio(), pictureLength) : 0;
     const int capDrawn = caps.Length > 0 ? CapPixels(caps.Length, drawnRatio, drawnLength) : 0;
     const bool capped = capSource > 0 && capDrawn > 0;
-    const QImage::Format format = !capped ? picture.format()
+    const QImage::Format format = !capped                     ? picture.format()
                                   : picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32;
     QImage drawn(part.size(), format);

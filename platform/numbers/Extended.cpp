@@ -199,8 +199,8 @@ bool operator<(TExtended a, TExtended b)
         return false;
     if (a.Negative() != b.Negative())
         return a.Negative();
-    const bool smallerMagnitude = a.Exponent() != b.Exponent() ? a.Exponent() < b.Exponent()
-                                                               : a.Significand() < b.Significand();
+    const bool smallerMagnitude =
+        a.Exponent() != b.Exponent() ? a.Exponent() < b.Exponent() : a.Significand() < b.Significand();
     const bool sameMagnitude = a.Exponent() == b.Exponent() && a.Significand() == b.Significand();
     if (sameMagnitude)
         return false;

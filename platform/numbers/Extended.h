@@ -7,8 +7,6 @@
 // default NaN, a tiny result is denormalised. Used where the compiler's
 // long double is not this format (64-bit ARM: 113 bits; some compilers: 53).
 
-
-
 #include <cstdint>
 
 namespace Tessamar {

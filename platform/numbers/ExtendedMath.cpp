@@ -107,8 +107,8 @@ long double Native(TExtended value)
 {
     unsigned char bytes[sizeof(long double)] = {};
     const std::uint64_t significand = value.Significand();
-    const std::uint16_t signAndExponent
-        = static_cast<std::uint16_t>(value.Exponent() | (value.Negative() ? 0x8000 : 0));
+    const std::uint16_t signAndExponent =
+        static_cast<std::uint16_t>(value.Exponent() | (value.Negative() ? 0x8000 : 0));
     std::memcpy(bytes, &significand, sizeof significand);
     std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
     long double result;

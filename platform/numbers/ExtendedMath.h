@@ -71,9 +71,15 @@ void SinCos(long double x, long double &sine, long double &cosine);
 extern const long double DegToRad;
 extern const long double RadToDeg;
 #else
-inline TExtended Native(TExtended value) { return value; }
+inline TExtended Native(TExtended value)
+{
+    return value;
+}
 #endif
-inline TExtended Portable(TExtended value) { return value; }
+inline TExtended Portable(TExtended value)
+{
+    return value;
+}
 
 } // namespace ExtendedMath
 

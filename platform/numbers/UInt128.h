@@ -24,22 +24,48 @@ struct TUInt128 {
 
 #if TESSAMAR_NATIVE_INT128
     using Native = unsigned __int128;
-    constexpr explicit TUInt128(Native value) : High(static_cast<std::uint64_t>(value >> 64)), Low(static_cast<std::uint64_t>(value)) {}
-    constexpr Native ToNative() const { return (Native{High} << 64) | Low; }
+    constexpr explicit TUInt128(Native value)
+        : High(static_cast<std::uint64_t>(value >> 64)), Low(static_cast<std::uint64_t>(value))
+    {}
+    constexpr Native ToNative() const
+    {
+        return (Native{High} << 64) | Low;
+    }
 #endif
 
-    bool IsZero() const { return (High | Low) == 0; }
+    bool IsZero() const
+    {
+        return (High | Low) == 0;
+    }
     // The bit at 0..127.
-    bool Bit(int index) const { return index >= 64 ? (High >> (index - 64)) & 1 : (Low >> index) & 1; }
+    bool Bit(int index) const
+    {
+        return index >= 64 ? (High >> (index - 64)) & 1 : (Low >> index) & 1;
+    }
     // The position of the highest set bit, -1 for zero.
     int HighestBit() const;
 };
 
-inline bool operator==(TUInt128 a, TUInt128 b) { return a.High == b.High && a.Low == b.Low; }
-inline bool operator!=(TUInt128 a, TUInt128 b) { return !(a == b); }
-inline bool operator<(TUInt128 a, TUInt128 b) { return a.High != b.High ? a.High < b.High : a.Low < b.Low; }
-inline bool operator>=(TUInt128 a, TUInt128 b) { return !(a < b); }
-inline bool operator>(TUInt128 a, TUInt128 b) { return b < a; }
+inline bool operator==(TUInt128 a, TUInt128 b)
+{
+    return a.High == b.High && a.Low == b.Low;
+}
+inline bool operator!=(TUInt128 a, TUInt128 b)
+{
+    return !(a == b);
+}
+inline bool operator<(TUInt128 a, TUInt128 b)
+{
+    return a.High != b.High ? a.High < b.High : a.Low < b.Low;
+}
+inline bool operator>=(TUInt128 a, TUInt128 b)
+{
+    return !(a < b);
+}
+inline bool operator>(TUInt128 a, TUInt128 b)
+{
+    return b < a;
+}
 
 inline TUInt128 operator+(TUInt128 a, TUInt128 b)
 {

@@ -29,8 +29,7 @@ class Reader
 public:
     explicit Reader(const QByteArray &data)
         : FData(reinterpret_cast<const std::uint8_t *>(data.constData())), FSize(data.size())
-    {
-    }
+    {}
     std::int64_t Size() const { return FSize; }
     bool Holds(std::int64_t offset, std::int64_t count) const
     {
@@ -252,8 +251,8 @@ void ReadUncompressed(const Reader &file, const Header &header, QImage &image)
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t value = header.BitCount == 16 ? qFromLittleEndian<std::uint16_t>(in + 2 * x)
                                                                   : qFromLittleEndian<std::uint32_t>(in + 4 * x);
-                pixels[x] = qRgba(red.Value(value, 0), green.Value(value, 0), blue.Value(value, 0),
-                                  alpha.Value(value, 255));
+                pixels[x] =
+                    qRgba(red.Value(value, 0), green.Value(value, 0), blue.Value(value, 0), alpha.Value(value, 255));
             }
             break;
         }
@@ -384,7 +383,7 @@ QByteArray EncodeBitmapFile(const QImage &image)
         PutU32(out, 0x0000FF00);
         PutU32(out, 0x000000FF);
         PutU32(out, 0xFF000000);
-        PutU32(out, 0x73524742); // sRGB
+        PutU32(out, 0x73524742);                                     // sRGB
         out.append(static_cast<qsizetype>(V4HeaderSize - 60), '\0'); // end points and gamma: unused
     }
     const QByteArray padding(static_cast<int>(stride - width * bytesPerPixel), '\0');

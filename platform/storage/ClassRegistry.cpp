@@ -12,8 +12,9 @@ namespace Tessamar {
 
 void TReadContext::Fail(const QString &what) const
 {
-    throw EReadError(
-        QStringLiteral("Line %1: property %2: %3").arg(Property ? Property->Line : 0).arg(Property ? Property->Name : QString(), what));
+    throw EReadError(QStringLiteral("Line %1: property %2: %3")
+                         .arg(Property ? Property->Line : 0)
+                         .arg(Property ? Property->Name : QString(), what));
 }
 
 qint64 TReadContext::Integer(const TStoredValue &value) const
@@ -68,8 +69,8 @@ qint64 TReadContext::Named(const TStoredValue &value, const QHash<QString, qint6
 std::uint32_t TReadContext::Color(const TStoredValue &value) const
 {
     if (value.Type == TStoredValue::Integer)
-        return static_cast<std::uint32_t>(Bounded(value, std::numeric_limits<std::int32_t>::min(),
-                                                  std::numeric_limits<std::uint32_t>::max()));
+        return static_cast<std::uint32_t>(
+            Bounded(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max()));
     return static_cast<std::uint32_t>(Named(value, ColorNames(), false));
 }
 
@@ -214,16 +215,16 @@ TPropertyInfo KeptProperty(const QString &name)
 const QHash<QString, qint64> &CursorNames()
 {
     static const QHash<QString, qint64> names{
-        {QStringLiteral("crDefault"), crDefault},   {QStringLiteral("crNone"), crNone},
-        {QStringLiteral("crArrow"), crArrow},       {QStringLiteral("crCross"), crCross},
-        {QStringLiteral("crIBeam"), crIBeam},       {QStringLiteral("crSizeNESW"), crSizeNESW},
-        {QStringLiteral("crSizeNS"), crSizeNS},     {QStringLiteral("crSizeNWSE"), crSizeNWSE},
-        {QStringLiteral("crSizeWE"), crSizeWE},     {QStringLiteral("crUpArrow"), crUpArrow},
+        {QStringLiteral("crDefault"), crDefault},     {QStringLiteral("crNone"), crNone},
+        {QStringLiteral("crArrow"), crArrow},         {QStringLiteral("crCross"), crCross},
+        {QStringLiteral("crIBeam"), crIBeam},         {QStringLiteral("crSizeNESW"), crSizeNESW},
+        {QStringLiteral("crSizeNS"), crSizeNS},       {QStringLiteral("crSizeNWSE"), crSizeNWSE},
+        {QStringLiteral("crSizeWE"), crSizeWE},       {QStringLiteral("crUpArrow"), crUpArrow},
         {QStringLiteral("crHourGlass"), crHourGlass}, {QStringLiteral("crDrag"), crDrag},
-        {QStringLiteral("crNoDrop"), crNoDrop},     {QStringLiteral("crHSplit"), crHSplit},
-        {QStringLiteral("crVSplit"), crVSplit},     {QStringLiteral("crMultiDrag"), crMultiDrag},
-        {QStringLiteral("crSQLWait"), crSQLWait},   {QStringLiteral("crNo"), crNo},
-        {QStringLiteral("crAppStart"), crAppStart}, {QStringLiteral("crHelp"), crHelp},
+        {QStringLiteral("crNoDrop"), crNoDrop},       {QStringLiteral("crHSplit"), crHSplit},
+        {QStringLiteral("crVSplit"), crVSplit},       {QStringLiteral("crMultiDrag"), crMultiDrag},
+        {QStringLiteral("crSQLWait"), crSQLWait},     {QStringLiteral("crNo"), crNo},
+        {QStringLiteral("crAppStart"), crAppStart},   {QStringLiteral("crHelp"), crHelp},
         {QStringLiteral("crHandPoint"), crHandPoint}, {QStringLiteral("crSizeAll"), crSizeAll},
     };
     return names;
@@ -232,14 +233,14 @@ const QHash<QString, qint64> &CursorNames()
 const QHash<QString, qint64> &ColorNames()
 {
     static const QHash<QString, qint64> names{
-        {QStringLiteral("clBlack"), 0x000000}, {QStringLiteral("clMaroon"), 0x000080},
-        {QStringLiteral("clGreen"), 0x008000}, {QStringLiteral("clOlive"), 0x008080},
-        {QStringLiteral("clNavy"), 0x800000},  {QStringLiteral("clPurple"), 0x800080},
-        {QStringLiteral("clTeal"), 0x808000},  {QStringLiteral("clGray"), 0x808080},
+        {QStringLiteral("clBlack"), 0x000000},  {QStringLiteral("clMaroon"), 0x000080},
+        {QStringLiteral("clGreen"), 0x008000},  {QStringLiteral("clOlive"), 0x008080},
+        {QStringLiteral("clNavy"), 0x800000},   {QStringLiteral("clPurple"), 0x800080},
+        {QStringLiteral("clTeal"), 0x808000},   {QStringLiteral("clGray"), 0x808080},
         {QStringLiteral("clSilver"), 0xC0C0C0}, {QStringLiteral("clRed"), 0x0000FF},
-        {QStringLiteral("clLime"), 0x00FF00},  {QStringLiteral("clYellow"), 0x00FFFF},
-        {QStringLiteral("clBlue"), 0xFF0000},  {QStringLiteral("clFuchsia"), 0xFF00FF},
-        {QStringLiteral("clAqua"), 0xFFFF00},  {QStringLiteral("clWhite"), 0xFFFFFF},
+        {QStringLiteral("clLime"), 0x00FF00},   {QStringLiteral("clYellow"), 0x00FFFF},
+        {QStringLiteral("clBlue"), 0xFF0000},   {QStringLiteral("clFuchsia"), 0xFF00FF},
+        {QStringLiteral("clAqua"), 0xFFFF00},   {QStringLiteral("clWhite"), 0xFFFFFF},
     };
     return names;
 }

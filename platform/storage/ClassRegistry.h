@@ -43,8 +43,8 @@ struct TReadLimits {
 
 // What reading one property knows beyond the value.
 struct TReadContext {
-    QObject *Owner = nullptr;  // whose published methods events bind to
-    QDir Folder;               // where referenced files lie; nothing outside it is read
+    QObject *Owner = nullptr; // whose published methods events bind to
+    QDir Folder;              // where referenced files lie; nothing outside it is read
     TReadLimits Limits;
     const TStoredProperty *Property = nullptr;
 

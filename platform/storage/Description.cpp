@@ -207,14 +207,10 @@ TStoredValue ParseValue(const QString &text, int line, const QString &property)
 QString FormatValue(const TStoredValue &value)
 {
     switch (value.Type) {
-    case TStoredValue::Integer:
-        return QString::number(value.Number);
-    case TStoredValue::String:
-        return FormatString(value.Text);
-    case TStoredValue::Identifier:
-        return value.Text;
-    case TStoredValue::Set:
-        return QLatin1Char('[') + value.Items.join(QLatin1String(", ")) + QLatin1Char(']');
+    case TStoredValue::Integer: return QString::number(value.Number);
+    case TStoredValue::String: return FormatString(value.Text);
+    case TStoredValue::Identifier: return value.Text;
+    case TStoredValue::Set: return QLatin1Char('[') + value.Items.join(QLatin1String(", ")) + QLatin1Char(']');
     case TStoredValue::Bytes:
         return QLatin1Char('{') + QString::fromLatin1(value.Data.toHex().toUpper()) + QLatin1Char('}');
     }

@@ -52,9 +52,9 @@ struct TStoredValue {
     enum Kind { Integer, String, Identifier, Set, Bytes };
     Kind Type = Integer;
     qint64 Number = 0;
-    QString Text;       // String and Identifier
-    QStringList Items;  // Set
-    QByteArray Data;    // Bytes
+    QString Text;      // String and Identifier
+    QStringList Items; // Set
+    QByteArray Data;   // Bytes
 };
 
 struct TStoredProperty {

@@ -63,8 +63,8 @@ int OpenBeneath(const QString &root, const QString &inside)
         const bool last = i + 1 == parts.size();
         // Not blocking: a pipe opens at once (and is then refused) instead
         // of waiting for a writer.
-        const int flags = last ? O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC
-                               : O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        const int flags =
+            last ? O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC : O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         const int next = ::openat(folder.Fd, QFile::encodeName(parts[i]).constData(), flags);
         if (next < 0)
             return -1;
@@ -106,7 +106,8 @@ QByteArray ReadRegularFile(const QString &root, const QString &inside, const QSt
 }
 } // namespace
 
-QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes, const QString &whose)
+QByteArray ReadFileInFolder(const QDir &folder, const QString &relativePath, std::int64_t maxBytes,
+                            const QString &whose)
 {
     const QString root = folder.absolutePath();
     if (root.startsWith(QLatin1Char(':')))

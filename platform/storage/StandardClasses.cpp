@@ -203,8 +203,8 @@ std::vector<TPropertyInfo> FontProperties(FontStored stored)
             return StringValue(font.families().isEmpty() ? font.family() : font.families().front());
         });
 
-    static const QStringList styles{QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
-                                    QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")};
+    static const QStringList styles{QStringLiteral("fsBold"), QStringLiteral("fsItalic"), QStringLiteral("fsUnderline"),
+                                    QStringLiteral("fsStrikeOut")};
     TPropertyInfo style = FontProperty(
         QStringLiteral("Font.Style"), stored,
         [](QWidget *widget, const TStoredValue &value, const TReadContext &context) {
@@ -266,14 +266,18 @@ TClassInfo LabelClass()
     // size was stored.
     info.Loaded = [](QWidget *component) { static_cast<TLabel *>(component)->AdjustSize(); };
     info.Properties = {
-        IntProperty<TLabel>(QStringLiteral("Left"), &TReadContext::Coordinate,
-                            [](TLabel *l, int v) { l->move(v, l->y()); }, [](TLabel *l) { return l->x(); }),
-        IntProperty<TLabel>(QStringLiteral("Top"), &TReadContext::Coordinate,
-                            [](TLabel *l, int v) { l->move(l->x(), v); }, [](TLabel *l) { return l->y(); }),
-        IntProperty<TLabel>(QStringLiteral("Width"), &TReadContext::Extent,
-                            [](TLabel *l, int v) { l->resize(v, l->height()); }, [](TLabel *l) { return l->width(); }),
-        IntProperty<TLabel>(QStringLiteral("Height"), &TReadContext::Extent,
-                            [](TLabel *l, int v) { l->resize(l->width(), v); }, [](TLabel *l) { return l->height(); }),
+        IntProperty<TLabel>(
+            QStringLiteral("Left"), &TReadContext::Coordinate, [](TLabel *l, int v) { l->move(v, l->y()); },
+            [](TLabel *l) { return l->x(); }),
+        IntProperty<TLabel>(
+            QStringLiteral("Top"), &TReadContext::Coordinate, [](TLabel *l, int v) { l->move(l->x(), v); },
+            [](TLabel *l) { return l->y(); }),
+        IntProperty<TLabel>(
+            QStringLiteral("Width"), &TReadContext::Extent, [](TLabel *l, int v) { l->resize(v, l->height()); },
+            [](TLabel *l) { return l->width(); }),
+        IntProperty<TLabel>(
+            QStringLiteral("Height"), &TReadContext::Extent, [](TLabel *l, int v) { l->resize(l->width(), v); },
+            [](TLabel *l) { return l->height(); }),
         NamedProperty(QStringLiteral("Alignment"), AlignmentNames(), &TLabel::SetAlignment, &TLabel::Alignment,
                       taLeftJustify),
     };
@@ -315,22 +319,24 @@ TClassInfo FormClass()
         };
     };
     info.Properties = {
-        IntProperty<TForm>(QStringLiteral("Left"), &TReadContext::Coordinate,
-                           [](TForm *f, int v) { f->move(v, f->y()); }, [](TForm *f) { return f->x(); }),
-        IntProperty<TForm>(QStringLiteral("Top"), &TReadContext::Coordinate,
-                           [](TForm *f, int v) { f->move(f->x(), v); }, [](TForm *f) { return f->y(); }),
+        IntProperty<TForm>(
+            QStringLiteral("Left"), &TReadContext::Coordinate, [](TForm *f, int v) { f->move(v, f->y()); },
+            [](TForm *f) { return f->x(); }),
+        IntProperty<TForm>(
+            QStringLiteral("Top"), &TReadContext::Coordinate, [](TForm *f, int v) { f->move(f->x(), v); },
+            [](TForm *f) { return f->y(); }),
         KeptProperty(QStringLiteral("HorzScrollBar.Visible")),
         KeptProperty(QStringLiteral("VertScrollBar.Tracking")),
         NamedProperty(QStringLiteral("BorderStyle"), BorderStyleNames(), &TForm::SetBorderStyle, &TForm::BorderStyle,
                       bsSizeable),
     };
     info.Properties.push_back(StringProperty(QStringLiteral("Caption"), &TForm::SetCaption, &TForm::Caption));
-    info.Properties.push_back(IntProperty<TForm>(QStringLiteral("ClientHeight"), &TReadContext::Extent,
-                                                 [](TForm *f, int v) { f->SetClientHeight(v); },
-                                                 [](TForm *f) { return f->height(); }));
-    info.Properties.push_back(IntProperty<TForm>(QStringLiteral("ClientWidth"), &TReadContext::Extent,
-                                                 [](TForm *f, int v) { f->SetClientWidth(v); },
-                                                 [](TForm *f) { return f->width(); }));
+    info.Properties.push_back(IntProperty<TForm>(
+        QStringLiteral("ClientHeight"), &TReadContext::Extent, [](TForm *f, int v) { f->SetClientHeight(v); },
+        [](TForm *f) { return f->height(); }));
+    info.Properties.push_back(IntProperty<TForm>(
+        QStringLiteral("ClientWidth"), &TReadContext::Extent, [](TForm *f, int v) { f->SetClientWidth(v); },
+        [](TForm *f) { return f->width(); }));
     TPropertyInfo color;
     color.Name = QStringLiteral("Color");
     color.Read = [](QObject *object, const TStoredValue &value, const TReadContext &context) {

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A picture that lets something show through keeps its alpha; any
     // other becomes 24-bit.
     const bool alpha = GlyphRotation::UsesTransparency(loaded);
-    const bool rightFormat = alpha ? turned.hasAlphaChannel() && turned.depth() == 32
-                                   : turned.format() == QImage::Format_BGR888;
+    const bool rightFormat =
+        alpha ? turned.hasAlphaChannel() && turned.depth() == 32 : turned.format() == QImage::Format_BGR888;
     if (turned.size() != loaded.size().transposed() || !rightFormat)
         Finding("the quarter turn has the wrong size or format");
     return 0;
