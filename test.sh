@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the project and runs every test: once in a release build with
+# Checks the sources' format, builds the project and runs every test: once in a release build with
 # warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the tests of skins on several threads under ThreadSanitizer, and cross-built
 # for 64-bit ARM, where the numbers' tests run under qemu.
@@ -8,7 +8,10 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev qt6-svg-dev xvfb xauth xdotool imagemagick \
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi clang-format
+
+echo "== Every source file in the format of .clang-format"
+find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs clang-format --dry-run --Werror
 
 export QT_QPA_PLATFORM=offscreen
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
