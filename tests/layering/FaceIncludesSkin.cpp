@@ -1,0 +1,2 @@
+// Planted in the Qt faces: the skin engine lies below them.
+#include "SliderSkin.h"

@@ -1,0 +1,2 @@
+// Planted in the platform layer: the Qt faces lie above it.
+#include "SkinSlider.h"

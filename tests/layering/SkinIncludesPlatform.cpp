@@ -1,0 +1,3 @@
+// Planted in the skin engine: the platform lies below it.
+#include "Bitmap.h"
+#include "FolderFile.h"
