@@ -1003,7 +1003,7 @@ int SkinSlider::fineFactor() const
 }
 void SkinSlider::setFineFactor(int factor)
 {
-    d->FineFactor = std::clamp(factor, 1, MostFineFactor);
+    d->FineFactor = std::clamp(factor, 1, int{MostFineFactor});
 }
 int SkinSlider::defaultValue() const
 {

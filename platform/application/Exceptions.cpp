@@ -15,4 +15,14 @@ EOutOfResources EOutOfResources::ForBitmap(long long width, long long height)
     return EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 bitmap").arg(width).arg(height));
 }
 
+Exception::~Exception() = default;
+EInvalidOperation::~EInvalidOperation() = default;
+EMathError::~EMathError() = default;
+EZeroDivide::~EZeroDivide() = default;
+EInvalidOp::~EInvalidOp() = default;
+EOverflow::~EOverflow() = default;
+EOutOfResources::~EOutOfResources() = default;
+EInvalidGraphicOperation::~EInvalidGraphicOperation() = default;
+EInvalidGraphic::~EInvalidGraphic() = default;
+
 } // namespace Tessamar

@@ -1,6 +1,8 @@
 #pragma once
 // The exception classes of the control layer. Failures are exceptions: an
 // invalid property value, a floating-point fault, a bitmap that cannot be made.
+// Each has its destructor out of line, so that its vtable and type information
+// live in the library, whatever the build flags (LTO among them).
 
 #include "TessamarExport.h"
 
@@ -14,6 +16,7 @@ class TESSAMAR_EXPORT Exception : public std::runtime_error
 {
 public:
     explicit Exception(const QString &message);
+    ~Exception() override;
     QString Message() const { return QString::fromUtf8(what()); }
 };
 
@@ -23,6 +26,7 @@ class TESSAMAR_EXPORT EInvalidOperation : public Exception
 {
 public:
     using Exception::Exception;
+    ~EInvalidOperation() override;
 };
 
 // Floating-point faults. They are raised instead of producing an infinity or
@@ -31,24 +35,28 @@ class TESSAMAR_EXPORT EMathError : public Exception
 {
 public:
     using Exception::Exception;
+    ~EMathError() override;
 };
 
 class TESSAMAR_EXPORT EZeroDivide : public EMathError
 {
 public:
     EZeroDivide();
+    ~EZeroDivide() override;
 };
 
 class TESSAMAR_EXPORT EInvalidOp : public EMathError
 {
 public:
     EInvalidOp();
+    ~EInvalidOp() override;
 };
 
 class TESSAMAR_EXPORT EOverflow : public EMathError
 {
 public:
     EOverflow();
+    ~EOverflow() override;
 };
 
 // A resource (bitmap, window) could not be created.
@@ -56,6 +64,7 @@ class TESSAMAR_EXPORT EOutOfResources : public Exception
 {
 public:
     using Exception::Exception;
+    ~EOutOfResources() override;
     // "Not enough memory for a W x H bitmap".
     static EOutOfResources ForBitmap(long long width, long long height);
 };
@@ -66,12 +75,14 @@ class TESSAMAR_EXPORT EInvalidGraphicOperation : public Exception
 {
 public:
     using Exception::Exception;
+    ~EInvalidGraphicOperation() override;
 };
 
 class TESSAMAR_EXPORT EInvalidGraphic : public Exception
 {
 public:
     using Exception::Exception;
+    ~EInvalidGraphic() override;
 };
 
 } // namespace Tessamar

@@ -45,4 +45,10 @@ g++ -std=c++17 $flags "$(dirname "$0")/pkgconfig/app.cpp" -o "$work/app" \
 QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$(dirname "$pkgconfig_dir")" "$work/app"
 # Every exported symbol belongs to a class or function of an installed header.
 python3 "$(dirname "$0")/../abi/check_abi.py" "$(find "$work/prefix" -name libTessamar.so)" "$work/prefix/include/Tessamar"
+# The binary interface is the committed baseline's (checked on the build that
+# is shipped; a sanitizer's build is not).
+case "$flags" in
+    *-fsanitize*) ;;
+    *) "$(dirname "$0")/../abi/check_baseline.sh" "$(find "$work/prefix" -name 'libTessamar.so.*.*' -type f)" ;;
+esac
 echo "package ok"
