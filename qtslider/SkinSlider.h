@@ -15,8 +15,6 @@
 #include <functional>
 #include <memory>
 
-class QTouchEvent;
-
 namespace Tessamar {
 
 class SkinSliderPrivate;
@@ -105,8 +103,8 @@ public:
     Qt::KeyboardModifiers fineModifier() const;
     void setFineModifier(Qt::KeyboardModifiers modifiers);
     int fineFactor() const;
-    void setFineFactor(int factor); // 1 to MostFineFactor
-    static constexpr int MostFineFactor = 1000;
+    void setFineFactor(int factor);             // 1 to MostFineFactor
+    static constexpr int MostFineFactor = 1000; // FineAdjustment::MostFactor
     // Reset: to defaultValue by a double-click, or by a click with the
     // reset modifiers held; one value change, no action.
     int defaultValue() const;
@@ -162,20 +160,7 @@ protected:
     void sliderChange(SliderChange change) override;
 
 private:
-    bool DrawsOnlyPictures() const;
-    bool DragsItself() const;
-    int DraggedValue(int along, Qt::KeyboardModifiers modifiers);
-    int SnappedValue(int value, int direction) const;
-    void SnapWheelStep(int action);
-    void ScrollByPixels(QWheelEvent *event);
-    void BubbleFollowsValue();
-    void ShowBubble();
-    bool StyleTakesMouse() const;
-    void SetSingleStepQuietly(int step);
-    bool Touched(QTouchEvent *event);
-    bool FlickOn(int input, QTouchEvent *event, QPointF global = QPointF());
-    void LetTouchGo();
-
+    friend class SkinSliderPrivate;
     std::unique_ptr<SkinSliderPrivate> d;
 };
 

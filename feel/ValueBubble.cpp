@@ -6,8 +6,8 @@
 
 namespace Tessamar {
 
-ValueBubble::ValueBubble(QWidget *slider)
-    : QWidget(slider, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), FSlider(slider)
+ValueBubble::ValueBubble(QWidget *control)
+    : QWidget(control, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_control(control)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -16,32 +16,33 @@ ValueBubble::ValueBubble(QWidget *slider)
     setAttribute(Qt::WA_NoSystemBackground);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
-    setPalette(slider->palette());
-    FHideTimer.setSingleShot(true);
-    FHideTimer.setInterval(ShownMilliseconds);
-    QObject::connect(&FHideTimer, &QTimer::timeout, this, &QWidget::hide);
+    setPalette(control->palette());
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(ShownMilliseconds);
+    QObject::connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-QPixmap ValueBubble::Drawn(const QString &wholeText)
+QPixmap ValueBubble::drawn(const QString &wholeText)
 {
-    if (const auto found = FDrawn.constFind(wholeText); found != FDrawn.constEnd())
+    if (const auto found = m_drawn.constFind(wholeText); found != m_drawn.constEnd())
         return *found;
     // A text far wider than a bubble is worth is cut short: its pixmap stays
     // in proportion to what can be read beside a handle.
     const QString text = fontMetrics().elidedText(wholeText, Qt::ElideRight, WidestText, Qt::TextSingleLine);
     const QMargins margins(4, 2, 4, 2);
     const QSize size = fontMetrics().size(Qt::TextSingleLine, text).grownBy(margins);
-    const qreal ratio = FSlider->devicePixelRatioF();
+    const qreal ratio = m_control->devicePixelRatioF();
+    const QPixmap background = m_background ? m_background(size, ratio) : QPixmap();
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(FSkin.hasPart(SliderSkin::Bubble) ? QColor(Qt::transparent) : palette().color(QPalette::ToolTipBase));
+    pixmap.fill(!background.isNull() ? QColor(Qt::transparent) : palette().color(QPalette::ToolTipBase));
     QPainter painter(&pixmap);
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.rect = QRect(QPoint(0, 0), size);
-    if (FSkin.hasPart(SliderSkin::Bubble)) {
+    if (!background.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawPixmap(0, 0, FSkin.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio));
+        painter.drawPixmap(0, 0, background);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
         style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
@@ -51,56 +52,57 @@ QPixmap ValueBubble::Drawn(const QString &wholeText)
     painter.drawText(frame.rect, Qt::AlignCenter, text);
     painter.end();
     const qint64 bytes = qint64{pixmap.width()} * pixmap.height() * 4;
-    if (FDrawn.size() >= MostDrawn || FDrawnBytes + bytes > MostDrawnBytes) {
-        FDrawn.clear();
-        FDrawnBytes = 0;
+    if (m_drawn.size() >= MostDrawn || m_drawnBytes + bytes > MostDrawnBytes) {
+        m_drawn.clear();
+        m_drawnBytes = 0;
     }
-    FDrawn.insert(wholeText, pixmap);
-    FDrawnBytes += bytes;
+    m_drawn.insert(wholeText, pixmap);
+    m_drawnBytes += bytes;
     return pixmap;
 }
 
-void ValueBubble::ShowBeside(const QString &text, const QRect &handle, Qt::Orientation orientation)
+void ValueBubble::showBeside(const QString &text, const QRect &handle, Qt::Orientation orientation)
 {
-    FHideTimer.stop();
-    if (text != FText || FPixmap.isNull()) {
-        FText = text;
-        FPixmap = Drawn(text);
+    m_hideTimer.stop();
+    if (text != m_text || m_pixmap.isNull()) {
+        m_text = text;
+        m_pixmap = drawn(text);
         update();
     }
-    const QSize size = FPixmap.deviceIndependentSize().toSize();
+    const QSize size = m_pixmap.deviceIndependentSize().toSize();
     QPoint at;
     if (orientation == Qt::Horizontal)
         at = QPoint(handle.center().x() - size.width() / 2, handle.top() - Gap - size.height());
     else
         at = QPoint(handle.right() + 1 + Gap, handle.center().y() - size.height() / 2);
-    setGeometry(QRect(FSlider->mapToGlobal(at), size));
+    setGeometry(QRect(m_control->mapToGlobal(at), size));
     if (!isVisible())
         show();
 }
 
-void ValueBubble::SetSkin(const SliderSkin &skin)
+void ValueBubble::setBackground(const Background &background, qint64 identity)
 {
-    if (skin.picture(SliderSkin::Bubble).cacheKey() == FSkin.picture(SliderSkin::Bubble).cacheKey())
+    if (identity == m_backgroundIdentity && bool(background) == bool(m_background))
         return;
-    FSkin = skin;
-    FDrawn.clear();
-    FDrawnBytes = 0;
-    FPixmap = QPixmap();
+    m_background = background;
+    m_backgroundIdentity = identity;
+    m_drawn.clear();
+    m_drawnBytes = 0;
+    m_pixmap = QPixmap();
     // A picture with transparent corners shows them as such.
-    setAttribute(Qt::WA_TranslucentBackground, skin.hasPart(SliderSkin::Bubble));
-    setAttribute(Qt::WA_OpaquePaintEvent, !skin.hasPart(SliderSkin::Bubble));
+    setAttribute(Qt::WA_TranslucentBackground, bool(background));
+    setAttribute(Qt::WA_OpaquePaintEvent, !background);
 }
 
-void ValueBubble::HideSoon()
+void ValueBubble::hideSoon()
 {
     if (isVisible())
-        FHideTimer.start();
+        m_hideTimer.start();
 }
 
 void ValueBubble::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, FPixmap);
+    QPainter(this).drawPixmap(0, 0, m_pixmap);
 }
 
 } // namespace Tessamar

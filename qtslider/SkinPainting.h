@@ -1,0 +1,30 @@
+#pragma once
+// Drawing a skinned slider: the skin's parts where a paint event exposes
+// them, and the style's tick marks spaced as the handle picture moves.
+
+#include "SliderLayout.h"
+#include "SliderSkin.h"
+
+#include <QPainter>
+
+namespace Tessamar {
+
+struct SkinDrawing {
+    QPainter &painter;
+    const SliderSkin &skin;
+    Qt::Orientation axis;
+    QRect exposed;
+    qreal ratio;
+
+    // The part's picture at `where`; a part far larger than any screen (a
+    // slider millions of pixels long in a scroll area) only where it is seen.
+    void draw(SliderSkin::Part part, SliderSkin::State state, const QRect &where) const;
+};
+
+// The style's tick marks, spaced as the handle picture's centre moves: the
+// style spaces them as its own handle's centre would move, so it is given a
+// rectangle in which its handle moves as the picture does.
+void drawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const SliderLayout &layout,
+                   const QWidget *slider);
+
+} // namespace Tessamar

@@ -1,0 +1,241 @@
+#include "SkinSliderPrivate.h"
+
+#include "FeelArithmetic.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <optional>
+
+namespace Tessamar {
+
+QStyleOptionSlider SkinSliderPrivate::styleOption() const
+{
+    QStyleOptionSlider option;
+    q->initStyleOption(&option);
+    return option;
+}
+
+bool SkinSliderPrivate::drawsOnlyPictures() const
+{
+    return skin.hasPart(SliderSkin::Handle) && skin.hasPart(SliderSkin::Groove);
+}
+
+bool SkinSliderPrivate::styleTakesMouse() const
+{
+    return press == StylePress || (press == NoPress && !skin.hasPart(SliderSkin::Handle));
+}
+
+qint64 SkinSliderPrivate::snapInterval() const
+{
+    return q->tickInterval() > 0 ? q->tickInterval() : q->pageStep();
+}
+
+void SkinSliderPrivate::startDrag(int handleStart, int along)
+{
+    dragging = true;
+    drag.start(handleStart, along, fine.dragFactor());
+}
+
+int SkinSliderPrivate::draggedValue(int along, Qt::KeyboardModifiers modifiers)
+{
+    const QStyleOptionSlider option = styleOption();
+    const SliderTrack track = trackOf(dragLayout(option, skin, q), option);
+    const qint64 units = drag.moveTo(along, fine.heldIn(modifiers));
+    const int value = Feel::valueAtUnits(track, units, drag.factor());
+    return snapping.dragged(value, track, snapInterval(), double(units) / double(drag.factor()));
+}
+
+void SkinSliderPrivate::pressStyle(QMouseEvent *event)
+{
+    press = StylePress;
+    if (!dragsItself()) {
+        q->QSlider::mousePressEvent(event);
+        return;
+    }
+    const QStyleOptionSlider option = styleOption();
+    const SliderLayout before = styleLayout(option, q);
+    const QPoint point = event->position().toPoint();
+    const Qt::Orientation axis = q->orientation();
+    const int along = alongOf(axis, point);
+    const QPointer<SkinSlider> alive(q);
+    q->QSlider::mousePressEvent(event);
+    if (!alive || !q->isSliderDown())
+        return;
+    const int offset = before.handle.contains(point) ? along - alongOf(axis, before.handle.topLeft())
+                                                     : alongOf(axis, before.handle.size()) / 2;
+    startDrag(along - offset, along);
+}
+
+void SkinSliderPrivate::pressPictures(QMouseEvent *event)
+{
+    if (q->maximum() == q->minimum() || (event->buttons() ^ event->button())) {
+        event->ignore();
+        return;
+    }
+    const QStyleOptionSlider option = styleOption();
+    const SliderLayout pictures = pictureLayout(option, skin);
+    const SliderTrack track = trackOf(pictures, option);
+    const QPoint point = event->position().toPoint();
+    const Qt::Orientation axis = q->orientation();
+    const int handleLength = alongOf(axis, pictures.handle.size());
+    const int along = alongOf(axis, point);
+    // The value whose handle would start with its middle under the pointer.
+    const int valueUnder = Feel::valueAtUnits(track, along - handleLength / 2, 1);
+    auto pressedWith = [&](QStyle::StyleHint hint) {
+        return (event->button() & q->style()->styleHint(hint, &option, q)) == event->button();
+    };
+    event->accept();
+    press = PicturePress;
+    // The program's handlers run from the signals below and may destroy the
+    // slider: nothing of it is touched after one that did.
+    const QPointer<SkinSlider> alive(q);
+    if (pictures.handle.contains(point)) {
+        clickOffset = along - alongOf(axis, pictures.handle.topLeft());
+    } else if (pressedWith(QStyle::SH_Slider_AbsoluteSetButtons)) {
+        // A jump: the handle's middle comes under the pointer, and it is held.
+        q->setSliderPosition(valueUnder);
+        if (!alive)
+            return;
+        q->triggerAction(QAbstractSlider::SliderMove);
+        if (!alive)
+            return;
+        clickOffset = handleLength / 2;
+    } else if (pressedWith(QStyle::SH_Slider_PageSetButtons)) {
+        const QAbstractSlider::SliderAction action = valueUnder > q->value()   ? QAbstractSlider::SliderPageStepAdd
+                                                     : valueUnder < q->value() ? QAbstractSlider::SliderPageStepSub
+                                                                               : QAbstractSlider::SliderNoAction;
+        if (action != QAbstractSlider::SliderNoAction) {
+            paging = true;
+            q->triggerAction(action);
+            if (alive)
+                q->setRepeatAction(action);
+        }
+        return;
+    } else {
+        press = NoPress;
+        event->ignore();
+        return;
+    }
+    q->setRepeatAction(QAbstractSlider::SliderNoAction);
+    startDrag(along - clickOffset, along);
+    q->setSliderDown(true);
+    if (alive)
+        q->update();
+}
+
+void SkinSliderPrivate::setSingleStepQuietly(int step)
+{
+    quietStepChange = true;
+    q->setSingleStep(step);
+    quietStepChange = false;
+}
+
+void SkinSliderPrivate::updateBubbleSkin()
+{
+    if (!std::exchange(bubbleSkinChanged, false))
+        return;
+    if (!skin.hasPart(SliderSkin::Bubble)) {
+        bubble.setBackground({}, 0);
+        return;
+    }
+    const SliderSkin drawnFrom = skin;
+    bubble.setBackground(
+        [drawnFrom](QSize size, qreal ratio) {
+            return drawnFrom.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio);
+        },
+        skin.picture(SliderSkin::Bubble).cacheKey());
+}
+
+void SkinSliderPrivate::bubbleFollowsValue()
+{
+    if (!bubble.enabled || !(q->isSliderDown() || userStep))
+        return;
+    updateBubbleSkin();
+    const QStyleOptionSlider option = styleOption();
+    bubble.show(q, q->value(), dragLayout(option, skin, q).handle, q->orientation(), q->isSliderDown());
+}
+
+void SkinSliderPrivate::snapWheelStep(int action)
+{
+    // The wheel moves by QSlider's steps; with snapping it goes on to the
+    // next mark in that direction.
+    if (!snapping.toMarks || action != QAbstractSlider::SliderMove || q->isSliderDown() || !userStep)
+        return;
+    const QStyleOptionSlider option = styleOption();
+    const int position = q->sliderPosition();
+    const int snapped =
+        snapping.wheeled(position, q->value(), trackOf(dragLayout(option, skin, q), option), snapInterval());
+    if (snapped != position)
+        q->setSliderPosition(snapped);
+}
+
+void SkinSliderPrivate::scrollByPixels(QWheelEvent *event)
+{
+    const QStyleOptionSlider option = styleOption();
+    event->accept();
+    const std::optional<int> target =
+        pixelScrolling.scrolled(event->pixelDelta(), event->inverted() != q->invertedControls(), q->value(),
+                                trackOf(dragLayout(option, skin, q), option));
+    if (!target)
+        return;
+    const QPointer<SkinSlider> alive(q);
+    q->setSliderPosition(*target);
+    if (alive && !q->hasTracking())
+        q->triggerAction(QAbstractSlider::SliderMove);
+}
+
+QRect SkinSliderPrivate::touchHandle() const
+{
+    return dragLayout(styleOption(), skin, q).handle;
+}
+
+void SkinSliderPrivate::grabHandle(int along)
+{
+    startDrag(alongOf(q->orientation(), touchHandle().topLeft()), along);
+    const QPointer<SkinSlider> alive(q);
+    q->setSliderDown(true);
+    if (alive)
+        q->update();
+}
+
+void SkinSliderPrivate::dragHandleTo(int along, Qt::KeyboardModifiers modifiers)
+{
+    q->setSliderPosition(draggedValue(along, modifiers));
+}
+
+void SkinSliderPrivate::releaseHandle()
+{
+    dragging = false;
+    const QPointer<SkinSlider> alive(q);
+    q->setSliderDown(false);
+    if (!alive)
+        return;
+    bubble.hideSoon();
+    q->update();
+}
+
+void SkinSliderPrivate::putHandleBack(int value)
+{
+    dragging = false;
+    const QPointer<SkinSlider> alive(q);
+    q->setSliderPosition(value);
+    if (alive)
+        q->setSliderDown(false);
+    if (alive)
+        q->update();
+}
+
+void SkinSliderPrivate::tapAt(int along)
+{
+    const QStyleOptionSlider option = styleOption();
+    const SliderLayout layout = dragLayout(option, skin, q);
+    const int tapped =
+        Feel::valueAtUnits(trackOf(layout, option), along - alongOf(q->orientation(), layout.handle.size()) / 2, 1);
+    if (tapped != q->value())
+        q->triggerAction(tapped > q->value() ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+}
+
+} // namespace Tessamar

@@ -1,0 +1,79 @@
+#pragma once
+// SkinSlider's insides: its skin, the state of a press, and the parts of the
+// feel it is composed of, each given the slider's geometry.
+
+#include "BubbleFeel.h"
+#include "FineAdjustment.h"
+#include "PixelScrolling.h"
+#include "ResetToDefault.h"
+#include "SkinSlider.h"
+#include "SliderLayout.h"
+#include "Snapping.h"
+#include "TouchDrag.h"
+
+namespace Tessamar {
+
+class SkinSliderPrivate : public TouchHost
+{
+public:
+    explicit SkinSliderPrivate(SkinSlider *slider) : q(slider) {}
+
+    SkinSlider *const q;
+    SliderSkin skin;
+    // Who took the mouse press, and so gets the moves and the release:
+    // QSlider (the slider had no handle picture then) or the pictures. A skin
+    // changed mid-drag does not change it.
+    enum PressOwner { NoPress, StylePress, PicturePress };
+    PressOwner press = NoPress;
+    bool hovered = false;         // the pointer is over the handle picture
+    bool dragging = false;        // the handle is held, and the slider follows the drag itself
+    bool paging = false;          // a press on the groove steps by pages
+    int clickOffset = 0;          // along the slider, from the handle's start
+    QRect drawnHandle;            // where the last paint drew the handle
+    bool userStep = false;        // a key or the wheel is moving the value
+    bool quietStepChange = false; // the single step changes for a moment
+
+    // The feel; all of it off unless set.
+    FineAdjustment fine;
+    FineDrag drag;
+    ResetToDefault reset;
+    BubbleFeel bubble;
+    bool bubbleSkinChanged = true; // the bubble has yet to take the skin
+    Snapping snapping;
+    PixelScrolling pixelScrolling;
+    TouchDrag touch;
+
+    QStyleOptionSlider styleOption() const;
+    SliderLayout layout() const { return pictureLayout(styleOption(), skin); }
+    bool drawsOnlyPictures() const;
+    bool dragsItself() const { return fine.modifiers != Qt::NoModifier || snapping.changesDrags(); }
+    bool styleTakesMouse() const;
+    qint64 snapInterval() const;
+
+    // The value a drag reaches with the pointer at `along`.
+    int draggedValue(int along, Qt::KeyboardModifiers modifiers);
+    void startDrag(int handleStart, int along);
+    // QSlider takes the press, and the drag that follows is the slider's own
+    // where the feel changes drags.
+    void pressStyle(QMouseEvent *event);
+    void pressPictures(QMouseEvent *event);
+    void setSingleStepQuietly(int step);
+    void bubbleFollowsValue();
+    void snapWheelStep(int action);
+    void scrollByPixels(QWheelEvent *event);
+    void updateBubbleSkin();
+
+    // What the touch part needs of the slider.
+    QWidget *touchWidget() override { return q; }
+    Qt::Orientation touchAxis() const override { return q->orientation(); }
+    bool touchable() const override { return q->maximum() != q->minimum() && q->isEnabled(); }
+    QRect touchHandle() const override;
+    int touchValue() const override { return q->value(); }
+    void grabHandle(int along) override;
+    void dragHandleTo(int along, Qt::KeyboardModifiers modifiers) override;
+    void releaseHandle() override;
+    void putHandleBack(int value) override;
+    void tapAt(int along) override;
+};
+
+} // namespace Tessamar

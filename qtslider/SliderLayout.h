@@ -1,0 +1,43 @@
+#pragma once
+// Where a skinned slider's pictures stand, as free functions of the style
+// option and the skin: the handle and the groove, and the track its handle
+// moves along.
+
+#include "SliderSkin.h"
+#include "SliderTrack.h"
+
+#include <QRect>
+#include <QSlider>
+#include <QStyleOptionSlider>
+
+namespace Tessamar {
+
+struct SliderLayout {
+    QRect groove;
+    QRect handle;
+    int room = 0;  // pixels the handle's start moves over
+    int start = 0; // where along the slider that movement starts
+};
+
+int alongOf(Qt::Orientation orientation, QSize size);
+int acrossOf(Qt::Orientation orientation, QSize size);
+int alongOf(Qt::Orientation orientation, QPoint point);
+
+// The band across the slider that the pictures share starts here: as thick
+// as the thicker picture (at most the slider), away from the side with
+// tick marks.
+int bandStart(QSlider::TickPosition ticks, int thickness, int band);
+
+// The skin's pictures in the slider: the handle keeps its picture's
+// proportions when the band is thinner, and stands where QSlider puts its
+// own for the value; the groove runs the slider's length.
+SliderLayout pictureLayout(const QStyleOptionSlider &option, const SliderSkin &skin);
+// Where the style puts a slider's own handle and groove, and what QSlider
+// measures its movement in.
+SliderLayout styleLayout(const QStyleOptionSlider &option, const QSlider *slider);
+// What a drag moves: the handle picture where the skin has one, else the style's.
+SliderLayout dragLayout(const QStyleOptionSlider &option, const SliderSkin &skin, const QSlider *slider);
+// The track of the layout for the option's range and direction.
+SliderTrack trackOf(const SliderLayout &layout, const QStyleOptionSlider &option);
+
+} // namespace Tessamar

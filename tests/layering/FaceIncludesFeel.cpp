@@ -1,0 +1,2 @@
+// Planted in the Qt faces: the feel lies below them.
+#include "TouchDrag.h"
