@@ -1,5 +1,7 @@
 #include "SlideBar.h"
 
+#include "SlideBarPictures.h"
+
 #include "Application.h"
 #include "SlideBarAccessible.h"
 #include "SliderSkin.h"
@@ -40,12 +42,6 @@ constexpr int InitialWidth = 120;
 // Pause between two page steps while the button is held on the track.
 constexpr int PagingPause = 500;
 constexpr int InitialHeight = 12;
-
-// A picture as a pixmap; none for no picture or an empty one.
-QPixmap PixmapOf(const TBitmap *bitmap)
-{
-    return bitmap && !bitmap->Empty() ? QPixmap::fromImage(bitmap->Image()) : QPixmap();
-}
 
 // Holds back a widget's repaints while it lives, then repaints the widget
 // whole (unless the widget is gone, or its repaints were held back already).
@@ -129,550 +125,11 @@ TSlideBar::TSlideBar(QWidget *owner) : TCustomPanel(owner)
     };
 }
 
-struct TSlideBar::TStatePictures {
-    TBitmap ButtonHot;
-    TBitmap ButtonDown;
-    TBitmap ButtonDisabled;
-    TBitmap BGroundDisabled;
-    TBitmap ButtonFocused;
-
-    std::array<TBitmap *, 5> All()
-    {
-        return {&ButtonHot, &ButtonDown, &ButtonDisabled, &BGroundDisabled, &ButtonFocused};
-    }
-};
-
 TSlideBar::~TSlideBar() = default;
 
-TSlideBar::TStatePictures &TSlideBar::States()
+TSlideBarOrientation TSlideBar::Orientation() const
 {
-    if (!FStates) {
-        FStates = std::make_unique<TStatePictures>();
-        // A state picture changed through its bitmap shows at once.
-        for (TBitmap *picture : FStates->All()) {
-            picture->OnChange = [this] {
-                ShowStatePictures();
-                FButtonImage->PictureChanged();
-                FBGroundImage->PictureChanged();
-            };
-        }
-    }
-    return *FStates;
-}
-
-TBitmap *TSlideBar::StatePicture(TBitmap TStatePictures::*slot) const
-{
-    if (!FStates || ((*FStates).*slot).Empty())
-        return nullptr;
-    return &((*FStates).*slot);
-}
-
-void TSlideBar::SetStatePicture(TBitmap TStatePictures::*slot, const TBitmap *value)
-{
-    if (!value && !FStates)
-        return;
-    TBitmap &picture = States().*slot;
-    if (value && !value->Empty())
-        picture.Assign(value);
-    else
-        picture.SetImage(QImage());
-    ShowStatePictures();
-    Q_EMIT glyphsChanged();
-}
-
-QPixmap TSlideBar::StatePixmap(TBitmap TStatePictures::*slot) const
-{
-    return PixmapOf(StatePicture(slot));
-}
-
-void TSlideBar::ShowStatePictures()
-{
-    const bool disabled = !isEnabled();
-    const TBitmap *thumb = nullptr;
-    if (disabled)
-        thumb = StatePicture(&TStatePictures::ButtonDisabled);
-    else if (FThumbDown)
-        thumb = StatePicture(&TStatePictures::ButtonDown);
-    if (!thumb && !disabled && (FThumbDown || FThumbHot))
-        thumb = StatePicture(&TStatePictures::ButtonHot);
-    if (!thumb && !disabled && hasFocus())
-        thumb = StatePicture(&TStatePictures::ButtonFocused);
-    const TBitmap *track = disabled ? StatePicture(&TStatePictures::BGroundDisabled) : nullptr;
-    FButtonImage->SetShownGraphic(thumb);
-    FBGroundImage->SetShownGraphic(track);
-    const bool grey = disabled && FGreyedWhenDisabled;
-    FButtonImage->SetGreyed(grey && !thumb);
-    FBGroundImage->SetGreyed(grey && !track);
-}
-
-QColor TSlideBar::FaceColor() const
-{
-    return FPanel->Color();
-}
-
-void TSlideBar::SetFaceColor(const QColor &value)
-{
-    FPanel->SetColor(value);
-}
-
-void TSlideBar::setFocusFrame(bool value)
-{
-    QtStyle([&] { SetFocusFrame(value); });
-}
-
-void TSlideBar::setGreyedWhenDisabled(bool value)
-{
-    QtStyle([&] { SetGreyedWhenDisabled(value); });
-}
-
-void TSlideBar::setBGroundCaps(int value)
-{
-    QtStyle([&] { SetBGroundCaps(value); });
-}
-
-void TSlideBar::setFaceColor(const QColor &value)
-{
-    QtStyle([&] { SetFaceColor(value); });
-}
-
-int TSlideBar::BGroundCaps() const
-{
-    return FBGroundImage->Caps().Length;
-}
-
-void TSlideBar::SetBGroundCaps(int value)
-{
-    ShowCaps(std::max(value, 0));
-}
-
-void TSlideBar::ShowCaps(int caps)
-{
-    FBGroundImage->SetCaps({caps, orientation()});
-}
-
-namespace {
-// A scalable picture drawn at its own size, turned: the picture that stands
-// for it (and sizes the thumb).
-// Shared by every slider that shows the same picture the same way.
-QImage DrawnAtNaturalSize(const IVectorPicture &vector, int quarterTurns)
-{
-    const QImage drawn = vector.NaturalImage(quarterTurns);
-    if (drawn.isNull()) {
-        const QSize size = vector.NaturalSize();
-        throw EOutOfResources::ForBitmap(size.width(), size.height());
-    }
-    return drawn;
-}
-
-const TSvgPicture *SvgOf(const TImage *image)
-{
-    return dynamic_cast<const TSvgPicture *>(image->VectorPicture().get());
-}
-
-QByteArray SvgDataOf(const TImage *image)
-{
-    const TSvgPicture *svg = SvgOf(image);
-    return svg ? svg->Data() : QByteArray();
-}
-
-int SvgTurnsOf(const TImage *image)
-{
-    return SvgOf(image) ? image->VectorTurns() : 0;
-}
-} // namespace
-
-QByteArray TSlideBar::ButtonGlyphSvg() const
-{
-    return SvgDataOf(FButtonImage);
-}
-
-int TSlideBar::ButtonGlyphSvgTurns() const
-{
-    return SvgTurnsOf(FButtonImage);
-}
-
-void TSlideBar::SetButtonGlyphSvg(const QByteArray &data, int quarterTurns, qint64 maxPixels)
-{
-    SetGlyphSvg(FButtonImage, data, quarterTurns, maxPixels);
-}
-
-QByteArray TSlideBar::BGroundGlyphSvg() const
-{
-    return SvgDataOf(FBGroundImage);
-}
-
-int TSlideBar::BGroundGlyphSvgTurns() const
-{
-    return SvgTurnsOf(FBGroundImage);
-}
-
-void TSlideBar::SetBGroundGlyphSvg(const QByteArray &data, int quarterTurns, qint64 maxPixels)
-{
-    SetGlyphSvg(FBGroundImage, data, quarterTurns, maxPixels);
-}
-
-void TSlideBar::setButtonGlyphSvg(const QByteArray &data)
-{
-    QtStyle([&] { SetButtonGlyphSvg(data); });
-}
-
-void TSlideBar::setBGroundGlyphSvg(const QByteArray &data)
-{
-    QtStyle([&] { SetBGroundGlyphSvg(data); });
-}
-
-static_assert(TSlideBar::LargestSvgPixels == TSvgPicture::LargestPixels);
-
-void TSlideBar::SetGlyphSvg(TImage *image, const QByteArray &data, int quarterTurns, qint64 maxPixels)
-{
-    if (data.isEmpty()) {
-        image->SetVectorPicture(nullptr, 0);
-        Q_EMIT glyphsChanged();
-        return;
-    }
-    // Everything that can fail comes before anything changes.
-    std::shared_ptr<const TSvgPicture> svg = TSvgPicture::Shared(data, maxPixels);
-    const int turns = ((quarterTurns % 4) + 4) % 4;
-    image->Picture()->AssignImage(DrawnAtNaturalSize(*svg, turns));
-    image->SetVectorPicture(std::move(svg), turns);
-    GlyphsReplaced();
-}
-
-void TSlideBar::GlyphsReplaced()
-{
-    updateGeometry();
-    if (LaidOut())
-        Q_EMIT glyphsChanged();
-}
-
-void TSlideBar::SetGreyedWhenDisabled(bool value)
-{
-    if (value == FGreyedWhenDisabled)
-        return;
-    FGreyedWhenDisabled = value;
-    ShowStatePictures();
-}
-
-TBitmap *TSlideBar::GetButtonGlyphHot()
-{
-    return &States().ButtonHot;
-}
-
-void TSlideBar::SetButtonGlyphHot(const TBitmap *value)
-{
-    SetStatePicture(&TStatePictures::ButtonHot, value);
-}
-
-TBitmap *TSlideBar::GetButtonGlyphDown()
-{
-    return &States().ButtonDown;
-}
-
-void TSlideBar::SetButtonGlyphDown(const TBitmap *value)
-{
-    SetStatePicture(&TStatePictures::ButtonDown, value);
-}
-
-TBitmap *TSlideBar::GetButtonGlyphDisabled()
-{
-    return &States().ButtonDisabled;
-}
-
-void TSlideBar::SetButtonGlyphDisabled(const TBitmap *value)
-{
-    SetStatePicture(&TStatePictures::ButtonDisabled, value);
-}
-
-TBitmap *TSlideBar::GetBGroundGlyphDisabled()
-{
-    return &States().BGroundDisabled;
-}
-
-void TSlideBar::SetBGroundGlyphDisabled(const TBitmap *value)
-{
-    SetStatePicture(&TStatePictures::BGroundDisabled, value);
-}
-
-TBitmap *TSlideBar::GetButtonGlyphFocused()
-{
-    return &States().ButtonFocused;
-}
-
-void TSlideBar::SetButtonGlyphFocused(const TBitmap *value)
-{
-    SetStatePicture(&TStatePictures::ButtonFocused, value);
-}
-
-QPixmap TSlideBar::ButtonGlyphFocusedPixmap() const
-{
-    return StatePixmap(&TStatePictures::ButtonFocused);
-}
-
-void TSlideBar::setButtonGlyphFocused(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphFocused, value);
-}
-
-void TSlideBar::SetFocusFrame(bool value)
-{
-    if (value == FFocusFrame)
-        return;
-    FFocusFrame = value;
-    update();
-}
-
-void TSlideBar::focusInEvent(QFocusEvent *event)
-{
-    TCustomPanel::focusInEvent(event);
-    ShowFocus();
-}
-
-void TSlideBar::focusOutEvent(QFocusEvent *event)
-{
-    TCustomPanel::focusOutEvent(event);
-    ShowFocus();
-}
-
-void TSlideBar::ShowFocus()
-{
-    ShowStatePictures();
-    if (FFocusFrame)
-        update();
-}
-
-void TSlideBar::paintEvent(QPaintEvent *event)
-{
-    TCustomPanel::paintEvent(event);
-    if (!FFocusFrame || !hasFocus())
-        return;
-    // The style's own focus indicator, around the whole face.
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = FPanel->Color();
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-}
-
-QPixmap TSlideBar::ButtonGlyphHotPixmap() const
-{
-    return StatePixmap(&TStatePictures::ButtonHot);
-}
-
-QPixmap TSlideBar::ButtonGlyphDownPixmap() const
-{
-    return StatePixmap(&TStatePictures::ButtonDown);
-}
-
-QPixmap TSlideBar::ButtonGlyphDisabledPixmap() const
-{
-    return StatePixmap(&TStatePictures::ButtonDisabled);
-}
-
-QPixmap TSlideBar::BGroundGlyphDisabledPixmap() const
-{
-    return StatePixmap(&TStatePictures::BGroundDisabled);
-}
-
-void TSlideBar::changeEvent(QEvent *event)
-{
-    TCustomPanel::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        ShowStatePictures();
-}
-
-QSize TSlideBar::Oriented(int along, int across) const
-{
-    return FOrientation == trHorizontal ? QSize(along, across) : QSize(across, along);
-}
-
-QSize TSlideBar::PictureExtent(const TImage *image) const
-{
-    const TBitmap *picture = image->Picture()->Graphic();
-    if (!picture || picture->Empty())
-        return QSize();
-    // Along the axis as width, across it as height; a high-density picture
-    // counts by the size it is drawn at.
-    const QSize size = picture->Image().deviceIndependentSize().toSize();
-    return FOrientation == trHorizontal ? size : size.transposed();
-}
-
-QSize TSlideBar::sizeHint() const
-{
-    const QSize track = PictureExtent(FBGroundImage);
-    const QSize thumb = PictureExtent(FButtonImage);
-    const int along = track.isValid() ? track.width() : InitialWidth;
-    const int across = thumb.isValid() ? thumb.height() : track.isValid() ? track.height() : InitialHeight;
-    return Oriented(along, across).expandedTo(minimumSizeHint());
-}
-
-QSize TSlideBar::minimumSizeHint() const
-{
-    const QSize thumb = PictureExtent(FButtonImage);
-    const int across = thumb.isValid() ? thumb.height() : InitialHeight;
-    const int thumbAlong = thumb.isValid() ? thumb.width() : across;
-    // Room for the thumb and for as much again to move in.
-    return Oriented(2 * std::max(thumbAlong, 1), std::max(across, 1));
-}
-
-void TSlideBar::UpdateSizePolicy()
-{
-    setSizePolicy(FOrientation == trHorizontal ? QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed)
-                                               : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding));
-    updateGeometry();
-}
-
-void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int32_t maximum)
-{
-    if (minimum > maximum)
-        throw EInvalidOperation(QStringLiteral("Property out of range."));
-    if (position < minimum)
-        position = minimum;
-    if (position > maximum)
-        position = maximum;
-    const bool rangeChanging = minimum != FMin || maximum != FMax;
-    if (minimum != FMin) {
-        FMin = minimum;
-        if (HandleAllocated())
-            SendMessage(Handle(), TBM_SETRANGEMIN, 1, FMin);
-    }
-    if (maximum != FMax) {
-        FMax = maximum;
-        if (HandleAllocated())
-            SendMessage(Handle(), TBM_SETRANGEMAX, 1, FMax);
-    }
-    if (position != FPosition)
-        FPosition = position;
-    if (rangeChanging) {
-        const QPointer<TSlideBar> alive(this);
-        Q_EMIT rangeChanged(FMin, FMax);
-        if (!alive)
-            return;
-    }
-    UpdateThumb();
-}
-
-void TSlideBar::SetPosition(std::int32_t value)
-{
-    SetLimits(value, FMin, FMax);
-}
-
-void TSlideBar::SetMin(std::int32_t value)
-{
-    SetLimits(FPosition, value, FMax);
-}
-
-void TSlideBar::SetMax(std::int32_t value)
-{
-    SetLimits(FPosition, FMin, value);
-}
-
-template<class Setter>
-void TSlideBar::QtStyle(Setter &&setter)
-{
-    Guarded(this, std::forward<Setter>(setter));
-}
-
-void TSlideBar::setMinimum(int value)
-{
-    setRange(value, std::max(FMax, value));
-}
-
-void TSlideBar::setMaximum(int value)
-{
-    setRange(std::min(FMin, value), value);
-}
-
-void TSlideBar::setRange(int minimum, int maximum)
-{
-    QtStyle([&] { SetLimits(FPosition, minimum, std::max(minimum, maximum)); });
-}
-
-void TSlideBar::setValue(int value)
-{
-    QtStyle([&] { SetPosition(value); });
-}
-
-void TSlideBar::setPageStep(int step)
-{
-    // As QAbstractSlider: the step's size, whatever its sign.
-    const int size = step == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(step);
-    QtStyle([&] { SetPageSize(size); });
-}
-
-void TSlideBar::setTickInterval(int interval)
-{
-    QtStyle([&] { SetFrequency(std::max(interval, 0)); });
-}
-
-void TSlideBar::setOrientation(Qt::Orientation value)
-{
-    // As QSlider's: the slider keeps its bounds (a layout or a form places it).
-    QtStyle([&] { Turn(value == Qt::Vertical ? trVertical : trHorizontal, false); });
-}
-
-void TSlideBar::SetFrequency(std::int32_t value)
-{
-    if (value == FFrequency)
-        return;
-    FFrequency = value;
-    if (HandleAllocated())
-        SendMessage(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
-    Q_EMIT frequencyChanged(FFrequency);
-}
-
-void TSlideBar::SetPageSize(std::int32_t value)
-{
-    if (value == FPageSize)
-        return;
-    FPageSize = value;
-    if (HandleAllocated())
-        SendMessage(Handle(), TBM_SETPAGESIZE, 0, FPageSize);
-    Q_EMIT pageSizeChanged(FPageSize);
-}
-
-void TSlideBar::UpdateThumb()
-{
-    // 64-bit differences: a range from INT32_MIN to INT32_MAX is 2^32 - 1 wide.
-    const std::int64_t rangeWidth = std::int64_t{FMax} - FMin;
-    const std::int64_t offset = std::int64_t{FPosition} - FMin;
-
-    // Pixels per unit along the axis (the step across it would go unused).
-    if (FOrientation == trHorizontal) {
-        const ThumbGeometry::Extended step =
-            ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
-        FButtonImage->SetLeft(ThumbGeometry::Offset(step, offset));
-    } else {
-        const ThumbGeometry::Extended step =
-            ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
-        FButtonImage->SetTop(ThumbGeometry::Offset(step, offset));
-    }
-
-    if (HandleAllocated())
-        SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
-    ReportChange(this);
-}
-
-void TSlideBar::ReportChange(QObject *sender)
-{
-    // Each handler may destroy the slider: nothing of it is touched after that.
-    const QPointer<TSlideBar> alive(this);
-    if (OnChange)
-        OnChange(FPosition, sender);
-    if (!alive)
-        return;
-    Q_EMIT positionChanged(FPosition, sender);
-    if (!alive)
-        return;
-    // Qt's listeners and assistive technology hear of real changes only,
-    // once each, not of every placement.
-    if (FPosition == FReportedValue)
-        return;
-    FReportedValue = FPosition;
-    Q_EMIT valueChanged(FPosition);
-    if (!alive)
-        return;
-    QAccessibleValueChangeEvent event(this, FPosition);
-    QAccessible::updateAccessibility(&event);
+    return FOrientation;
 }
 
 void TSlideBar::SetOrientation(TSlideBarOrientation value)
@@ -722,18 +179,34 @@ void TSlideBar::Turn(TSlideBarOrientation value, bool exchangeSides)
     Q_EMIT orientationChanged(orientation());
 }
 
-void TSlideBar::BindMouse(TImage *image)
+std::int32_t TSlideBar::Max() const
 {
-    // Lambdas holding only the slider fit in the events without a heap block.
-    image->OnMouseMove = [this](QObject *sender, TShiftState shift, int x, int y) {
-        ImageMouseMove(sender, shift, x, y);
-    };
-    image->OnMouseDown = [this](QObject *sender, TMouseButton button, TShiftState shift, int x, int y) {
-        ImageMouseDown(sender, button, shift, x, y);
-    };
-    image->OnMouseUp = [this](QObject *sender, TMouseButton button, TShiftState shift, int x, int y) {
-        ImageMouseUp(sender, button, shift, x, y);
-    };
+    return FMax;
+}
+
+void TSlideBar::SetMax(std::int32_t value)
+{
+    SetLimits(FPosition, FMin, value);
+}
+
+std::int32_t TSlideBar::Min() const
+{
+    return FMin;
+}
+
+void TSlideBar::SetMin(std::int32_t value)
+{
+    SetLimits(FPosition, value, FMax);
+}
+
+std::int32_t TSlideBar::Position() const
+{
+    return FPosition;
+}
+
+void TSlideBar::SetPosition(std::int32_t value)
+{
+    SetLimits(value, FMin, FMax);
 }
 
 void TSlideBar::ImageMouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -834,142 +307,24 @@ void TSlideBar::ImageMouseUp(QObject *Sender, TMouseButton Button, TShiftState S
         OnMouseUp(Sender, Button, Shift, X, Y);
 }
 
-namespace {
-// What the converted pixmaps kept for sharing may hold at most.
-constexpr int ConvertedPixmapsKiB = 16 * 1024;
-
-// A pixmap's pixels as a bitmap keeps them: 24-bit, or 32-bit with alpha
-// (not premultiplied, as bitmap files store it) when the pixmap has alpha.
-// The same pixmap given to many sliders is converted once, and they share
-// its pixels (and so what is drawn from them).
-QImage PictureOf(const QPixmap &pixmap)
+void TSlideBar::BindMouse(TImage *image)
 {
-    static QCache<qint64, QImage> converted(ConvertedPixmapsKiB);
-    if (const QImage *found = converted.object(pixmap.cacheKey()))
-        return *found;
-    const QImage image = pixmap.toImage();
-    const QImage picture =
-        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888);
-    converted.insert(pixmap.cacheKey(), new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes() / 1024));
-    return picture;
-}
-
-TBitmap BitmapOf(const QPixmap &pixmap)
-{
-    TBitmap bitmap;
-    if (!pixmap.isNull())
-        bitmap.SetImage(PictureOf(pixmap));
-    return bitmap;
-}
-} // namespace
-
-QPixmap TSlideBar::ButtonGlyphPixmap() const
-{
-    return PixmapOf(FButtonImage->Picture()->Graphic());
-}
-
-void TSlideBar::SetGlyphFromPixmap(void (TSlideBar::*set)(const TBitmap *), const QPixmap &value)
-{
-    QtStyle([&] {
-        const QSize pixels = value.size();
-        if (qint64{pixels.width()} * pixels.height() > LargestPixmapPixels)
-            throw EInvalidGraphic(QStringLiteral("The picture is too large (%1 x %2 pixels, at most %3)")
-                                      .arg(pixels.width())
-                                      .arg(pixels.height())
-                                      .arg(LargestPixmapPixels));
-        const TBitmap bitmap = BitmapOf(value);
-        (this->*set)(&bitmap);
-    });
-}
-
-void TSlideBar::setButtonGlyph(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyph, value);
-}
-
-QPixmap TSlideBar::BGroundGlyphPixmap() const
-{
-    return PixmapOf(FBGroundImage->Picture()->Graphic());
-}
-
-void TSlideBar::setButtonGlyphHot(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphHot, value);
-}
-
-void TSlideBar::setButtonGlyphDown(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphDown, value);
-}
-
-void TSlideBar::setButtonGlyphDisabled(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetButtonGlyphDisabled, value);
-}
-
-void TSlideBar::setBGroundGlyphDisabled(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetBGroundGlyphDisabled, value);
-}
-
-void TSlideBar::setBGroundGlyph(const QPixmap &value)
-{
-    SetGlyphFromPixmap(&TSlideBar::SetBGroundGlyph, value);
+    // Lambdas holding only the slider fit in the events without a heap block.
+    image->OnMouseMove = [this](QObject *sender, TShiftState shift, int x, int y) {
+        ImageMouseMove(sender, shift, x, y);
+    };
+    image->OnMouseDown = [this](QObject *sender, TMouseButton button, TShiftState shift, int x, int y) {
+        ImageMouseDown(sender, button, shift, x, y);
+    };
+    image->OnMouseUp = [this](QObject *sender, TMouseButton button, TShiftState shift, int x, int y) {
+        ImageMouseUp(sender, button, shift, x, y);
+    };
 }
 
 TBitmap *TSlideBar::GetButtonGlyph()
 {
     TBitmap *bitmap = FButtonImage->Picture()->Bitmap();
     return LaidOut() ? bitmap : nullptr;
-}
-
-namespace {
-TBitmap BitmapSharing(const QImage &picture)
-{
-    TBitmap bitmap;
-    bitmap.SetImage(picture);
-    return bitmap;
-}
-} // namespace
-
-void TSlideBar::setSkin(const SliderSkin &skin)
-{
-    QtStyle([&] {
-        const QPointer<TSlideBar> alive(this);
-        const Qt::Orientation axis = orientation();
-        auto picture = [&](SliderSkin::Part part, SliderSkin::State state) {
-            return BitmapSharing(skin.orientedPicture(part, state, axis));
-        };
-        if (const TBitmap track = picture(SliderSkin::Groove, SliderSkin::Normal); !track.Empty())
-            SetBGroundGlyph(&track);
-        if (const TBitmap thumb = picture(SliderSkin::Handle, SliderSkin::Normal); alive && !thumb.Empty())
-            SetButtonGlyph(&thumb);
-        const struct {
-            void (TSlideBar::*Set)(const TBitmap *);
-            SliderSkin::Part Part;
-            SliderSkin::State State;
-        } states[] = {
-            {&TSlideBar::SetButtonGlyphHot, SliderSkin::Handle, SliderSkin::Hovered},
-            {&TSlideBar::SetButtonGlyphDown, SliderSkin::Handle, SliderSkin::Pressed},
-            {&TSlideBar::SetButtonGlyphDisabled, SliderSkin::Handle, SliderSkin::Disabled},
-            {&TSlideBar::SetButtonGlyphFocused, SliderSkin::Handle, SliderSkin::Focused},
-            {&TSlideBar::SetBGroundGlyphDisabled, SliderSkin::Groove, SliderSkin::Disabled},
-        };
-        for (const auto &state : states) {
-            if (!alive)
-                return;
-            const TBitmap bitmap = picture(state.Part, state.State);
-            (this->*state.Set)(&bitmap);
-        }
-        // A vertical slider draws the SVG picture a quarter turn turned.
-        const int turns = axis == Qt::Vertical ? 1 : 0;
-        if (alive && !skin.svg(SliderSkin::Groove).isEmpty())
-            SetBGroundGlyphSvg(skin.svg(SliderSkin::Groove), turns);
-        if (alive && !skin.svg(SliderSkin::Handle).isEmpty())
-            SetButtonGlyphSvg(skin.svg(SliderSkin::Handle), turns);
-        if (alive)
-            SetBGroundCaps(skin.grooveCaps());
-    });
 }
 
 void TSlideBar::SetButtonGlyph(const TBitmap *value)
@@ -990,86 +345,223 @@ void TSlideBar::SetBGroundGlyph(const TBitmap *value)
     GlyphsReplaced();
 }
 
-void TSlideBar::Resize()
+std::int32_t TSlideBar::Frequency() const
 {
-    TCustomPanel::Resize();
-    TPicture *thumb = FButtonImage->Picture();
-    if (FOrientation == trHorizontal) {
-        FButtonImage->SetTop(0);
-        FButtonImage->SetHeight(Height());
-        const ThumbGeometry::Extended proportion = HasGlyph(FButtonImage)
-                                                       ? ThumbGeometry::Proportion(thumb->Width(), thumb->Height())
-                                                       : ThumbGeometry::Extended(1);
-        FButtonImage->SetWidth(ThumbGeometry::Length(FButtonImage->Height(), proportion));
-    }
-    if (FOrientation == trVertical) {
-        FButtonImage->SetLeft(0);
-        FButtonImage->SetWidth(Width());
-        const ThumbGeometry::Extended proportion = HasGlyph(FButtonImage)
-                                                       ? ThumbGeometry::Proportion(thumb->Height(), thumb->Width())
-                                                       : ThumbGeometry::Extended(1);
-        FButtonImage->SetHeight(ThumbGeometry::Length(FButtonImage->Width(), proportion));
-    }
-    const QPointer<TSlideBar> alive(this);
-    SetLimits(FPosition, FMin, FMax);
-    if (!alive)
+    return FFrequency;
+}
+
+void TSlideBar::SetFrequency(std::int32_t value)
+{
+    if (value == FFrequency)
         return;
+    FFrequency = value;
+    if (HandleAllocated())
+        SendMessage(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
+    Q_EMIT frequencyChanged(FFrequency);
+}
+
+std::int32_t TSlideBar::PageSize() const
+{
+    return FPageSize;
+}
+
+void TSlideBar::SetPageSize(std::int32_t value)
+{
+    if (value == FPageSize)
+        return;
+    FPageSize = value;
+    if (HandleAllocated())
+        SendMessage(Handle(), TBM_SETPAGESIZE, 0, FPageSize);
+    Q_EMIT pageSizeChanged(FPageSize);
+}
+
+void TSlideBar::SetLimits(std::int32_t position, std::int32_t minimum, std::int32_t maximum)
+{
+    if (minimum > maximum)
+        throw EInvalidOperation(QStringLiteral("Property out of range."));
+    if (position < minimum)
+        position = minimum;
+    if (position > maximum)
+        position = maximum;
+    const bool rangeChanging = minimum != FMin || maximum != FMax;
+    if (minimum != FMin) {
+        FMin = minimum;
+        if (HandleAllocated())
+            SendMessage(Handle(), TBM_SETRANGEMIN, 1, FMin);
+    }
+    if (maximum != FMax) {
+        FMax = maximum;
+        if (HandleAllocated())
+            SendMessage(Handle(), TBM_SETRANGEMAX, 1, FMax);
+    }
+    if (position != FPosition)
+        FPosition = position;
+    if (rangeChanging) {
+        const QPointer<TSlideBar> alive(this);
+        Q_EMIT rangeChanged(FMin, FMax);
+        if (!alive)
+            return;
+    }
     UpdateThumb();
 }
 
-bool TSlideBar::PlacementCallsOut() const
+void TSlideBar::UpdateThumb()
 {
-    return OnChange || isSignalConnected(QMetaMethod::fromSignal(&TSlideBar::positionChanged))
-           || isSignalConnected(QMetaMethod::fromSignal(&TSlideBar::rangeChanged));
-}
+    // 64-bit differences: a range from INT32_MIN to INT32_MAX is 2^32 - 1 wide.
+    const std::int64_t rangeWidth = std::int64_t{FMax} - FMin;
+    const std::int64_t offset = std::int64_t{FPosition} - FMin;
 
-bool TSlideBar::LaidOut()
-{
-    const QPointer<TSlideBar> alive(this);
-    Resize();
-    return !alive.isNull();
-}
-
-bool TSlideBar::HasGlyph(TImage *image)
-{
-    return image->Picture()->Bitmap()->HandleAllocated();
-}
-
-void TSlideBar::RotateGlyph(TImage *image)
-{
-    // The picture is replaced only once the turn has succeeded.
-    image->Picture()->AssignImage(GlyphRotation::TurnPicture(*image->Picture()->Graphic()));
-}
-
-TSlideBar::TTurnedGlyph TSlideBar::TurnedGlyph(TImage *image)
-{
-    TTurnedGlyph turned;
-    if (!HasGlyph(image))
-        return turned;
-    const TBitmap &picture = *image->Picture()->Graphic();
-    turned.Source = picture.Generation();
-    turned.Vector = image->VectorPicture();
-    if (turned.Vector) {
-        turned.VectorTurns = (image->VectorTurns() + 1) % 4;
-        turned.Image = DrawnAtNaturalSize(*turned.Vector, turned.VectorTurns);
+    // Pixels per unit along the axis (the step across it would go unused).
+    if (FOrientation == trHorizontal) {
+        const ThumbGeometry::Extended step =
+            ThumbGeometry::Step(std::int64_t{FPanel->width()} - FButtonImage->Width(), rangeWidth);
+        FButtonImage->SetLeft(ThumbGeometry::Offset(step, offset));
     } else {
-        turned.Image = GlyphRotation::TurnPicture(picture);
+        const ThumbGeometry::Extended step =
+            ThumbGeometry::Step(std::int64_t{FPanel->height()} - FButtonImage->Height(), rangeWidth);
+        FButtonImage->SetTop(ThumbGeometry::Offset(step, offset));
     }
-    return turned;
+
+    if (HandleAllocated())
+        SendMessage(Handle(), TBM_SETPOS, 1, FPosition);
+    ReportChange(this);
 }
 
-void TSlideBar::PutTurnedGlyph(TImage *image, const TTurnedGlyph &turned)
+void TSlideBar::ReportChange(QObject *sender)
+{
+    // Each handler may destroy the slider: nothing of it is touched after that.
+    const QPointer<TSlideBar> alive(this);
+    if (OnChange)
+        OnChange(FPosition, sender);
+    if (!alive)
+        return;
+    Q_EMIT positionChanged(FPosition, sender);
+    if (!alive)
+        return;
+    // Qt's listeners and assistive technology hear of real changes only,
+    // once each, not of every placement.
+    if (FPosition == FReportedValue)
+        return;
+    FReportedValue = FPosition;
+    Q_EMIT valueChanged(FPosition);
+    if (!alive)
+        return;
+    QAccessibleValueChangeEvent event(this, FPosition);
+    QAccessible::updateAccessibility(&event);
+}
+
+int TSlideBar::minimum() const
+{
+    return FMin;
+}
+
+void TSlideBar::setMinimum(int value)
+{
+    setRange(value, std::max(FMax, value));
+}
+
+int TSlideBar::maximum() const
+{
+    return FMax;
+}
+
+void TSlideBar::setMaximum(int value)
+{
+    setRange(std::min(FMin, value), value);
+}
+
+void TSlideBar::setRange(int minimum, int maximum)
+{
+    QtStyle([&] { SetLimits(FPosition, minimum, std::max(minimum, maximum)); });
+}
+
+int TSlideBar::value() const
+{
+    return FPosition;
+}
+
+void TSlideBar::setValue(int value)
+{
+    QtStyle([&] { SetPosition(value); });
+}
+
+int TSlideBar::pageStep() const
+{
+    return FPageSize;
+}
+
+void TSlideBar::setPageStep(int step)
+{
+    // As QAbstractSlider: the step's size, whatever its sign.
+    const int size = step == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(step);
+    QtStyle([&] { SetPageSize(size); });
+}
+
+int TSlideBar::tickInterval() const
+{
+    return FFrequency;
+}
+
+void TSlideBar::setTickInterval(int interval)
+{
+    QtStyle([&] { SetFrequency(std::max(interval, 0)); });
+}
+
+Qt::Orientation TSlideBar::orientation() const
+{
+    return FOrientation == trVertical ? Qt::Vertical : Qt::Horizontal;
+}
+
+void TSlideBar::setOrientation(Qt::Orientation value)
+{
+    // As QSlider's: the slider keeps its bounds (a layout or a form places it).
+    QtStyle([&] { Turn(value == Qt::Vertical ? trVertical : trHorizontal, false); });
+}
+
+bool TSlideBar::isSliderDown() const
+{
+    return FThumbDown;
+}
+
+QSize TSlideBar::sizeHint() const
+{
+    const QSize track = PictureExtent(FBGroundImage);
+    const QSize thumb = PictureExtent(FButtonImage);
+    const int along = track.isValid() ? track.width() : InitialWidth;
+    const int across = thumb.isValid() ? thumb.height() : track.isValid() ? track.height() : InitialHeight;
+    return Oriented(along, across).expandedTo(minimumSizeHint());
+}
+
+QSize TSlideBar::minimumSizeHint() const
+{
+    const QSize thumb = PictureExtent(FButtonImage);
+    const int across = thumb.isValid() ? thumb.height() : InitialHeight;
+    const int thumbAlong = thumb.isValid() ? thumb.width() : across;
+    // Room for the thumb and for as much again to move in.
+    return Oriented(2 * std::max(thumbAlong, 1), std::max(across, 1));
+}
+
+void TSlideBar::UpdateSizePolicy()
+{
+    setSizePolicy(FOrientation == trHorizontal ? QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed)
+                                               : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding));
+    updateGeometry();
+}
+
+QSize TSlideBar::Oriented(int along, int across) const
+{
+    return FOrientation == trHorizontal ? QSize(along, across) : QSize(across, along);
+}
+
+QSize TSlideBar::PictureExtent(const TImage *image) const
 {
     const TBitmap *picture = image->Picture()->Graphic();
-    const bool unchanged = picture ? picture->Generation() == turned.Source : turned.Image.isNull();
-    if (unchanged && !turned.Image.isNull()) {
-        image->Picture()->AssignImage(turned.Image);
-        if (turned.Vector)
-            image->SetVectorPicture(turned.Vector, turned.VectorTurns);
-    }
-    // A handler changed the picture during the layout: the new one is turned.
-    else if (!unchanged && HasGlyph(image))
-        RotateGlyph(image);
+    if (!picture || picture->Empty())
+        return QSize();
+    // Along the axis as width, across it as height; a high-density picture
+    // counts by the size it is drawn at.
+    const QSize size = picture->Image().deviceIndependentSize().toSize();
+    return FOrientation == trHorizontal ? size : size.transposed();
 }
 
 void TSlideBar::CreateParams(TCreateParams &params)
@@ -1112,84 +604,125 @@ void TSlideBar::TakeNativePosition(TWMScroll &message)
     message.SetResult(0);
 }
 
-TSlideBarOrientation TSlideBar::Orientation() const
+void TSlideBar::Resize()
 {
-    return FOrientation;
+    TCustomPanel::Resize();
+    TPicture *thumb = FButtonImage->Picture();
+    if (FOrientation == trHorizontal) {
+        FButtonImage->SetTop(0);
+        FButtonImage->SetHeight(Height());
+        const ThumbGeometry::Extended proportion = HasGlyph(FButtonImage)
+                                                       ? ThumbGeometry::Proportion(thumb->Width(), thumb->Height())
+                                                       : ThumbGeometry::Extended(1);
+        FButtonImage->SetWidth(ThumbGeometry::Length(FButtonImage->Height(), proportion));
+    }
+    if (FOrientation == trVertical) {
+        FButtonImage->SetLeft(0);
+        FButtonImage->SetWidth(Width());
+        const ThumbGeometry::Extended proportion = HasGlyph(FButtonImage)
+                                                       ? ThumbGeometry::Proportion(thumb->Height(), thumb->Width())
+                                                       : ThumbGeometry::Extended(1);
+        FButtonImage->SetHeight(ThumbGeometry::Length(FButtonImage->Width(), proportion));
+    }
+    const QPointer<TSlideBar> alive(this);
+    SetLimits(FPosition, FMin, FMax);
+    if (!alive)
+        return;
+    UpdateThumb();
 }
 
-std::int32_t TSlideBar::Max() const
+bool TSlideBar::PlacementCallsOut() const
 {
-    return FMax;
+    return OnChange || isSignalConnected(QMetaMethod::fromSignal(&TSlideBar::positionChanged))
+           || isSignalConnected(QMetaMethod::fromSignal(&TSlideBar::rangeChanged));
 }
 
-std::int32_t TSlideBar::Min() const
+bool TSlideBar::LaidOut()
 {
-    return FMin;
+    const QPointer<TSlideBar> alive(this);
+    Resize();
+    return !alive.isNull();
 }
 
-std::int32_t TSlideBar::Position() const
+void TSlideBar::changeEvent(QEvent *event)
 {
-    return FPosition;
+    TCustomPanel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        ShowStatePictures();
 }
 
-std::int32_t TSlideBar::Frequency() const
+void TSlideBar::focusInEvent(QFocusEvent *event)
 {
-    return FFrequency;
+    TCustomPanel::focusInEvent(event);
+    ShowFocus();
 }
 
-std::int32_t TSlideBar::PageSize() const
+void TSlideBar::focusOutEvent(QFocusEvent *event)
 {
-    return FPageSize;
+    TCustomPanel::focusOutEvent(event);
+    ShowFocus();
 }
 
-int TSlideBar::minimum() const
+void TSlideBar::ShowFocus()
 {
-    return FMin;
+    ShowStatePictures();
+    if (FFocusFrame)
+        update();
 }
 
-int TSlideBar::maximum() const
+void TSlideBar::paintEvent(QPaintEvent *event)
 {
-    return FMax;
+    TCustomPanel::paintEvent(event);
+    if (!FFocusFrame || !hasFocus())
+        return;
+    // The style's own focus indicator, around the whole face.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = FPanel->Color();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
-int TSlideBar::value() const
+bool TSlideBar::HasGlyph(TImage *image)
 {
-    return FPosition;
+    return image->Picture()->Bitmap()->HandleAllocated();
 }
 
-int TSlideBar::pageStep() const
+void TSlideBar::RotateGlyph(TImage *image)
 {
-    return FPageSize;
+    // The picture is replaced only once the turn has succeeded.
+    image->Picture()->AssignImage(GlyphRotation::TurnPicture(*image->Picture()->Graphic()));
 }
 
-int TSlideBar::tickInterval() const
+TSlideBar::TTurnedGlyph TSlideBar::TurnedGlyph(TImage *image)
 {
-    return FFrequency;
+    TTurnedGlyph turned;
+    if (!HasGlyph(image))
+        return turned;
+    const TBitmap &picture = *image->Picture()->Graphic();
+    turned.Source = picture.Generation();
+    turned.Vector = image->VectorPicture();
+    if (turned.Vector) {
+        turned.VectorTurns = (image->VectorTurns() + 1) % 4;
+        turned.Image = DrawnAtNaturalSize(*turned.Vector, turned.VectorTurns);
+    } else {
+        turned.Image = GlyphRotation::TurnPicture(picture);
+    }
+    return turned;
 }
 
-Qt::Orientation TSlideBar::orientation() const
+void TSlideBar::PutTurnedGlyph(TImage *image, const TTurnedGlyph &turned)
 {
-    return FOrientation == trVertical ? Qt::Vertical : Qt::Horizontal;
-}
-
-bool TSlideBar::isSliderDown() const
-{
-    return FThumbDown;
-}
-
-bool TSlideBar::FocusFrame() const
-{
-    return FFocusFrame;
-}
-
-bool TSlideBar::GreyedWhenDisabled() const
-{
-    return FGreyedWhenDisabled;
-}
-
-bool TSlideBar::HasStatePictures() const
-{
-    return FStates != nullptr;
+    const TBitmap *picture = image->Picture()->Graphic();
+    const bool unchanged = picture ? picture->Generation() == turned.Source : turned.Image.isNull();
+    if (unchanged && !turned.Image.isNull()) {
+        image->Picture()->AssignImage(turned.Image);
+        if (turned.Vector)
+            image->SetVectorPicture(turned.Vector, turned.VectorTurns);
+    }
+    // A handler changed the picture during the layout: the new one is turned.
+    else if (!unchanged && HasGlyph(image))
+        RotateGlyph(image);
 }
 
 } // namespace Tessamar

@@ -89,7 +89,6 @@ public:
     void SetMin(std::int32_t value);
     std::int32_t Position() const;
     void SetPosition(std::int32_t value);
-    // Tick frequency of the native trackbar; not validated, changes nothing visible.
     // The mouse on the slider's face: focus on every press; a left press on
     // the track pages towards the press point, at once and every 500 ms until
     // the release; a move with the left button held drags the thumb. Every
@@ -107,6 +106,7 @@ public:
     void SetButtonGlyph(const TBitmap *value);
     TBitmap *GetBGroundGlyph();
     void SetBGroundGlyph(const TBitmap *value);
+    // Tick frequency of the native trackbar; not validated, changes nothing visible.
     std::int32_t Frequency() const;
     void SetFrequency(std::int32_t value);
     // Step of PageUp/PageDown and of paging with the mouse; not validated.
@@ -122,13 +122,7 @@ public:
     // trackbar and fires OnChange.
     void UpdateThumb();
 
-    // The pictures as pixmaps: reading them has no effect (the Get accessors
-    // lay the thumb out). setButtonGlyph and setBGroundGlyph below write
-    // them, as SetButtonGlyph or SetBGroundGlyph with a 24-bit bitmap.
-    QPixmap ButtonGlyphPixmap() const;
-    QPixmap BGroundGlyphPixmap() const;
-
-    // The Qt-style interface (see above).
+    // The Qt-style face, as QAbstractSlider's (see above).
     int minimum() const;
     void setMinimum(int value);
     int maximum() const;
@@ -146,6 +140,22 @@ public:
     // Turns the slider's pictures as SetOrientation does, but, as QSlider,
     // keeps its width and height.
     void setOrientation(Qt::Orientation value);
+    // Whether the thumb is held down by the left button.
+    bool isSliderDown() const;
+    // For layouts: along the axis the track picture's length, across it the
+    // thumb picture's thickness (a new slider's size without pictures); at
+    // least room for the thumb to move. The slider stretches along its axis
+    // and keeps its thickness.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Pictures and skin.
+    // The pictures as pixmaps: reading them has no effect (the Get accessors
+    // lay the thumb out). setButtonGlyph and setBGroundGlyph below write
+    // them, as SetButtonGlyph or SetBGroundGlyph with a 24-bit bitmap.
+    QPixmap ButtonGlyphPixmap() const;
+    QPixmap BGroundGlyphPixmap() const;
+
     // A pixmap of more than LargestPixmapPixels pixels is refused with
     // EInvalidGraphic, handed to the application's error handler; the slider
     // keeps its picture. The same holds for every picture setter below that
@@ -156,8 +166,6 @@ public:
     // 64 MiB as a 32-bit bitmap).
     static constexpr qint64 LargestPixmapPixels = qint64{4096} * 4096;
     static constexpr qint64 LargestSvgPixels = qint64{4096} * 4096;
-    // Whether the thumb is held down by the left button.
-    bool isSliderDown() const;
 
     // Pictures for the slider's states, shown in place of the normal ones:
     // the thumb under the pointer (Hot), held down or dragged (Down), the
@@ -245,13 +253,6 @@ public:
     // every state picture (none where the skin has none), the track caps and
     // the SVG pictures. The pixels are shared with the skin, not copied.
     void setSkin(const SliderSkin &skin);
-
-    // For layouts: along the axis the track picture's length, across it the
-    // thumb picture's thickness (a new slider's size without pictures); at
-    // least room for the thumb to move. The slider stretches along its axis
-    // and keeps its thickness.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     // Emitted exactly where OnChange fires, with the same arguments, whether
