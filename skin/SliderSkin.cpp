@@ -27,37 +27,37 @@ constexpr qint64 LargestFileBytes = qint64{64} * 1024 * 1024;
 // Drawn pixmaps kept per skin before the oldest sizes are let go.
 constexpr int LargestDrawnCount = 64;
 
-int Index(Qt::Orientation orientation)
+int indexOf(Qt::Orientation orientation)
 {
     return orientation == Qt::Vertical ? 1 : 0;
 }
 
-struct TDrawnKey {
-    int Part;
-    int State;
-    int Orientation;
-    QSize Size;
-    qreal Ratio;
-    bool operator==(const TDrawnKey &other) const
+struct DrawnKey {
+    int part;
+    int state;
+    int orientation;
+    QSize size;
+    qreal ratio;
+    bool operator==(const DrawnKey &other) const
     {
-        return Part == other.Part && State == other.State && Orientation == other.Orientation && Size == other.Size
-               && Ratio == other.Ratio;
+        return part == other.part && state == other.state && orientation == other.orientation && size == other.size
+               && ratio == other.ratio;
     }
 };
 
-size_t qHash(const TDrawnKey &key, size_t seed = 0)
+size_t qHash(const DrawnKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.Part, key.State, key.Orientation, key.Size.width(), key.Size.height(), key.Ratio);
+    return qHashMulti(seed, key.part, key.state, key.orientation, key.size.width(), key.size.height(), key.ratio);
 }
 
-bool WithinLimit(QSize size)
+bool withinLimit(QSize size)
 {
     return qint64{size.width()} * size.height() <= SliderSkin::LargestPicturePixels;
 }
 
 // The picture at 32 bits a pixel at most: 16-bit channels and floating
 // point cost twice and four times that for nothing a slider shows.
-QImage AtMost32Bits(const QImage &picture)
+QImage atMost32Bits(const QImage &picture)
 {
     if (picture.depth() <= 32)
         return picture;
@@ -67,7 +67,7 @@ QImage AtMost32Bits(const QImage &picture)
     return narrowed;
 }
 
-bool OnGuiThread(const char *what)
+bool onGuiThread(const char *what)
 {
     const QCoreApplication *application = QCoreApplication::instance();
     if (application && QThread::currentThread() == application->thread())
@@ -76,7 +76,7 @@ bool OnGuiThread(const char *what)
     return false;
 }
 
-QString BudgetExceeded(const QString &what)
+QString budgetExceeded(const QString &what)
 {
     return QStringLiteral("%1 would take the skin past its memory budget of %2 MiB")
         .arg(what)
@@ -91,67 +91,68 @@ public:
     // A copy is made to be changed: it takes the pictures, not what was made
     // from them (which another thread may be making meanwhile).
     SliderSkinData(const SliderSkinData &other)
-        : QSharedData(other), Svg{other.Svg[0], other.Svg[1], other.Svg[2]}, Vector{other.Vector[0], other.Vector[1],
-                                                                                    other.Vector[2]},
-          Caps(other.Caps)
+        : QSharedData(other), svgData{other.svgData[0], other.svgData[1], other.svgData[2]}, vectors{other.vectors[0],
+                                                                                                     other.vectors[1],
+                                                                                                     other.vectors[2]},
+          caps(other.caps)
     {
         for (int part = 0; part < PartCount; ++part) {
             for (int state = 0; state < StateCount; ++state) {
                 for (int axis = 0; axis < 2; ++axis)
-                    Pictures[part][state][axis] = other.Pictures[part][state][axis];
+                    pictures[part][state][axis] = other.pictures[part][state][axis];
             }
         }
     }
     SliderSkinData &operator=(const SliderSkinData &) = delete;
 
-    QImage Pictures[PartCount][StateCount][2];
-    QByteArray Svg[PartCount];
-    std::shared_ptr<const TSvgPicture> Vector[PartCount];
-    int Caps = 0;
+    QImage pictures[PartCount][StateCount][2];
+    QByteArray svgData[PartCount];
+    std::shared_ptr<const TSvgPicture> vectors[PartCount];
+    int caps = 0;
 
     // What was made from the pictures: the horizontal ones turned for
     // vertical sliders, and the parts as drawn at each size. Made by const
     // methods, which copies of the skin on other threads call too.
-    mutable std::mutex Making;
-    mutable QImage Turned[PartCount][StateCount];
-    mutable QHash<TDrawnKey, QPixmap> Drawn;
+    mutable std::mutex making;
+    mutable QImage turnedImages[PartCount][StateCount];
+    mutable QHash<DrawnKey, QPixmap> drawnPixmaps;
 
-    void Changed()
+    void changed()
     {
-        const std::lock_guard<std::mutex> lock(Making);
-        for (auto &part : Turned) {
+        const std::lock_guard<std::mutex> lock(making);
+        for (auto &part : turnedImages) {
             for (QImage &turned : part)
                 turned = QImage();
         }
-        Drawn.clear();
+        drawnPixmaps.clear();
     }
 
-    qint64 HeldBytes() const
+    qint64 heldBytes() const
     {
         qint64 bytes = 0;
-        for (const auto &part : Pictures) {
+        for (const auto &part : pictures) {
             for (const auto &state : part) {
                 for (const QImage &picture : state)
                     bytes += picture.sizeInBytes();
             }
         }
-        for (const auto &vector : Vector)
+        for (const auto &vector : vectors)
             bytes += vector ? vector->HeldBytes() : 0;
         return bytes;
     }
 
     // Why the picture cannot take the place of `replaced`, or empty.
-    QString Refusal(const QImage &picture, qint64 replaced) const
+    QString refusal(const QImage &picture, qint64 replaced) const
     {
-        if (!WithinLimit(picture.size()))
+        if (!withinLimit(picture.size()))
             return QStringLiteral("The picture has more than %1 pixels").arg(SliderSkin::LargestPicturePixels);
-        if (HeldBytes() - replaced + picture.sizeInBytes() > SliderSkin::MemoryBudgetBytes)
-            return BudgetExceeded(QStringLiteral("The picture"));
+        if (heldBytes() - replaced + picture.sizeInBytes() > SliderSkin::MemoryBudgetBytes)
+            return budgetExceeded(QStringLiteral("The picture"));
         return QString();
     }
 
     // Takes the SVG data for the part, or says why not.
-    QString TakeSvg(int part, const QByteArray &data)
+    QString takeSvg(int part, const QByteArray &data)
     {
         std::shared_ptr<const TSvgPicture> vector;
         if (!data.isEmpty()) {
@@ -160,27 +161,27 @@ public:
             } catch (const Exception &refused) {
                 return refused.Message();
             }
-            const qint64 replaced = Vector[part] ? Vector[part]->HeldBytes() : 0;
-            if (HeldBytes() - replaced + vector->HeldBytes() > SliderSkin::MemoryBudgetBytes)
-                return BudgetExceeded(QStringLiteral("The SVG picture"));
+            const qint64 replaced = vectors[part] ? vectors[part]->HeldBytes() : 0;
+            if (heldBytes() - replaced + vector->HeldBytes() > SliderSkin::MemoryBudgetBytes)
+                return budgetExceeded(QStringLiteral("The SVG picture"));
         }
-        Svg[part] = data;
-        Vector[part] = std::move(vector);
-        Changed();
+        svgData[part] = data;
+        vectors[part] = std::move(vector);
+        changed();
         return QString();
     }
 
     // The picture given for the state in the orientation, or the horizontal
     // one turned a quarter turn; null for none.
-    QImage Given(int part, int state, int orientation) const
+    QImage given(int part, int state, int orientation) const
     {
-        if (!Pictures[part][state][orientation].isNull() || orientation == 0)
-            return Pictures[part][state][orientation];
-        const QImage &horizontal = Pictures[part][state][0];
+        if (!pictures[part][state][orientation].isNull() || orientation == 0)
+            return pictures[part][state][orientation];
+        const QImage &horizontal = pictures[part][state][0];
         if (horizontal.isNull())
             return QImage();
-        const std::lock_guard<std::mutex> lock(Making);
-        QImage &turned = Turned[part][state];
+        const std::lock_guard<std::mutex> lock(making);
+        QImage &turned = turnedImages[part][state];
         if (turned.isNull()) {
             TBitmap bitmap;
             bitmap.SetImage(horizontal);
@@ -191,25 +192,25 @@ public:
 
     // Whether the part's SVG picture draws it in the state: where the state
     // has no picture of its own.
-    bool DrawsVector(int part, int state) const
+    bool drawsVector(int part, int state) const
     {
-        return Vector[part] && (state == SliderSkin::Normal || Pictures[part][state][0].isNull());
+        return vectors[part] && (state == SliderSkin::Normal || pictures[part][state][0].isNull());
     }
 
     // Pixels at each end of the part's picture drawn at their own size: the
     // groove keeps its caps, the bubble its rounded ends (half its height each).
-    int CapsOf(int part, const QImage &source) const
+    int capsOf(int part, const QImage &source) const
     {
-        return part == SliderSkin::Groove   ? Caps
+        return part == SliderSkin::Groove   ? caps
                : part == SliderSkin::Bubble ? qRound(source.deviceIndependentSize().height() / 2)
                                             : 0;
     }
 
     // The picture that draws the part in the state and orientation.
-    QImage Source(int part, int state, int orientation) const
+    QImage source(int part, int state, int orientation) const
     {
-        const QImage own = Given(part, state, orientation);
-        return own.isNull() && state != SliderSkin::Normal ? Given(part, SliderSkin::Normal, orientation) : own;
+        const QImage own = given(part, state, orientation);
+        return own.isNull() && state != SliderSkin::Normal ? given(part, SliderSkin::Normal, orientation) : own;
     }
 };
 
@@ -227,124 +228,124 @@ bool SliderSkin::isEmpty() const
 
 bool SliderSkin::hasPart(Part part) const
 {
-    return d->Vector[part] || !d->Pictures[part][Normal][0].isNull() || !d->Pictures[part][Normal][1].isNull();
+    return d->vectors[part] || !d->pictures[part][Normal][0].isNull() || !d->pictures[part][Normal][1].isNull();
 }
 
 QImage SliderSkin::picture(Part part, State state, Qt::Orientation orientation) const
 {
-    return d->Pictures[part][state][Index(orientation)];
+    return d->pictures[part][state][indexOf(orientation)];
 }
 
 bool SliderSkin::setPicture(Part part, State state, const QImage &picture, Qt::Orientation orientation)
 {
-    const QImage taken = AtMost32Bits(picture);
+    const QImage taken = atMost32Bits(picture);
     const SliderSkinData &current = *d.constData();
-    if (!current.Refusal(taken, current.Pictures[part][state][Index(orientation)].sizeInBytes()).isEmpty())
+    if (!current.refusal(taken, current.pictures[part][state][indexOf(orientation)].sizeInBytes()).isEmpty())
         return false;
-    d->Pictures[part][state][Index(orientation)] = taken;
-    d->Changed();
+    d->pictures[part][state][indexOf(orientation)] = taken;
+    d->changed();
     return true;
 }
 
 qint64 SliderSkin::heldBytes() const
 {
-    return d->HeldBytes();
+    return d->heldBytes();
 }
 
 QImage SliderSkin::orientedPicture(Part part, State state, Qt::Orientation orientation) const
 {
-    return d->Given(part, state, Index(orientation));
+    return d->given(part, state, indexOf(orientation));
 }
 
 QByteArray SliderSkin::svg(Part part) const
 {
-    return d->Svg[part];
+    return d->svgData[part];
 }
 
 bool SliderSkin::setSvg(Part part, const QByteArray &data)
 {
     // A copy is tried, so that a refused picture changes nothing.
     SliderSkinData tried(*d.constData());
-    if (!tried.TakeSvg(part, data).isEmpty())
+    if (!tried.takeSvg(part, data).isEmpty())
         return false;
-    d->Svg[part] = data;
-    d->Vector[part] = std::move(tried.Vector[part]);
-    d->Changed();
+    d->svgData[part] = data;
+    d->vectors[part] = std::move(tried.vectors[part]);
+    d->changed();
     return true;
 }
 
 int SliderSkin::grooveCaps() const
 {
-    return d->Caps;
+    return d->caps;
 }
 
 void SliderSkin::setGrooveCaps(int caps)
 {
     caps = std::max(caps, 0);
-    if (caps == d->Caps)
+    if (caps == d->caps)
         return;
-    d->Caps = caps;
-    d->Changed();
+    d->caps = caps;
+    d->changed();
 }
 
 QSize SliderSkin::pictureSize(Part part, Qt::Orientation orientation) const
 {
-    if (d->Vector[part]) {
-        const QSize natural = d->Vector[part]->NaturalSize();
+    if (d->vectors[part]) {
+        const QSize natural = d->vectors[part]->NaturalSize();
         return orientation == Qt::Vertical ? natural.transposed() : natural;
     }
-    return d->Source(part, Normal, Index(orientation)).deviceIndependentSize().toSize();
+    return d->source(part, Normal, indexOf(orientation)).deviceIndependentSize().toSize();
 }
 
 QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio) const
 {
-    if (size.isEmpty() || !OnGuiThread("drawn"))
+    if (size.isEmpty() || !onGuiThread("drawn"))
         return QPixmap();
-    const int axis = Index(orientation);
-    const TDrawnKey key{part, state, axis, size, devicePixelRatio};
+    const int axis = indexOf(orientation);
+    const DrawnKey key{part, state, axis, size, devicePixelRatio};
     {
-        const std::lock_guard<std::mutex> lock(d->Making);
-        if (const auto found = d->Drawn.constFind(key); found != d->Drawn.constEnd())
+        const std::lock_guard<std::mutex> lock(d->making);
+        if (const auto found = d->drawnPixmaps.constFind(key); found != d->drawnPixmaps.constEnd())
             return *found;
     }
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     QImage image;
-    if (d->DrawsVector(part, state)) {
-        image = d->Vector[part]->Render(pixels, axis);
+    if (d->drawsVector(part, state)) {
+        image = d->vectors[part]->Render(pixels, axis);
     } else {
-        const QImage source = d->Source(part, state, axis);
+        const QImage source = d->source(part, state, axis);
         if (source.isNull())
             return QPixmap();
-        image = StretchPicture(source, pixels, devicePixelRatio, TCaps{d->CapsOf(part, source), orientation});
+        image = StretchPicture(source, pixels, devicePixelRatio, TCaps{d->capsOf(part, source), orientation});
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    const std::lock_guard<std::mutex> lock(d->Making);
-    if (d->Drawn.size() >= LargestDrawnCount)
-        d->Drawn.clear();
-    d->Drawn.insert(key, pixmap);
+    const std::lock_guard<std::mutex> lock(d->making);
+    if (d->drawnPixmaps.size() >= LargestDrawnCount)
+        d->drawnPixmaps.clear();
+    d->drawnPixmaps.insert(key, pixmap);
     return pixmap;
 }
 
 QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
                               const QRect &devicePart) const
 {
-    if (!OnGuiThread("drawnPart"))
+    if (!onGuiThread("drawnPart"))
         return QPixmap();
-    const int axis = Index(orientation);
+    const int axis = indexOf(orientation);
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     const QRect shown = devicePart.intersected(QRect(QPoint(0, 0), pixels));
     if (shown.isEmpty())
         return QPixmap();
     QImage image;
-    if (d->DrawsVector(part, state)) {
-        image = d->Vector[part]->Render(pixels, axis, shown);
+    if (d->drawsVector(part, state)) {
+        image = d->vectors[part]->Render(pixels, axis, shown);
     } else {
-        const QImage source = d->Source(part, state, axis);
+        const QImage source = d->source(part, state, axis);
         if (source.isNull())
             return QPixmap();
         image =
-            StretchPicturePart(source, pixels, devicePixelRatio, TCaps{d->CapsOf(part, source), orientation}, shown);
+            StretchPicturePart(source, pixels, devicePixelRatio, TCaps{d->capsOf(part, source), orientation}, shown);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -357,12 +358,12 @@ bool SliderSkin::operator==(const SliderSkin &other) const
 }
 
 namespace {
-const QString SkinFolder = QStringLiteral("the skin's folder");
+const QString skinFolder = QStringLiteral("the skin's folder");
 
 // A PNG of the folder, refused beyond the skin's pixel limit, or beyond the
 // `room` left of its memory budget, before it is decoded; a name@2x.png is
 // preferred and drawn at half its size. Held at 32 bits a pixel at most.
-QImage ReadPicture(const QDir &folder, const QString &name, qint64 room, QString &error)
+QImage readPicture(const QDir &folder, const QString &name, qint64 room, QString &error)
 {
     for (const auto &[file, ratio] :
          {std::pair{name + QStringLiteral("@2x.png"), 2.0}, std::pair{name + QStringLiteral(".png"), 1.0}}) {
@@ -370,7 +371,7 @@ QImage ReadPicture(const QDir &folder, const QString &name, qint64 room, QString
             continue;
         QByteArray bytes;
         try {
-            bytes = ReadFileInFolder(folder, file, LargestFileBytes, SkinFolder);
+            bytes = ReadFileInFolder(folder, file, LargestFileBytes, skinFolder);
         } catch (const Exception &refused) {
             error = refused.Message();
             return QImage();
@@ -378,17 +379,17 @@ QImage ReadPicture(const QDir &folder, const QString &name, qint64 room, QString
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "png");
-        if (!reader.canRead() || !WithinLimit(reader.size())) {
+        if (!reader.canRead() || !withinLimit(reader.size())) {
             error = QStringLiteral("%1 is not a PNG picture of at most %2 pixels")
                         .arg(file)
                         .arg(SliderSkin::LargestPicturePixels);
             return QImage();
         }
         if (qint64{reader.size().width()} * reader.size().height() * 4 > room) {
-            error = BudgetExceeded(file);
+            error = budgetExceeded(file);
             return QImage();
         }
-        QImage picture = AtMost32Bits(reader.read());
+        QImage picture = atMost32Bits(reader.read());
         if (picture.isNull()) {
             error = QStringLiteral("%1 cannot be read: %2").arg(file, reader.errorString());
             return QImage();
@@ -428,9 +429,9 @@ SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
                     break;
                 const QString name =
                     QLatin1String(entry.Name) + (orientation == Qt::Vertical ? QStringLiteral("-vertical") : QString());
-                const QImage picture = ReadPicture(folder, name, MemoryBudgetBytes - skin.heldBytes(), error);
+                const QImage picture = readPicture(folder, name, MemoryBudgetBytes - skin.heldBytes(), error);
                 if (!picture.isNull() && !skin.setPicture(entry.Which, entry.When, picture, orientation))
-                    error = BudgetExceeded(name + QStringLiteral(".png"));
+                    error = budgetExceeded(name + QStringLiteral(".png"));
             }
         }
         for (const auto &[part, name] : {std::pair{Handle, "handle.svg"}, std::pair{Groove, "groove.svg"}}) {
@@ -438,7 +439,7 @@ SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
                 continue;
             try {
                 const QString refused =
-                    skin.d->TakeSvg(part, ReadFileInFolder(folder, QLatin1String(name), LargestFileBytes, SkinFolder));
+                    skin.d->takeSvg(part, ReadFileInFolder(folder, QLatin1String(name), LargestFileBytes, skinFolder));
                 if (!refused.isEmpty())
                     error = QLatin1String(name) + QStringLiteral(": ") + refused;
             } catch (const Exception &refused) {
