@@ -77,53 +77,67 @@ void SkinSliderPrivate::pressPictures(QMouseEvent *event)
     }
     const QStyleOptionSlider option = styleOption();
     const SliderLayout pictures = pictureLayout(option, skin);
-    const SliderTrack track = trackOf(pictures, option);
     const QPoint point = event->position().toPoint();
     const Qt::Orientation axis = q->orientation();
     const int handleLength = alongOf(axis, pictures.handle.size());
     const int along = alongOf(axis, point);
     // The value whose handle would start with its middle under the pointer.
-    const int valueUnder = Feel::valueAtUnits(track, along - handleLength / 2, 1);
+    const int valueUnder = Feel::valueAtUnits(trackOf(pictures, option), along - handleLength / 2, 1);
     auto pressedWith = [&](QStyle::StyleHint hint) {
         return (event->button() & q->style()->styleHint(hint, &option, q)) == event->button();
     };
     event->accept();
     press = PicturePress;
-    // The program's handlers run from the signals below and may destroy the
-    // slider: nothing of it is touched after one that did.
-    const QPointer<SkinSlider> alive(q);
     if (pictures.handle.contains(point)) {
-        clickOffset = along - alongOf(axis, pictures.handle.topLeft());
+        grabPicture(along, along - alongOf(axis, pictures.handle.topLeft()));
     } else if (pressedWith(QStyle::SH_Slider_AbsoluteSetButtons)) {
-        // A jump: the handle's middle comes under the pointer, and it is held.
-        q->setSliderPosition(valueUnder);
-        if (!alive)
-            return;
-        q->triggerAction(QAbstractSlider::SliderMove);
-        if (!alive)
-            return;
-        clickOffset = handleLength / 2;
+        jumpTo(valueUnder, along, handleLength / 2);
     } else if (pressedWith(QStyle::SH_Slider_PageSetButtons)) {
-        const QAbstractSlider::SliderAction action = valueUnder > q->value()   ? QAbstractSlider::SliderPageStepAdd
-                                                     : valueUnder < q->value() ? QAbstractSlider::SliderPageStepSub
-                                                                               : QAbstractSlider::SliderNoAction;
-        if (action != QAbstractSlider::SliderNoAction) {
-            paging = true;
-            q->triggerAction(action);
-            if (alive)
-                q->setRepeatAction(action);
-        }
-        return;
+        pageToward(valueUnder);
     } else {
         press = NoPress;
         event->ignore();
-        return;
     }
+}
+
+// The program's handlers run from the signals below and may destroy the
+// slider: nothing of it is touched after one that did.
+
+void SkinSliderPrivate::grabPicture(int along, int offset)
+{
+    clickOffset = offset;
     q->setRepeatAction(QAbstractSlider::SliderNoAction);
     startDrag(along - clickOffset, along);
+    const QPointer<SkinSlider> alive(q);
     q->setSliderDown(true);
     if (alive)
         q->update();
+}
+
+void SkinSliderPrivate::jumpTo(int value, int along, int offset)
+{
+    // The handle's middle comes under the pointer, and it is held.
+    const QPointer<SkinSlider> alive(q);
+    q->setSliderPosition(value);
+    if (!alive)
+        return;
+    q->triggerAction(QAbstractSlider::SliderMove);
+    if (alive)
+        grabPicture(along, offset);
+}
+
+void SkinSliderPrivate::pageToward(int value)
+{
+    const QAbstractSlider::SliderAction action = value > q->value()   ? QAbstractSlider::SliderPageStepAdd
+                                                 : value < q->value() ? QAbstractSlider::SliderPageStepSub
+                                                                      : QAbstractSlider::SliderNoAction;
+    if (action == QAbstractSlider::SliderNoAction)
+        return;
+    paging = true;
+    const QPointer<SkinSlider> alive(q);
+    q->triggerAction(action);
+    if (alive)
+        q->setRepeatAction(action);
 }
 
 void SkinSliderPrivate::setSingleStepQuietly(int step)

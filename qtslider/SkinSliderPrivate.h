@@ -57,6 +57,12 @@ public:
     // where the feel changes drags.
     void pressStyle(QMouseEvent *event);
     void pressPictures(QMouseEvent *event);
+    // A press on the handle picture holds it, `offset` pixels from its start.
+    void grabPicture(int along, int offset);
+    // A press on the groove with the buttons that set the value absolutely.
+    void jumpTo(int value, int along, int offset);
+    // A press on the groove with the buttons that page.
+    void pageToward(int value);
     void setSingleStepQuietly(int step);
     void bubbleFollowsValue();
     void snapWheelStep(int action);
