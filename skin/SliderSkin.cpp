@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -401,52 +402,132 @@ QImage readPicture(const QDir &folder, const QString &name, qint64 room, QString
 }
 } // namespace
 
-SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
+namespace {
+// The pictures a skin folder holds by name (each also as NAME-vertical and
+// NAME@2x, in PNG), and the parts that may come as SVG instead.
+struct NamedPicture {
+    SliderSkin::Part part;
+    SliderSkin::State state;
+    const char *name;
+};
+constexpr NamedPicture namedPictures[] = {
+    {SliderSkin::Handle, SliderSkin::Normal, "handle"},
+    {SliderSkin::Handle, SliderSkin::Hovered, "handle-hover"},
+    {SliderSkin::Handle, SliderSkin::Pressed, "handle-pressed"},
+    {SliderSkin::Handle, SliderSkin::Disabled, "handle-disabled"},
+    {SliderSkin::Handle, SliderSkin::Focused, "handle-focus"},
+    {SliderSkin::Groove, SliderSkin::Normal, "groove"},
+    {SliderSkin::Groove, SliderSkin::Disabled, "groove-disabled"},
+    {SliderSkin::Bubble, SliderSkin::Normal, "bubble"},
+};
+constexpr std::pair<SliderSkin::Part, const char *> namedVectors[] = {
+    {SliderSkin::Handle, "handle.svg"},
+    {SliderSkin::Groove, "groove.svg"},
+};
+// How many files of a folder are looked at for names that nearly match.
+constexpr int MostFilesLookedAt = 4096;
+
+QString pictureName(const NamedPicture &named, Qt::Orientation orientation)
 {
-    static const struct {
-        Part Which;
-        State When;
-        const char *Name;
-    } names[] = {
-        {Handle, Normal, "handle"},
-        {Handle, Hovered, "handle-hover"},
-        {Handle, Pressed, "handle-pressed"},
-        {Handle, Disabled, "handle-disabled"},
-        {Handle, Focused, "handle-focus"},
-        {Groove, Normal, "groove"},
-        {Groove, Disabled, "groove-disabled"},
-        {Bubble, Normal, "bubble"},
-    };
-    QString error;
-    const QDir folder(path);
-    SliderSkin skin;
-    if (!folder.exists()) {
-        error = QStringLiteral("%1 is no folder").arg(path);
-    } else {
-        for (const auto &entry : names) {
-            for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
-                if (!error.isEmpty())
-                    break;
-                const QString name =
-                    QLatin1String(entry.Name) + (orientation == Qt::Vertical ? QStringLiteral("-vertical") : QString());
-                const QImage picture = readPicture(folder, name, MemoryBudgetBytes - skin.heldBytes(), error);
-                if (!picture.isNull() && !skin.setPicture(entry.Which, entry.When, picture, orientation))
-                    error = budgetExceeded(name + QStringLiteral(".png"));
-            }
-        }
-        for (const auto &[part, name] : {std::pair{Handle, "handle.svg"}, std::pair{Groove, "groove.svg"}}) {
-            if (!error.isEmpty() || !QFileInfo::exists(folder.filePath(QLatin1String(name))))
-                continue;
-            try {
-                const QString refused =
-                    skin.d->takeSvg(part, ReadFileInFolder(folder, QLatin1String(name), LargestFileBytes, skinFolder));
-                if (!refused.isEmpty())
-                    error = QLatin1String(name) + QStringLiteral(": ") + refused;
-            } catch (const Exception &refused) {
-                error = refused.Message();
-            }
+    return QLatin1String(named.name) + (orientation == Qt::Vertical ? QStringLiteral("-vertical") : QString());
+}
+
+// Each known file name, by its name without the extension.
+QMultiHash<QString, QString> knownFileNames()
+{
+    QMultiHash<QString, QString> known;
+    for (const NamedPicture &named : namedPictures) {
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const QString name = pictureName(named, orientation);
+            known.insert(name, name + QStringLiteral(".png"));
+            known.insert(name + QStringLiteral("@2x"), name + QStringLiteral("@2x.png"));
         }
     }
+    for (const auto &[part, file] : namedVectors) {
+        const QString name = QLatin1String(file);
+        known.insert(name.chopped(4), name);
+    }
+    return known;
+}
+
+// Why a file of the folder nearly has a known name (the wrong case, or a
+// known name in a format a skin does not take), or empty: a folder given to
+// be a skin's is read as the file names say, and a near miss would silently
+// lose a picture. Other files are left alone.
+QString nearMissIn(const QDir &folder)
+{
+    static const QMultiHash<QString, QString> known = knownFileNames();
+    QDirIterator files(folder.absolutePath(), QDir::Files);
+    for (int looked = 0; files.hasNext() && looked < MostFilesLookedAt; ++looked) {
+        const QString file = QFileInfo(files.next()).fileName();
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        const QString stem = dot < 0 ? file : file.left(dot);
+        if (known.values(stem).contains(file))
+            continue;
+        const QStringList expected = known.values(stem.toLower());
+        if (expected.isEmpty())
+            continue;
+        if (expected.contains(file.toLower()))
+            return QStringLiteral("%1 is a picture's name in the wrong case: expected %2").arg(file, file.toLower());
+        return QStringLiteral("%1 is of a kind a skin does not take: expected %2")
+            .arg(file, QStringList(expected.rbegin(), expected.rend()).join(QStringLiteral(" or ")));
+    }
+    return QString();
+}
+
+// Reads the folder's named pictures into the skin; the first error, or empty.
+QString readNamedPictures(const QDir &folder, SliderSkin &skin)
+{
+    for (const NamedPicture &named : namedPictures) {
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            QString error;
+            const QString name = pictureName(named, orientation);
+            const QImage picture = readPicture(folder, name, SliderSkin::MemoryBudgetBytes - skin.heldBytes(), error);
+            if (!error.isEmpty())
+                return error;
+            if (!picture.isNull() && !skin.setPicture(named.part, named.state, picture, orientation))
+                return budgetExceeded(name + QStringLiteral(".png"));
+        }
+    }
+    return QString();
+}
+
+// Reads the folder's SVG pictures into the skin's data; the first error, or empty.
+QString readVectors(const QDir &folder, SliderSkinData &data)
+{
+    for (const auto &[part, file] : namedVectors) {
+        const QString name = QLatin1String(file);
+        if (!QFileInfo::exists(folder.filePath(name)))
+            continue;
+        try {
+            const QString refused = data.takeSvg(part, ReadFileInFolder(folder, name, LargestFileBytes, skinFolder));
+            if (!refused.isEmpty())
+                return name + QStringLiteral(": ") + refused;
+        } catch (const Exception &refused) {
+            return refused.Message();
+        }
+    }
+    return QString();
+}
+} // namespace
+
+SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)
+{
+    const QDir folder(path);
+    SliderSkin skin;
+    QString error;
+    if (!folder.exists())
+        error = QStringLiteral("%1 is no folder").arg(path);
+    if (error.isEmpty())
+        error = nearMissIn(folder);
+    if (error.isEmpty())
+        error = readNamedPictures(folder, skin);
+    if (error.isEmpty())
+        error = readVectors(folder, *skin.d);
+    if (error.isEmpty() && skin.isEmpty())
+        error = QStringLiteral("No handle or groove picture in %1: expected handle.png, groove.png, handle.svg or "
+                               "groove.svg (each PNG may also be NAME@2x.png or NAME-vertical.png)")
+                    .arg(path);
     if (errorString)
         *errorString = error;
     return error.isEmpty() ? skin : SliderSkin();

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <QtTest>
 
 using namespace Tessamar;
@@ -601,6 +602,21 @@ void TestSkinSlider::skinFromFolderRefuses_data()
     QTest::addRow("not a PNG") << "groove.png" << QByteArray("not a picture") << "groove.png is not a PNG picture";
     QTest::addRow("link out of the folder")
         << "handle.png" << QByteArray() << "handle.png lies outside the skin's folder";
+    // A picture that a near miss of its name would lose is said, not dropped.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    Solid(QSize(20, 12), HandleColour).save(&buffer, "PNG");
+    QTest::addRow("a name in the wrong case")
+        << "Handle.png" << png << "Handle.png is a picture's name in the wrong case: expected handle.png";
+    QTest::addRow("a known name of a kind not taken")
+        << "groove.jpg" << png << "groove.jpg is of a kind a skin does not take: expected groove.png or groove.svg";
+    QTest::addRow("a known name at 2x of a kind not taken")
+        << "handle-hover@2x.bmp" << png
+        << "handle-hover@2x.bmp is of a kind a skin does not take: expected handle-hover@2x.png";
+    QTest::addRow("nothing a skin takes")
+        << "readme.txt" << QByteArray("a folder of notes") << "No handle or groove picture in";
+    QTest::addRow("only a bubble") << "bubble.png" << png << "No handle or groove picture in";
 }
 
 void TestSkinSlider::skinFromFolderRefuses()

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a skin folder's picture, read by
 // SliderSkin::fromFolder (as handle.svg when they start with '<', else as
-// handle.png and, turned, groove.png), then drawn by SkinSliders of both
+// handle.png and, turned, groove.png, and once more under a name made of
+// their first bytes), then drawn by SkinSliders of both
 // orientations. Reading may refuse the folder with an error and an empty
 // skin only; a skin it takes must draw.
 
@@ -29,6 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QFile file(dir.filePath(QLatin1String(name)));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             Finding("the fuzz folder cannot be written");
+    }
+    // One more file, named by the input's first bytes (the letters a file
+    // name of a skin may hold): near misses of the known names among them.
+    QString named;
+    for (const char c : bytes.left(24)) {
+        if (QChar::isLetterOrNumber(uchar(c)) || c == '.' || c == '-' || c == '@' || c == '_')
+            named += QLatin1Char(c);
+    }
+    if (!named.isEmpty() && named != QLatin1String(".") && named != QLatin1String("..")) {
+        QFile file(dir.filePath(named));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
     }
     QString error;
     const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
