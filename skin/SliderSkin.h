@@ -48,8 +48,11 @@ public:
     // pixel size) and with -vertical versions (handle-vertical.png ...);
     // handle.svg and groove.svg in place of the normal PNGs. Nothing outside
     // the folder is read. On a missing folder, a picture that cannot be
-    // read, or pictures past the skin's memory budget, an empty skin, with
-    // the reason in errorString.
+    // read, pictures past the skin's memory budget, a file whose name nearly
+    // is a known one (the wrong case, a known name of a kind not taken), or
+    // a folder without a handle or groove picture, an empty skin, with the
+    // reason (naming the file, and what was expected) in errorString. Files
+    // whose names match nothing known are left alone.
     static SliderSkin fromFolder(const QString &path, QString *errorString = nullptr);
 
     // The largest picture a skin takes, in pixels (4096 x 4096).
