@@ -1,6 +1,7 @@
 #include "SkinPainting.h"
 
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace Tessamar {
 
@@ -45,6 +46,15 @@ void drawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const Sl
     }
     slider->style()->drawComplexControl(QStyle::CC_Slider, &ticks, &painter, slider);
     painter.restore();
+}
+
+void drawFocusCue(QPainter &painter, const QRect &handle, const QWidget *slider)
+{
+    QStyleOptionFocusRect focus;
+    focus.initFrom(slider);
+    focus.rect = handle;
+    focus.backgroundColor = slider->palette().color(QPalette::Window);
+    slider->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, slider);
 }
 
 } // namespace Tessamar

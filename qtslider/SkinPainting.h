@@ -27,4 +27,9 @@ struct SkinDrawing {
 void drawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const SliderLayout &layout,
                    const QWidget *slider);
 
+// The style's focus frame over the handle picture, for a skin without a
+// focus picture: tabbing onto the slider is seen. Within the handle's
+// rectangle, which a new value repaints.
+void drawFocusCue(QPainter &painter, const QRect &handle, const QWidget *slider);
+
 } // namespace Tessamar

@@ -132,6 +132,8 @@ void SkinSlider::paintEvent(QPaintEvent *event)
                                         : hasFocus()     ? SliderSkin::Focused
                                                          : SliderSkin::Normal;
         drawing.draw(SliderSkin::Handle, state, layout.handle);
+        if (hasFocus() && d->skin.picture(SliderSkin::Handle, SliderSkin::Focused).isNull())
+            drawFocusCue(painter, layout.handle, this);
     }
     d->drawnHandle = layout.handle;
 }

@@ -7,6 +7,7 @@
 #include "SliderSkin.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -79,6 +80,8 @@ class TestSkinSlider : public QObject
     Q_OBJECT
 
 private slots:
+    void tabbingOntoTheSliderIsSeen_data();
+    void tabbingOntoTheSliderIsSeen();
     void drawsAsQSliderWithoutPictures_data();
     void drawsAsQSliderWithoutPictures();
     void sizeHintsAsQSliderWithoutPictures();
@@ -101,6 +104,50 @@ private slots:
     void skinFromFolderRefuses_data();
     void skinFromFolderRefuses();
 };
+
+void TestSkinSlider::tabbingOntoTheSliderIsSeen_data()
+{
+    QTest::addColumn<bool>("focusPicture");
+    // Without a focus picture the style's focus frame shows over the handle.
+    QTest::addRow("no focus picture") << false;
+    QTest::addRow("a focus picture") << true;
+}
+
+void TestSkinSlider::tabbingOntoTheSliderIsSeen()
+{
+    QFETCH(bool, focusPicture);
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("before"), &window);
+    before->setGeometry(0, 0, 80, 24);
+    auto *slider = new SkinSlider(Qt::Horizontal, &window);
+    SliderSkin skin = TestSkin();
+    if (!focusPicture)
+        skin.setPicture(SliderSkin::Handle, SliderSkin::Focused, QImage());
+    slider->setSkin(skin);
+    slider->setGeometry(0, 40, 200, 12);
+    window.resize(220, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    const QImage unfocused = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(slider->hasFocus());
+    const QImage focused = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect handle = slider->handleRect();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            // Only the handle changes.
+            QVERIFY2(handle.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            ++changed;
+            if (focusPicture)
+                QCOMPARE(focused.pixelColor(x, y), FocusedColour);
+        }
+    }
+    QVERIFY(changed > 0);
+}
 
 void TestSkinSlider::drawsAsQSliderWithoutPictures_data()
 {
