@@ -33,6 +33,8 @@ class TESSAMAR_EXPORT SkinSlider : public QSlider
     Q_PROPERTY(int grooveCaps READ grooveCaps WRITE setGrooveCaps)
     Q_PROPERTY(QByteArray handleSvg READ handleSvg WRITE setHandleSvg)
     Q_PROPERTY(QByteArray grooveSvg READ grooveSvg WRITE setGrooveSvg)
+    Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
+    Q_PROPERTY(QString skinError READ skinError)
     Q_PROPERTY(Qt::KeyboardModifiers fineModifier READ fineModifier WRITE setFineModifier)
     Q_PROPERTY(int fineFactor READ fineFactor WRITE setFineFactor)
     Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue)
@@ -55,6 +57,15 @@ public:
     // through the properties below changes this slider's copy only.
     SliderSkin skin() const;
     void setSkin(const SliderSkin &skin);
+    // A skin named by its folder (or a resource path), read as
+    // SliderSkin::fromFolder reads it: a Designer form or a style sheet
+    // (qproperty-skinPath) can skin a promoted slider this way. A skin read
+    // once for a path is shared by every slider that names it. A path that
+    // gives no skin leaves the slider as it was, with the reason in
+    // skinError (empty after a path that gave one) and a warning.
+    QString skinPath() const;
+    void setSkinPath(const QString &path);
+    QString skinError() const;
 
     // Pictures as drawn for a horizontal slider (a vertical one shows them
     // turned a quarter turn, or the skin's own vertical pictures). A picture

@@ -20,6 +20,8 @@ public:
 
     SkinSlider *const q;
     SliderSkin skin;
+    QString skinPath;
+    QString skinError;
     // Who took the mouse press, and so gets the moves and the release:
     // QSlider (the slider had no handle picture then) or the pictures. A skin
     // changed mid-drag does not change it.

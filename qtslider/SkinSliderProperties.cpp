@@ -4,7 +4,12 @@
 
 #include "SkinSliderPrivate.h"
 
+#include <QDir>
+
+#include <QHash>
+
 #include <algorithm>
+#include <mutex>
 
 namespace Tessamar {
 
@@ -24,6 +29,40 @@ void SkinSlider::setSkin(const SliderSkin &skin)
 }
 
 namespace {
+// The skins read for paths, shared by every slider that names one. A few
+// dozen paths at most are remembered (a program names a handful); the
+// sliders keep the skins they were given.
+struct SkinsByPath {
+    static constexpr qsizetype Most = 32;
+    std::mutex lock;
+    QHash<QString, SliderSkin> read;
+
+    // The skin of the path, read now or before; empty with the reason.
+    SliderSkin skinOf(const QString &path, QString &error)
+    {
+        const QString key = QDir::cleanPath(path);
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            if (const auto found = read.constFind(key); found != read.constEnd())
+                return *found;
+        }
+        const SliderSkin skin = SliderSkin::fromFolder(key, &error);
+        if (!error.isEmpty())
+            return SliderSkin();
+        const std::lock_guard<std::mutex> held(lock);
+        if (read.size() >= Most)
+            read.clear();
+        read.insert(key, skin);
+        return skin;
+    }
+};
+
+SkinsByPath &skinsByPath()
+{
+    static SkinsByPath skins;
+    return skins;
+}
+
 QPixmap PixmapOf(const SliderSkin &skin, SliderSkin::Part part, SliderSkin::State state)
 {
     const QImage picture = skin.picture(part, state);
@@ -60,6 +99,32 @@ TESSAMAR_SKIN_PIXMAP(focusedHandlePixmap, setFocusedHandlePixmap, Handle, Focuse
 TESSAMAR_SKIN_PIXMAP(disabledGroovePixmap, setDisabledGroovePixmap, Groove, Disabled)
 TESSAMAR_SKIN_PIXMAP(bubblePixmap, setBubblePixmap, Bubble, Normal)
 #undef TESSAMAR_SKIN_PIXMAP
+
+QString SkinSlider::skinPath() const
+{
+    return d->skinPath;
+}
+
+void SkinSlider::setSkinPath(const QString &path)
+{
+    d->skinPath = path;
+    d->skinError.clear();
+    if (path.isEmpty())
+        return;
+    QString error;
+    const SliderSkin named = skinsByPath().skinOf(path, error);
+    if (!error.isEmpty()) {
+        d->skinError = error;
+        qWarning("SkinSlider: no skin from %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        return;
+    }
+    setSkin(named);
+}
+
+QString SkinSlider::skinError() const
+{
+    return d->skinError;
+}
 
 int SkinSlider::grooveCaps() const
 {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -80,6 +81,8 @@ class TestSkinSlider : public QObject
     Q_OBJECT
 
 private slots:
+    void skinNamedByPath_data();
+    void skinNamedByPath();
     void tabbingOntoTheSliderIsSeen_data();
     void tabbingOntoTheSliderIsSeen();
     void drawsAsQSliderWithoutPictures_data();
@@ -104,6 +107,50 @@ private slots:
     void skinFromFolderRefuses_data();
     void skinFromFolderRefuses();
 };
+
+enum class PathRoad { Property, StyleSheet };
+Q_DECLARE_METATYPE(PathRoad)
+
+void TestSkinSlider::skinNamedByPath_data()
+{
+    QTest::addColumn<PathRoad>("road");
+    QTest::addRow("the property") << PathRoad::Property;
+    QTest::addRow("a style sheet") << PathRoad::StyleSheet;
+}
+
+void TestSkinSlider::skinNamedByPath()
+{
+    QFETCH(PathRoad, road);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QVERIFY(Solid(QSize(20, 12), HandleColour).save(dir.filePath(QStringLiteral("handle.png"))));
+    QVERIFY(Solid(QSize(200, 6), GrooveColour).save(dir.filePath(QStringLiteral("groove.png"))));
+    auto name = [road](SkinSlider &slider, const QString &path) {
+        if (road == PathRoad::Property) {
+            slider.setProperty("skinPath", path);
+        } else {
+            slider.setStyleSheet(QStringLiteral("Tessamar--SkinSlider { qproperty-skinPath: \"%1\"; }").arg(path));
+            slider.ensurePolished();
+        }
+    };
+    SkinSlider first(Qt::Horizontal);
+    SkinSlider second(Qt::Horizontal);
+    name(first, folder.path());
+    name(second, folder.path() + QStringLiteral("/"));
+    QCOMPARE(first.skinPath(), folder.path());
+    QCOMPARE(first.skinError(), QString());
+    QCOMPARE(first.handleRect().size(), QSize(20, 12));
+    // Read once, shared by both.
+    QVERIFY(first.skin() == second.skin());
+    // A path that gives no skin leaves the slider's skin, says why, and warns.
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^SkinSlider: no skin from .*missing: .*is no folder$")));
+    name(first, missing);
+    QCOMPARE(first.skinPath(), missing);
+    QVERIFY2(first.skinError().endsWith(QLatin1String("is no folder")), qPrintable(first.skinError()));
+    QVERIFY(first.skin() == second.skin());
+}
 
 void TestSkinSlider::tabbingOntoTheSliderIsSeen_data()
 {
