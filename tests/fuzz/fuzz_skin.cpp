@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     StartOnce();
     static QTemporaryDir folder;
     QDir dir(folder.path());
-    for (const QString &name : dir.entryList(QDir::Files))
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(name);
     const QByteArray bytes = Input(data, size);
     const bool svg = bytes.startsWith('<');
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (QChar::isLetterOrNumber(uchar(c)) || c == '.' || c == '-' || c == '@' || c == '_')
             named += QLatin1Char(c);
     }
-    if (!named.isEmpty() && named != QLatin1String(".") && named != QLatin1String("..")) {
+    // Not hidden: what a folder shows is what it holds.
+    if (!named.isEmpty() && !named.startsWith(QLatin1Char('.'))) {
         QFile file(dir.filePath(named));
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
