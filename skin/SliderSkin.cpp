@@ -292,7 +292,7 @@ void SliderSkin::setGrooveCaps(int caps)
 QSize SliderSkin::pictureSize(Part part, Qt::Orientation orientation) const
 {
     if (d->vectors[part]) {
-        const QSize natural = d->vectors[part]->NaturalSize();
+        const QSize natural = d->vectors[part]->DeclaredSize();
         return orientation == Qt::Vertical ? natural.transposed() : natural;
     }
     return d->source(part, Normal, indexOf(orientation)).deviceIndependentSize().toSize();

@@ -24,6 +24,18 @@ bool TSvgPicture::Available()
 
 #if TESSAMAR_HAVE_SVG
 
+namespace {
+// A size in whole pixels, at least 1 x 1; past the largest side the exact
+// size no longer matters: it is refused.
+QSize WholeSize(QSizeF size)
+{
+    auto side = [](qreal length) {
+        return static_cast<int>(std::lround(std::clamp<qreal>(length, 1, TSvgPicture::LargestSide + 1)));
+    };
+    return QSize(side(size.width()), side(size.height()));
+}
+} // namespace
+
 TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
     : FData(data), FRenderer(std::make_unique<QSvgRenderer>())
 {
@@ -35,6 +47,7 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64 maxPixels)
             QStringLiteral("The SVG picture refers to something outside itself: %1").arg(contents.External.left(200)));
     // What it carries is decoded as it is read: refused before.
     FEmbeddedPixels = contents.EmbeddedPixels;
+    FDeclared = contents.DeclaredSize;
     if (FEmbeddedPixels > maxPixels)
         throw EInvalidGraphic(
             QStringLiteral("The pictures inside the SVG picture are too large (%1 pixels, at most %2)")
@@ -59,16 +72,27 @@ void TSvgPicture::CheckSize(qint64 maxPixels) const
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(maxPixels));
+    const QSize declared = DeclaredSize();
+    if (declared.width() > LargestSide || declared.height() > LargestSide
+        || qint64{declared.width()} * declared.height() > maxPixels)
+        throw EInvalidGraphic(
+            QStringLiteral("The SVG picture's declared size is too large (%1 x %2, at most %3 pixels)")
+                .arg(declared.width())
+                .arg(declared.height())
+                .arg(maxPixels));
+}
+
+QSize TSvgPicture::DeclaredSize() const
+{
+    if (FDeclared.isEmpty())
+        return NaturalSize();
+    return WholeSize(FDeclared);
 }
 
 QSize TSvgPicture::NaturalSize() const
 {
     const QSizeF box = FRenderer->viewBoxF().size();
-    // Past the largest side the exact size no longer matters: it is refused.
-    auto side = [](qreal length) {
-        return static_cast<int>(std::lround(std::clamp<qreal>(length, 1, LargestSide + 1)));
-    };
-    return QSize(side(box.width()), side(box.height()));
+    return WholeSize(box);
 }
 
 QImage TSvgPicture::Render(QSize pixels, int quarterTurns, const QRect &part) const
@@ -117,6 +141,11 @@ TSvgPicture::TSvgPicture(const QByteArray &data, qint64) : FData(data)
 }
 
 QSize TSvgPicture::NaturalSize() const
+{
+    return QSize(1, 1);
+}
+
+QSize TSvgPicture::DeclaredSize() const
 {
     return QSize(1, 1);
 }

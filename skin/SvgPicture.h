@@ -4,6 +4,7 @@
 #include "VectorPicture.h"
 
 #include <QByteArray>
+#include <QSizeF>
 
 #include <memory>
 #include <mutex>
@@ -42,17 +43,22 @@ public:
     // The view box, rounded to whole pixels and at least 1 x 1: the size of
     // the picture as drawn at its own size, unturned.
     QSize NaturalSize() const override;
+    // The size the picture declares with its width and height, rounded to
+    // whole pixels (at least 1 x 1); the natural size where it declares none.
+    QSize DeclaredSize() const;
     const QByteArray &Data() const { return FData; }
     // What the read picture holds in memory: its data and the raster
     // pictures it carries, decoded at 32 bits a pixel.
     qint64 HeldBytes() const;
 
 private:
-    // Raises EInvalidGraphic for a view box beyond LargestSide or maxPixels.
+    // Raises EInvalidGraphic for a view box or a declared size beyond
+    // LargestSide or maxPixels.
     void CheckSize(qint64 maxPixels) const;
 
     QByteArray FData;
     qint64 FEmbeddedPixels = 0;
+    QSizeF FDeclared;
     std::unique_ptr<QSvgRenderer> FRenderer;
     // Qt's renderer keeps state while it draws: one drawing at a time.
     mutable std::mutex FDrawing;

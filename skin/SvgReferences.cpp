@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Tessamar {
 
@@ -91,6 +93,36 @@ QString ExternalInAttributes(const QXmlStreamAttributes &attributes, qint64 &pix
 }
 } // namespace
 
+double SvgLengthInPixels(QStringView length)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*([+]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*(px|mm|cm|in|pt|pc)?\s*$)"));
+    const QRegularExpressionMatch match = pattern.match(length.toString());
+    if (!match.hasMatch())
+        return -1;
+    bool read = false;
+    const double number = match.capturedView(1).toDouble(&read);
+    if (!read || !std::isfinite(number) || number <= 0)
+        return -1;
+    const QStringView unit = match.capturedView(2);
+    const double perUnit = unit == QLatin1String("mm")   ? 96 / 25.4
+                           : unit == QLatin1String("cm") ? 96 / 2.54
+                           : unit == QLatin1String("in") ? 96
+                           : unit == QLatin1String("pt") ? 96.0 / 72
+                           : unit == QLatin1String("pc") ? 16
+                                                         : 1;
+    return number * perUnit;
+}
+
+namespace {
+QSizeF DeclaredSizeOf(const QXmlStreamAttributes &root)
+{
+    const double width = SvgLengthInPixels(root.value(QLatin1String("width")));
+    const double height = SvgLengthInPixels(root.value(QLatin1String("height")));
+    return width > 0 && height > 0 ? QSizeF(width, height) : QSizeF();
+}
+} // namespace
+
 qint64 RasterPixelsInDataUri(QStringView uri)
 {
     const qsizetype at = uri.lastIndexOf(QLatin1String("base64,"));
@@ -119,9 +151,12 @@ TSvgContents InspectSvg(const QByteArray &data)
     QXmlStreamReader reader(data);
     reader.setNamespaceProcessing(false);
     int styleDepth = 0;
+    bool root = true;
     while (!reader.atEnd() && contents.External.isEmpty()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (std::exchange(root, false))
+                contents.DeclaredSize = DeclaredSizeOf(reader.attributes());
             if (reader.name() == QLatin1String("style") || styleDepth > 0)
                 ++styleDepth;
             contents.External = ExternalInAttributes(reader.attributes(), contents.EmbeddedPixels);

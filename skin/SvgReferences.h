@@ -3,6 +3,7 @@
 // it carries inside itself cost.
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 
 namespace Tessamar {
@@ -14,6 +15,11 @@ struct TSvgContents {
     // The pixels of the raster pictures the data carries in data: URIs, each
     // counted once per image element that shows it (Qt SVG decodes each).
     qint64 EmbeddedPixels = 0;
+    // The size the root element declares with width and height in absolute
+    // units (px, mm, cm, in, pt, pc, or none for px; at 96 px per inch as
+    // CSS counts), in pixels; empty when it declares none, or in relative
+    // units (%, em).
+    QSizeF DeclaredSize;
 };
 
 // Reads the SVG data as Qt SVG would, without drawing it. A reference is
@@ -29,6 +35,10 @@ struct TSvgContents {
 // that is no well-formed XML (compressed SVG among it) counts as a reference
 // too, since it cannot be checked.
 TSvgContents InspectSvg(const QByteArray &data);
+
+// A length of SVG in pixels (see DeclaredSize), or a negative number for one
+// that is no positive absolute length.
+double SvgLengthInPixels(QStringView length);
 
 // InspectSvg(data).External.
 QString ExternalSvgReference(const QByteArray &data);

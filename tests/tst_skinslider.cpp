@@ -5,6 +5,7 @@
 
 #include "SkinSlider.h"
 #include "SliderSkin.h"
+#include "SvgPicture.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -81,6 +82,8 @@ class TestSkinSlider : public QObject
     Q_OBJECT
 
 private slots:
+    void svgTakesItsDeclaredSize_data();
+    void svgTakesItsDeclaredSize();
     void skinNamedByPath_data();
     void skinNamedByPath();
     void tabbingOntoTheSliderIsSeen_data();
@@ -110,6 +113,65 @@ private slots:
 
 enum class PathRoad { Property, StyleSheet };
 Q_DECLARE_METATYPE(PathRoad)
+
+void TestSkinSlider::svgTakesItsDeclaredSize_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QSize>("expected"); // empty: refused
+    // Over a view box of 30.7 x 6.1: its own size, unless the file declares one.
+    QTest::addRow("pixels") << "116px"
+                            << "23px" << QSize(116, 23);
+    QTest::addRow("no unit is pixels") << "116"
+                                       << "23" << QSize(116, 23);
+    QTest::addRow("millimetres") << "30.7mm"
+                                 << "6.1mm" << QSize(116, 23);
+    QTest::addRow("centimetres") << "2.54cm"
+                                 << "0.635cm" << QSize(96, 24);
+    QTest::addRow("inches") << "1in"
+                            << "0.25in" << QSize(96, 24);
+    QTest::addRow("points") << "72pt"
+                            << "18pt" << QSize(96, 24);
+    QTest::addRow("picas") << "6pc"
+                           << "1.5pc" << QSize(96, 24);
+    QTest::addRow("percent: the view box") << "100%"
+                                           << "100%" << QSize(31, 6);
+    QTest::addRow("only a width: the view box") << "116px"
+                                                << "" << QSize(31, 6);
+    QTest::addRow("none: the view box") << ""
+                                        << "" << QSize(31, 6);
+    QTest::addRow("beyond the limit") << "100000px"
+                                      << "23px" << QSize();
+}
+
+void TestSkinSlider::svgTakesItsDeclaredSize()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QSize, expected);
+    if (!TSvgPicture::Available())
+        QSKIP("built without Qt SVG");
+    QString sizes;
+    if (!width.isEmpty())
+        sizes += QStringLiteral(" width='%1'").arg(width);
+    if (!height.isEmpty())
+        sizes += QStringLiteral(" height='%1'").arg(height);
+    const QByteArray svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30.7 6.1'%1>"
+                                          "<rect width='30.7' height='6.1' fill='#2080c0'/></svg>")
+                               .arg(sizes)
+                               .toUtf8();
+    SliderSkin skin;
+    QCOMPARE(skin.setSvg(SliderSkin::Groove, svg), !expected.isEmpty());
+    if (expected.isEmpty())
+        return;
+    QCOMPARE(skin.pictureSize(SliderSkin::Groove, Qt::Horizontal), expected);
+    QCOMPARE(skin.pictureSize(SliderSkin::Groove, Qt::Vertical), expected.transposed());
+    SkinSlider slider(Qt::Horizontal);
+    slider.setSkin(skin);
+    QCOMPARE(slider.sizeHint().width(), expected.width());
+    // The component slider keeps sizing its pictures by the view box.
+    QCOMPARE(TSvgPicture(svg).NaturalSize(), QSize(31, 6));
+}
 
 void TestSkinSlider::skinNamedByPath_data()
 {
