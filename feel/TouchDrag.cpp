@@ -74,12 +74,13 @@ bool TouchDrag::update(TouchHost &host, QTouchEvent *event, QPointF point)
     const bool horizontal = host.touchAxis() == Qt::Horizontal;
     const qreal alongMoved = horizontal ? moved.x() : moved.y();
     const qreal acrossMoved = horizontal ? moved.y() : moved.x();
+    const bool beyond = beyondSlop(point);
     // A move mostly across the control is meant for what holds it.
-    if (beyondSlop(point) && std::abs(acrossMoved) > std::abs(alongMoved) && !m_movedAlong)
+    if (beyond && std::abs(acrossMoved) > std::abs(alongMoved) && !m_movedAlong)
         return handOff(host, event);
     event->accept();
     if (m_kind == OnHandle) {
-        m_movedAlong = m_movedAlong || beyondSlop(point);
+        m_movedAlong = m_movedAlong || beyond;
         host.dragHandleTo(Along(host.touchAxis(), point), event->modifiers());
     }
     return true;

@@ -1,17 +1,14 @@
 #include "SkinSlider.h"
 
-#include "FeelArithmetic.h"
 #include "SkinPainting.h"
 #include "SkinSliderAccessible.h"
 #include "SkinSliderPrivate.h"
 
-#include <QApplication>
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -224,29 +221,18 @@ bool IsArrow(int key)
 
 void SkinSlider::keyPressEvent(QKeyEvent *event)
 {
-    const QPointer<SkinSlider> alive(this);
     std::optional<FineKeyStep> fineStep;
     if (IsArrow(event->key()) && d->fine.heldIn(event->modifiers()))
         fineStep.emplace(this, d->fine.stepFor(singleStep()), [this](int step) { d->setSingleStepQuietly(step); });
-    d->userStep = true;
-    // Put back on every way out, a handler's exception among them.
-    const auto restore = qScopeGuard([&] {
-        if (alive)
-            d->userStep = false;
-    });
+    const auto userStep = d->markUserStep();
     QSlider::keyPressEvent(event);
 }
 
 void SkinSlider::wheelEvent(QWheelEvent *event)
 {
-    const QPointer<SkinSlider> alive(this);
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
         d->pixelScrolling.phaseChanged();
-    d->userStep = true;
-    const auto restore = qScopeGuard([&] {
-        if (alive)
-            d->userStep = false;
-    });
+    const auto userStep = d->markUserStep();
     if (d->pixelScrolling.enabled && !event->pixelDelta().isNull())
         d->scrollByPixels(event);
     else

@@ -11,6 +11,9 @@
 #include "Snapping.h"
 #include "TouchDrag.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 namespace Tessamar {
 
 class SkinSliderPrivate : public TouchHost
@@ -66,6 +69,17 @@ public:
     // A press on the groove with the buttons that page.
     void pageToward(int value);
     void setSingleStepQuietly(int step);
+    // A key or the wheel moves the value until the returned guard goes, on
+    // every way out (a handler's exception among them; a slider destroyed
+    // meanwhile is left alone).
+    auto markUserStep()
+    {
+        userStep = true;
+        return qScopeGuard([this, alive = QPointer<SkinSlider>(q)] {
+            if (alive)
+                userStep = false;
+        });
+    }
     void bubbleFollowsValue();
     void snapWheelStep(int action);
     void scrollByPixels(QWheelEvent *event);

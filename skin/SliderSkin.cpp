@@ -142,34 +142,44 @@ public:
         return bytes;
     }
 
-    // Why the picture cannot take the place of `replaced`, or empty.
-    QString refusal(const QImage &picture, qint64 replaced) const
+    // Whether what replaced `replaced` bytes with `added` ones stays within the budget.
+    bool withinBudget(qint64 replaced, qint64 added) const
     {
-        if (!withinLimit(picture.size()))
-            return QStringLiteral("The picture has more than %1 pixels").arg(SliderSkin::LargestPicturePixels);
-        if (heldBytes() - replaced + picture.sizeInBytes() > SliderSkin::MemoryBudgetBytes)
-            return budgetExceeded(QStringLiteral("The picture"));
-        return QString();
+        return heldBytes() - replaced + added <= SliderSkin::MemoryBudgetBytes;
     }
 
-    // Takes the SVG data for the part, or says why not.
-    QString takeSvg(int part, const QByteArray &data)
+    // Whether the picture can take the place of the one of the part, state and axis.
+    bool takes(const QImage &picture, int part, int state, int axis) const
     {
+        return withinLimit(picture.size())
+               && withinBudget(pictures[part][state][axis].sizeInBytes(), picture.sizeInBytes());
+    }
+
+    // The SVG picture of the data for the part (null for no data), or why
+    // it is not taken; nothing changes.
+    std::shared_ptr<const TSvgPicture> vectorFor(int part, const QByteArray &data, QString &refusal) const
+    {
+        if (data.isEmpty())
+            return nullptr;
         std::shared_ptr<const TSvgPicture> vector;
-        if (!data.isEmpty()) {
-            try {
-                vector = TSvgPicture::Shared(data, SliderSkin::LargestPicturePixels);
-            } catch (const Exception &refused) {
-                return refused.Message();
-            }
-            const qint64 replaced = vectors[part] ? vectors[part]->HeldBytes() : 0;
-            if (heldBytes() - replaced + vector->HeldBytes() > SliderSkin::MemoryBudgetBytes)
-                return budgetExceeded(QStringLiteral("The SVG picture"));
+        try {
+            vector = TSvgPicture::Shared(data, SliderSkin::LargestPicturePixels);
+        } catch (const Exception &refused) {
+            refusal = refused.Message();
+            return nullptr;
         }
+        if (!withinBudget(vectors[part] ? vectors[part]->HeldBytes() : 0, vector->HeldBytes())) {
+            refusal = budgetExceeded(QStringLiteral("The SVG picture"));
+            return nullptr;
+        }
+        return vector;
+    }
+
+    void setVector(int part, const QByteArray &data, std::shared_ptr<const TSvgPicture> vector)
+    {
         svgData[part] = data;
         vectors[part] = std::move(vector);
         changed();
-        return QString();
     }
 
     // The picture given for the state in the orientation, or the horizontal
@@ -213,6 +223,27 @@ public:
         const QImage own = given(part, state, orientation);
         return own.isNull() && state != SliderSkin::Normal ? given(part, SliderSkin::Normal, orientation) : own;
     }
+
+    // The part as drawn at `size` on a device of the ratio: whole, or only
+    // the `shown` device pixels of it; null without a picture.
+    QPixmap drawnPixmap(int part, int state, int axis, QSize size, qreal ratio, const QRect &shown) const
+    {
+        const QSize pixels = (QSizeF(size) * ratio).toSize();
+        QImage image;
+        if (drawsVector(part, state)) {
+            image = vectors[part]->Render(pixels, axis, shown);
+        } else {
+            const QImage picture = source(part, state, axis);
+            if (picture.isNull())
+                return QPixmap();
+            const TCaps capped{capsOf(part, picture), axis == 1 ? Qt::Vertical : Qt::Horizontal};
+            image = shown.isNull() ? StretchPicture(picture, pixels, ratio, capped)
+                                   : StretchPicturePart(picture, pixels, ratio, capped, shown);
+        }
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    }
 };
 
 SliderSkin::SliderSkin() : d(new SliderSkinData) {}
@@ -240,8 +271,7 @@ QImage SliderSkin::picture(Part part, State state, Qt::Orientation orientation) 
 bool SliderSkin::setPicture(Part part, State state, const QImage &picture, Qt::Orientation orientation)
 {
     const QImage taken = atMost32Bits(picture);
-    const SliderSkinData &current = *d.constData();
-    if (!current.refusal(taken, current.pictures[part][state][indexOf(orientation)].sizeInBytes()).isEmpty())
+    if (!d.constData()->takes(taken, part, state, indexOf(orientation)))
         return false;
     d->pictures[part][state][indexOf(orientation)] = taken;
     d->changed();
@@ -265,13 +295,11 @@ QByteArray SliderSkin::svg(Part part) const
 
 bool SliderSkin::setSvg(Part part, const QByteArray &data)
 {
-    // A copy is tried, so that a refused picture changes nothing.
-    SliderSkinData tried(*d.constData());
-    if (!tried.takeSvg(part, data).isEmpty())
+    QString refusal;
+    std::shared_ptr<const TSvgPicture> vector = d.constData()->vectorFor(part, data, refusal);
+    if (!refusal.isEmpty())
         return false;
-    d->svgData[part] = data;
-    d->vectors[part] = std::move(tried.vectors[part]);
-    d->changed();
+    d->setVector(part, data, std::move(vector));
     return true;
 }
 
@@ -309,18 +337,9 @@ QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, Q
         if (const auto found = d->drawnPixmaps.constFind(key); found != d->drawnPixmaps.constEnd())
             return *found;
     }
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    QImage image;
-    if (d->drawsVector(part, state)) {
-        image = d->vectors[part]->Render(pixels, axis);
-    } else {
-        const QImage source = d->source(part, state, axis);
-        if (source.isNull())
-            return QPixmap();
-        image = StretchPicture(source, pixels, devicePixelRatio, TCaps{d->capsOf(part, source), orientation});
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
+    const QPixmap pixmap = d->drawnPixmap(part, state, axis, size, devicePixelRatio, QRect());
+    if (pixmap.isNull())
+        return pixmap;
     const std::lock_guard<std::mutex> lock(d->making);
     if (d->drawnPixmaps.size() >= LargestDrawnCount)
         d->drawnPixmaps.clear();
@@ -333,24 +352,11 @@ QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientatio
 {
     if (!onGuiThread("drawnPart"))
         return QPixmap();
-    const int axis = indexOf(orientation);
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     const QRect shown = devicePart.intersected(QRect(QPoint(0, 0), pixels));
     if (shown.isEmpty())
         return QPixmap();
-    QImage image;
-    if (d->drawsVector(part, state)) {
-        image = d->vectors[part]->Render(pixels, axis, shown);
-    } else {
-        const QImage source = d->source(part, state, axis);
-        if (source.isNull())
-            return QPixmap();
-        image =
-            StretchPicturePart(source, pixels, devicePixelRatio, TCaps{d->capsOf(part, source), orientation}, shown);
-    }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    return d->drawnPixmap(part, state, indexOf(orientation), size, devicePixelRatio, shown);
 }
 
 bool SliderSkin::operator==(const SliderSkin &other) const
@@ -499,13 +505,17 @@ QString readVectors(const QDir &folder, SliderSkinData &data)
         const QString name = QLatin1String(file);
         if (!QFileInfo::exists(folder.filePath(name)))
             continue;
+        QByteArray svg;
         try {
-            const QString refused = data.takeSvg(part, ReadFileInFolder(folder, name, LargestFileBytes, skinFolder));
-            if (!refused.isEmpty())
-                return name + QStringLiteral(": ") + refused;
+            svg = ReadFileInFolder(folder, name, LargestFileBytes, skinFolder);
         } catch (const Exception &refused) {
             return refused.Message();
         }
+        QString refusal;
+        std::shared_ptr<const TSvgPicture> vector = data.vectorFor(part, svg, refusal);
+        if (!refusal.isEmpty())
+            return name + QStringLiteral(": ") + refusal;
+        data.setVector(part, svg, std::move(vector));
     }
     return QString();
 }
