@@ -13,7 +13,10 @@
 #include "TessamarExport.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QList>
+#include <QMargins>
 #include <QPixmap>
 #include <QSharedDataPointer>
 #include <QSize>
@@ -27,12 +30,45 @@ class TESSAMAR_EXPORT SliderSkin
 {
 public:
     // The bubble is what a SkinSlider with valueBubble shows its value on,
-    // stretched to the text (half its height kept at each end).
-    enum Part { Handle, Groove, Bubble };
+    // stretched to the text (half its height kept at each end). The fills
+    // lie over the groove: FillBefore from the fill's origin to the handle's
+    // centre (the value's part of the groove), FillAfter from the handle's
+    // centre to the groove's end at the maximum.
+    enum Part { Handle, Groove, Bubble, FillBefore, FillAfter };
+    static constexpr int PartCount = 5;
     // A state's picture stands in for the normal one while the slider is in
     // that state; when states combine, disabled wins over pressed, pressed
     // over hovered, hovered over focused.
     enum State { Normal, Hovered, Pressed, Disabled, Focused };
+    static constexpr int StateCount = 5;
+
+    // How the frame a part shows is chosen when its picture holds several.
+    enum FrameChoice {
+        FramesByValue, // frame round((value - minimum) * (count - 1) / (maximum - minimum))
+        FramesByState, // frames in the order of State: normal, hovered, pressed, disabled, focused
+    };
+    // A picture holding a part's frames: a strip or a grid, `count` frames
+    // of `size` (device-independent pixels; empty: the picture divided into
+    // the grid), `columns` to a row (0: all in one row when the picture is
+    // wider than tall, else one column), placed `stride` apart across and
+    // down (empty: the frame's size), numbered along rows (Qt::Horizontal)
+    // or down columns (Qt::Vertical). The first frame stands at the top left.
+    struct Frames {
+        int count = 1;
+        int columns = 0;
+        QSize size;
+        QSize stride;
+        Qt::Orientation order = Qt::Horizontal;
+        FrameChoice choice = FramesByValue;
+        bool operator==(const Frames &other) const;
+        bool operator!=(const Frames &other) const { return !(*this == other); }
+    };
+    // Where the fills start.
+    enum FillOrigin {
+        FillFromMinimum, // the groove's start, as a progress bar fills
+        FillFromCentre,  // the middle of the range: a bipolar control
+        FillFromDefault, // the slider's default value
+    };
 
     SliderSkin();
     SliderSkin(const SliderSkin &other);
@@ -42,11 +78,17 @@ public:
     ~SliderSkin();
 
     // A skin read from a folder of named pictures (see the README):
-    // handle.png, groove.png and bubble.png, their states handle-hover.png,
+    // handle.png, groove.png, bubble.png, fill-before.png and
+    // fill-after.png, their states handle-hover.png,
     // handle-pressed.png, handle-disabled.png, handle-focus.png and
-    // groove-disabled.png, each optionally as name@2x.png (drawn at half its
-    // pixel size) and with -vertical versions (handle-vertical.png ...);
-    // handle.svg and groove.svg in place of the normal PNGs. Nothing outside
+    // groove-disabled.png (and -hover, -pressed, -disabled of the fills),
+    // each in PNG or BMP, as NAME.9.png (nine slices marked on its border),
+    // at scale factors as NAME@2x.png, NAME@1.5x.png ... and with -vertical
+    // versions (handle-vertical.png ...); handle.svg, groove.svg and their
+    // -vertical.svg in place of the normal pictures; a skin.ini that says
+    // what names cannot (see the README); or a folder in Qt Quick Imagine's
+    // names (slider-handle.png, slider-background-horizontal.9.png,
+    // slider-progress-vertical.9.png ...). Nothing outside
     // the folder is read. On a missing folder, a picture that cannot be
     // read, pictures past the skin's memory budget, a file whose name nearly
     // is a known one (the wrong case, a known name of a kind not taken), or
@@ -85,10 +127,69 @@ public:
     // data that is no self-contained SVG picture within the limits.
     QByteArray svg(Part part) const;
     bool setSvg(Part part, const QByteArray &data);
+    // The SVG picture drawn upright for a vertical slider (NAME-vertical.svg)
+    // or, for Qt::Horizontal, the one above, which a vertical slider shows
+    // turned a quarter turn when it has no upright one.
+    QByteArray svg(Part part, Qt::Orientation orientation) const;
+    bool setSvg(Part part, const QByteArray &data, Qt::Orientation orientation);
     // Pixels at each end of the groove picture, along the slider, drawn at
     // their own size while the middle stretches.
     int grooveCaps() const;
     void setGrooveCaps(int caps);
+
+    // Adds a picture for the state and orientation at another scale factor:
+    // its device pixel ratio (name@1.5x.png, @2x, @3x ...). Drawn on a device
+    // of ratio r is the picture of the smallest factor at or above r, else of
+    // the largest. A picture of the same factor is replaced. False, and
+    // nothing changed, as for setPicture.
+    bool addPicture(Part part, State state, const QImage &picture, Qt::Orientation orientation = Qt::Horizontal);
+    // The pictures given for the state and orientation, by scale factor, smallest first.
+    QList<QImage> pictures(Part part, State state, Qt::Orientation orientation = Qt::Horizontal) const;
+    // Whether the part has a picture of its own for the state: a picture, a
+    // frame of a picture with frames by state, or an SVG picture (normal state).
+    bool hasState(Part part, State state) const;
+
+    // The frames in each of the part's pictures (one by default).
+    Frames frames(Part part) const;
+    void setFrames(Part part, const Frames &frames);
+    // The frame of `count` shown for the value: round((value - minimum) *
+    // (count - 1) / (maximum - minimum)), clamped; 0 for an empty range.
+    static int frameForValue(int value, int minimum, int maximum, int count);
+
+    // Nine slices: the margins, in device-independent pixels of the part's
+    // picture (or frame), that are drawn at their own size at the corners and
+    // stretched along the edges while the middle stretches both ways (as
+    // .9.png pictures mark them). Given for a horizontal slider, turned for a
+    // vertical one drawn from the horizontal picture. Null: none (the groove
+    // keeps its caps).
+    // Slices for Qt::Vertical apply to the part's vertical pictures; unset,
+    // a vertical slider takes the horizontal ones turned as its picture is.
+    QMargins slices(Part part, Qt::Orientation orientation = Qt::Horizontal) const;
+    void setSlices(Part part, const QMargins &slices, Qt::Orientation orientation = Qt::Horizontal);
+    // The content padding a .9.png marks (where a bubble's text goes), as slices are given.
+    QMargins padding(Part part) const;
+    void setPadding(Part part, const QMargins &padding);
+
+    // Where the fills start, and whether a fill picture is drawn at the
+    // groove's length and revealed up to the handle (else stretched to the
+    // fill's length).
+    FillOrigin fillOrigin() const;
+    void setFillOrigin(FillOrigin origin);
+    bool fillRevealed() const;
+    void setFillRevealed(bool revealed);
+
+    // Where the handle's centre stops: this many device-independent pixels
+    // from each end of the groove (-1, the default: where the handle's end
+    // meets the groove's end). And how far off the groove's centre line the
+    // handle stands (down or right for a positive offset).
+    int handleTravelStart() const;
+    int handleTravelEnd() const;
+    void setHandleTravel(int start, int end);
+    int handleOffset() const;
+    void setHandleOffset(int offset);
+
+    // A copy of the picture with every pixel of the key colour transparent.
+    static QImage keyedOut(const QImage &picture, const QColor &key);
 
     // The picture for the state as a slider of that orientation shows it:
     // the one given for that orientation, or the horizontal one turned a
@@ -109,12 +210,19 @@ public:
     // far larger than the screen shows.
     QPixmap drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
                       const QRect &devicePart) const;
+    // The part's frame as drawn at `devicePixels` on a device of the ratio:
+    // as drawn, for sizes snapped to whole device pixels at fractional
+    // ratios. The state's frame where the frames go by state. Made once per
+    // frame, size and ratio, and shared.
+    QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
+                       qreal devicePixelRatio, int frame = 0) const;
 
     // Whether both share the same pictures.
     bool operator==(const SliderSkin &other) const;
     bool operator!=(const SliderSkin &other) const { return !(*this == other); }
 
 private:
+    friend class SkinFolderReader;
     QSharedDataPointer<SliderSkinData> d;
 };
 

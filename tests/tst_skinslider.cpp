@@ -766,10 +766,13 @@ void TestSkinSlider::skinFromFolderRefuses_data()
     QTest::addRow("a name in the wrong case")
         << "Handle.png" << png << "Handle.png is a picture's name in the wrong case: expected handle.png";
     QTest::addRow("a known name of a kind not taken")
-        << "groove.jpg" << png << "groove.jpg is of a kind a skin does not take: expected groove.png or groove.svg";
+        << "groove.jpg" << png << "groove.jpg is of a kind a skin does not take: expected groove.png, groove.bmp or groove.svg";
     QTest::addRow("a known name at 2x of a kind not taken")
-        << "handle-hover@2x.bmp" << png
-        << "handle-hover@2x.bmp is of a kind a skin does not take: expected handle-hover@2x.png";
+        << "handle-hover@2x.gif" << png
+        << "handle-hover@2x.gif is of a kind a skin does not take: expected handle-hover@2x.png or "
+           "handle-hover@2x.bmp";
+    QTest::addRow("a BMP that is none") << "handle.bmp" << png << "handle.bmp is not a BMP picture";
+    QTest::addRow("a scale factor of 0") << "handle@0x.png" << png << "handle@0x.png names a scale factor of 0";
     QTest::addRow("nothing a skin takes")
         << "readme.txt" << QByteArray("a folder of notes") << "No handle or groove picture in";
     QTest::addRow("only a bubble") << "bubble.png" << png << "No handle or groove picture in";

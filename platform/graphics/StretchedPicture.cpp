@@ -6,6 +6,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Tessamar {
@@ -159,6 +160,64 @@ QImage StretchPicturePart(const QImage &picture, QSize drawnSize, qreal drawnRat
             DrawScaled(painter, plain.copy(piece.Source), piece.Drawn.size(), piece.Drawn.topLeft() - part.topLeft());
     }
     return drawn;
+}
+
+namespace {
+// The device pixels of two slices along a length: as given, cut in
+// proportion where they leave less than `middle` pixels between them.
+std::pair<int, int> SlicePixels(int first, int second, qreal ratio, int length, int middle)
+{
+    int a = std::max(0, static_cast<int>(std::lround(first * ratio)));
+    int b = std::max(0, static_cast<int>(std::lround(second * ratio)));
+    const int room = std::max(0, length - middle);
+    if (a + b > room) {
+        const int total = a + b;
+        a = static_cast<int>(qint64{a} * room / total);
+        b = room - a;
+    }
+    return {a, b};
+}
+
+// The three spans [start, extent) of a length cut by two slices.
+std::array<std::pair<int, int>, 3> Spans(std::pair<int, int> slices, int length)
+{
+    return {std::pair{0, slices.first}, std::pair{slices.first, length - slices.first - slices.second},
+            std::pair{length - slices.second, slices.second}};
+}
+} // namespace
+
+QImage StretchNineSlice(const QImage &picture, QSize drawnSize, qreal drawnRatio, const QMargins &slices)
+{
+    if (slices.isNull() || picture.isNull())
+        return ScaledPixelForPixel(picture, drawnSize);
+    const qreal pictureRatio = picture.devicePixelRatio();
+    const auto sourceX = SlicePixels(slices.left(), slices.right(), pictureRatio, picture.width(), 1);
+    const auto sourceY = SlicePixels(slices.top(), slices.bottom(), pictureRatio, picture.height(), 1);
+    const auto drawnX = SlicePixels(slices.left(), slices.right(), drawnRatio, drawnSize.width(), 0);
+    const auto drawnY = SlicePixels(slices.top(), slices.bottom(), drawnRatio, drawnSize.height(), 0);
+
+    QImage stretched(drawnSize, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (stretched.isNull())
+        return QImage();
+    stretched.fill(0);
+    QPainter painter(&stretched);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage plain = PixelsOf(picture);
+    const auto columnsFrom = Spans(sourceX, picture.width());
+    const auto rowsFrom = Spans(sourceY, picture.height());
+    const auto columnsTo = Spans(drawnX, drawnSize.width());
+    const auto rowsTo = Spans(drawnY, drawnSize.height());
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect from(columnsFrom[column].first, rowsFrom[row].first, columnsFrom[column].second,
+                             rowsFrom[row].second);
+            const QRect to(columnsTo[column].first, rowsTo[row].first, columnsTo[column].second, rowsTo[row].second);
+            if (from.isEmpty() || to.isEmpty())
+                continue;
+            painter.drawImage(to.topLeft(), ScaledPixelForPixel(plain.copy(from), to.size()));
+        }
+    }
+    return stretched;
 }
 
 } // namespace Tessamar

@@ -3,6 +3,7 @@
 // neighbour, no smoothing), optionally keeping its ends at their own size.
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -26,5 +27,14 @@ QImage StretchPicture(const QImage &picture, QSize drawnSize, qreal drawnRatio, 
 // drawn size), made without making the whole: each pixel samples the
 // picture as the whole would. For pictures drawn far larger than a screen.
 QImage StretchPicturePart(const QImage &picture, QSize drawnSize, qreal drawnRatio, TCaps caps, const QRect &part);
+
+// The picture scaled to drawnSize device pixels on a device of drawnRatio
+// in nine slices: `slices` device-independent pixels at each side (whole
+// device pixels at every ratio) are drawn at their own size at the corners
+// and stretched along the edges, the middle stretched both ways. Slices
+// longer than the picture (leaving less than a pixel between them) or than
+// the drawn size are cut in proportion. Each device pixel comes from a pixel
+// of the picture: there is no seam between the slices.
+QImage StretchNineSlice(const QImage &picture, QSize drawnSize, qreal drawnRatio, const QMargins &slices);
 
 } // namespace Tessamar
