@@ -3,13 +3,25 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <cmath>
+
 namespace Tessamar {
 
-void SkinDrawing::draw(SliderSkin::Part part, SliderSkin::State state, const QRect &where) const
+QRect devicePixelsIn(const QRect &rect, qreal ratio)
 {
-    const QSize pixels = (QSizeF(where.size()) * ratio).toSize();
-    if (qint64{pixels.width()} * pixels.height() <= SliderSkin::LargestWholePixels) {
-        painter.drawPixmap(where.topLeft(), skin.drawn(part, state, axis, where.size(), ratio));
+    const auto first = [ratio](int edge) { return static_cast<int>(std::ceil(edge * ratio - 0.5)); };
+    return QRect(QPoint(first(rect.left()), first(rect.top())),
+                 QPoint(first(rect.left() + rect.width()) - 1, first(rect.top() + rect.height()) - 1));
+}
+
+void SkinDrawing::draw(SliderSkin::Part part, SliderSkin::State state, const QRect &where, int frame) const
+{
+    const QRect device = devicePixelsIn(where, ratio);
+    if (qint64{device.width()} * device.height() <= SliderSkin::LargestWholePixels) {
+        if (device.isEmpty())
+            return;
+        painter.drawPixmap(QPointF(device.topLeft()) / ratio,
+                           skin.drawnFrame(part, state, axis, device.size(), ratio, frame));
         return;
     }
     const QRect seen = exposed.intersected(where).translated(-where.topLeft());
@@ -18,6 +30,22 @@ void SkinDrawing::draw(SliderSkin::Part part, SliderSkin::State state, const QRe
     const QRect devicePart = QRectF(QPointF(seen.topLeft()) * ratio, QSizeF(seen.size()) * ratio).toAlignedRect();
     painter.drawPixmap(QPointF(where.topLeft()) + QPointF(devicePart.topLeft()) / ratio,
                        skin.drawnPart(part, state, axis, where.size(), ratio, devicePart));
+}
+
+void SkinDrawing::drawWithin(SliderSkin::Part part, SliderSkin::State state, const QRect &where, const QRect &shown,
+                             int frame) const
+{
+    if (shown.isEmpty())
+        return;
+    if (where == shown) {
+        draw(part, state, where, frame);
+        return;
+    }
+    const QRect device = devicePixelsIn(shown, ratio);
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio));
+    draw(part, state, where, frame);
+    painter.restore();
 }
 
 void drawTickMarks(QPainter &painter, const QStyleOptionSlider &option, const SliderLayout &layout,

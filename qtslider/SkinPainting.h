@@ -16,10 +16,18 @@ struct SkinDrawing {
     QRect exposed;
     qreal ratio;
 
-    // The part's picture at `where`; a part far larger than any screen (a
-    // slider millions of pixels long in a scroll area) only where it is seen.
-    void draw(SliderSkin::Part part, SliderSkin::State state, const QRect &where) const;
+    // The part's picture (its frame) at `where`, covering the device pixels
+    // whose centres lie in it: at fractional ratios parts side by side meet
+    // without a seam. A part far larger than any screen (a slider millions
+    // of pixels long in a scroll area) only where it is seen.
+    void draw(SliderSkin::Part part, SliderSkin::State state, const QRect &where, int frame = 0) const;
+    // The same, shown only within `shown` (a fill revealed up to the handle).
+    void drawWithin(SliderSkin::Part part, SliderSkin::State state, const QRect &where, const QRect &shown,
+                    int frame) const;
 };
+
+// The device pixels whose centres lie in the rectangle, on a device of the ratio.
+QRect devicePixelsIn(const QRect &rect, qreal ratio);
 
 // The style's tick marks, spaced as the handle picture's centre moves: the
 // style spaces them as its own handle's centre would move, so it is given a

@@ -107,7 +107,7 @@ void SkinSlider::paintEvent(QPaintEvent *event)
         return;
     }
     QStyleOptionSlider option = d->styleOption();
-    const SliderLayout layout = pictureLayout(option, d->skin);
+    const SliderLayout layout = pictureLayout(option, d->skin, defaultValue());
     QPainter painter(this);
     drawTickMarks(painter, option, layout, this);
     // What the skin has no picture for, the style draws, as QSlider would.
@@ -120,16 +120,21 @@ void SkinSlider::paintEvent(QPaintEvent *event)
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
     const SkinDrawing drawing{painter, d->skin, orientation(), event->rect(), devicePixelRatioF()};
+    const SliderSkin::State state = !isEnabled()     ? SliderSkin::Disabled
+                                    : isSliderDown() ? SliderSkin::Pressed
+                                    : d->hovered     ? SliderSkin::Hovered
+                                    : hasFocus()     ? SliderSkin::Focused
+                                                     : SliderSkin::Normal;
     if (!layout.groove.isEmpty())
-        drawing.draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, layout.groove);
+        drawing.draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, layout.groove,
+                     valueFrame(d->skin, SliderSkin::Groove, option));
+    drawing.drawWithin(SliderSkin::FillBefore, state, layout.fillBeforeDrawn, layout.fillBefore,
+                       valueFrame(d->skin, SliderSkin::FillBefore, option));
+    drawing.drawWithin(SliderSkin::FillAfter, state, layout.fillAfterDrawn, layout.fillAfter,
+                       valueFrame(d->skin, SliderSkin::FillAfter, option));
     if (!layout.handle.isEmpty()) {
-        const SliderSkin::State state = !isEnabled()     ? SliderSkin::Disabled
-                                        : isSliderDown() ? SliderSkin::Pressed
-                                        : d->hovered     ? SliderSkin::Hovered
-                                        : hasFocus()     ? SliderSkin::Focused
-                                                         : SliderSkin::Normal;
-        drawing.draw(SliderSkin::Handle, state, layout.handle);
-        if (hasFocus() && d->skin.picture(SliderSkin::Handle, SliderSkin::Focused).isNull())
+        drawing.draw(SliderSkin::Handle, state, layout.handle, valueFrame(d->skin, SliderSkin::Handle, option));
+        if (hasFocus() && !d->skin.hasState(SliderSkin::Handle, SliderSkin::Focused))
             drawFocusCue(painter, layout.handle, this);
     }
     d->drawnHandle = layout.handle;
@@ -146,7 +151,14 @@ void SkinSlider::sliderChange(SliderChange change)
         QSlider::sliderChange(change);
         return;
     }
-    update(d->drawnHandle.united(d->layout().handle));
+    const SliderLayout now = d->layout();
+    if (valueChangesGroove(d->skin))
+        update(d->drawnHandle.united(now.handle)
+                   .united(now.groove)
+                   .united(now.fillBeforeDrawn)
+                   .united(now.fillAfterDrawn));
+    else
+        update(d->drawnHandle.united(now.handle));
 }
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)

@@ -49,7 +49,7 @@ public:
     TouchDrag touch;
 
     QStyleOptionSlider styleOption() const;
-    SliderLayout layout() const { return pictureLayout(styleOption(), skin); }
+    SliderLayout layout() const { return pictureLayout(styleOption(), skin, q->defaultValue()); }
     bool drawsOnlyPictures() const;
     bool dragsItself() const { return fine.modifiers != Qt::NoModifier || snapping.changesDrags(); }
     bool styleTakesMouse() const;

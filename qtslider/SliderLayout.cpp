@@ -42,33 +42,103 @@ int bandStart(QSlider::TickPosition ticks, int thickness, int band)
     }
 }
 
-SliderLayout pictureLayout(const QStyleOptionSlider &option, const SliderSkin &skin)
+namespace {
+// Where the handle's centre stops at each end of the track, measured from the ends.
+std::pair<int, int> travelOf(const SliderSkin &skin, int handleLength)
+{
+    const int start = skin.handleTravelStart();
+    const int end = skin.handleTravelEnd();
+    return {start >= 0 ? start : handleLength / 2, end >= 0 ? end : handleLength - handleLength / 2};
+}
+
+// The origin's place along the slider, where the fill before the handle starts.
+int fillOriginPlace(const QStyleOptionSlider &option, const SliderSkin &skin, int defaultValue, int length,
+                    int travelStart, int room)
+{
+    const auto placeOf = [&](int value) {
+        return travelStart
+               + QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, room, option.upsideDown);
+    };
+    switch (skin.fillOrigin()) {
+    case SliderSkin::FillFromCentre: return placeOf(static_cast<int>((qint64{option.minimum} + option.maximum) / 2));
+    case SliderSkin::FillFromDefault: return placeOf(std::clamp(defaultValue, option.minimum, option.maximum));
+    case SliderSkin::FillFromMinimum: break;
+    }
+    return option.upsideDown ? length : 0;
+}
+
+int thicknessOf(const SliderSkin &skin, SliderSkin::Part part, Qt::Orientation axis)
+{
+    return acrossOf(axis, skin.pictureSize(part, axis));
+}
+} // namespace
+
+SliderLayout pictureLayout(const QStyleOptionSlider &option, const SliderSkin &skin, int defaultValue)
 {
     const Qt::Orientation axis = option.orientation;
     const QSize handle = skin.pictureSize(SliderSkin::Handle, axis);
     const QSize groove = skin.pictureSize(SliderSkin::Groove, axis);
     const int length = alongOf(axis, option.rect.size());
     const int thickness = acrossOf(axis, option.rect.size());
-    const int band = std::min(thickness, std::max(acrossOf(axis, handle), acrossOf(axis, groove)));
+    const int band = std::min(thickness, std::max({acrossOf(axis, handle), acrossOf(axis, groove),
+                                                   thicknessOf(skin, SliderSkin::FillBefore, axis),
+                                                   thicknessOf(skin, SliderSkin::FillAfter, axis)}));
     const int across = bandStart(static_cast<QSlider::TickPosition>(option.tickPosition), thickness, band);
+    const auto centred = [&](int pictureThickness, int from, int extent) {
+        const int shown = std::min(pictureThickness, band);
+        return Oriented(axis, option.rect, from, extent, across + (band - shown) / 2, shown);
+    };
 
     SliderLayout layout;
-    if (!groove.isEmpty()) {
-        const int grooveThickness = std::min(acrossOf(axis, groove), band);
-        layout.groove = Oriented(axis, option.rect, 0, length, across + (band - grooveThickness) / 2, grooveThickness);
-    }
-    if (!handle.isEmpty()) {
-        const int handleThickness = std::min(acrossOf(axis, handle), band);
-        const int handleLength = std::max(
-            1, static_cast<int>(std::lround(qreal(alongOf(axis, handle)) * handleThickness / acrossOf(axis, handle))));
-        layout.room = std::max(0, length - handleLength);
-        const int place = QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
-                                                          layout.room, option.upsideDown);
-        layout.handle =
-            Oriented(axis, option.rect, place, handleLength, across + (band - handleThickness) / 2, handleThickness);
-        layout.start = alongOf(axis, option.rect.topLeft());
+    if (!groove.isEmpty())
+        layout.groove = centred(acrossOf(axis, groove), 0, length);
+    if (handle.isEmpty())
+        return layout;
+    const int handleThickness = std::min(acrossOf(axis, handle), band);
+    const int handleLength = std::max(
+        1, static_cast<int>(std::lround(qreal(alongOf(axis, handle)) * handleThickness / acrossOf(axis, handle))));
+    const auto [travelStart, travelEnd] = travelOf(skin, handleLength);
+    layout.room = std::max(0, length - travelStart - travelEnd);
+    const int place = travelStart - handleLength / 2
+                      + QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
+                                                        layout.room, option.upsideDown);
+    layout.handle = Oriented(axis, option.rect, place, handleLength,
+                             across + (band - handleThickness) / 2 + skin.handleOffset(), handleThickness);
+    layout.start = alongOf(axis, option.rect.topLeft()) + travelStart - handleLength / 2;
+
+    const int centre = place + handleLength / 2;
+    const int origin = fillOriginPlace(option, skin, defaultValue, length, travelStart, layout.room);
+    const int maximumEnd = option.upsideDown ? 0 : length;
+    const std::pair<SliderSkin::Part, std::pair<QRect *, QRect *>> fills[] = {
+        {SliderSkin::FillBefore, {&layout.fillBefore, &layout.fillBeforeDrawn}},
+        {SliderSkin::FillAfter, {&layout.fillAfter, &layout.fillAfterDrawn}}};
+    for (const auto &[part, rects] : fills) {
+        if (!skin.hasPart(part))
+            continue;
+        const int from = part == SliderSkin::FillBefore ? origin : maximumEnd;
+        const int fillThickness = thicknessOf(skin, part, axis);
+        *rects.first = centred(fillThickness, std::min(from, centre), std::abs(centre - from));
+        *rects.second = skin.fillRevealed() ? centred(fillThickness, 0, length) : *rects.first;
     }
     return layout;
+}
+
+bool valueChangesGroove(const SliderSkin &skin)
+{
+    const auto framedByValue = [&](SliderSkin::Part part) {
+        const SliderSkin::Frames frames = skin.frames(part);
+        return frames.count > 1 && frames.choice == SliderSkin::FramesByValue;
+    };
+    return skin.hasPart(SliderSkin::FillBefore) || skin.hasPart(SliderSkin::FillAfter)
+           || framedByValue(SliderSkin::Groove) || framedByValue(SliderSkin::Handle);
+}
+
+int valueFrame(const SliderSkin &skin, SliderSkin::Part part, const QStyleOptionSlider &option)
+{
+    const SliderSkin::Frames frames = skin.frames(part);
+    if (frames.count <= 1 || frames.choice != SliderSkin::FramesByValue)
+        return 0;
+    return SliderSkin::frameForValue(option.sliderPosition, option.minimum, option.maximum, frames.count);
 }
 
 SliderLayout styleLayout(const QStyleOptionSlider &option, const QSlider *slider)

@@ -23,7 +23,7 @@ QSize frameSize(const SliderSkin::Frames &frames, QSize picture)
 QSize frameGrid(const SliderSkin::Frames &frames, QSize picture)
 {
     const int count = frameCountOf(frames);
-    const int columns = frames.columns > 0 ? std::min(frames.columns, count)
+    const int columns = frames.columns > 0                   ? std::min(frames.columns, count)
                         : picture.width() > picture.height() ? count
                                                              : 1;
     return QSize(columns, (count + columns - 1) / columns);
@@ -49,7 +49,11 @@ QRect framesBounds(const SliderSkin::Frames &frames, QSize picture)
     // The last frame of each row and column bounds the grid, and the first stands at the origin.
     const int count = frameCountOf(frames);
     const QSize grid = frameGrid(frames, picture);
-    const int corners[] = {0, count - 1, grid.width() - 1, (grid.height() - 1) * grid.width(), grid.height() - 1,
+    const int corners[] = {0,
+                           count - 1,
+                           grid.width() - 1,
+                           (grid.height() - 1) * grid.width(),
+                           grid.height() - 1,
                            (grid.width() - 1) * grid.height()};
     for (const int index : corners)
         bounds |= frameRect(frames, picture, std::clamp(index, 0, count - 1));

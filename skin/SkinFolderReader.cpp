@@ -39,10 +39,10 @@ const QHash<QString, Stem> &knownStems()
     static const QHash<QString, Stem> stems = [] {
         QHash<QString, Stem> known;
         const std::pair<SliderSkin::Part, const char *> parts[] = {{SliderSkin::Handle, "handle"},
-                                                                    {SliderSkin::Groove, "groove"},
-                                                                    {SliderSkin::Bubble, "bubble"},
-                                                                    {SliderSkin::FillBefore, "fill-before"},
-                                                                    {SliderSkin::FillAfter, "fill-after"}};
+                                                                   {SliderSkin::Groove, "groove"},
+                                                                   {SliderSkin::Bubble, "bubble"},
+                                                                   {SliderSkin::FillBefore, "fill-before"},
+                                                                   {SliderSkin::FillAfter, "fill-after"}};
         const char *ourStates[] = {"", "-hover", "-pressed", "-disabled", "-focus"};
         const char *imagineStates[] = {"", "-hovered", "-pressed", "-disabled", "-focused"};
         for (const auto &[part, name] : parts) {
@@ -56,8 +56,8 @@ const QHash<QString, Stem> &knownStems()
         for (int state = 0; state < SliderSkin::StateCount; ++state) {
             const auto taken = static_cast<SliderSkin::State>(state);
             const QLatin1String suffix(imagineStates[state]);
-            known.insert(QStringLiteral("slider-handle") + suffix, Stem{SliderSkin::Handle, taken, Qt::Horizontal,
-                                                                         true, false});
+            known.insert(QStringLiteral("slider-handle") + suffix,
+                         Stem{SliderSkin::Handle, taken, Qt::Horizontal, true, false});
             for (const auto &[orientation, name] :
                  {std::pair{Qt::Horizontal, "horizontal"}, std::pair{Qt::Vertical, "vertical"}}) {
                 const QString axis = QLatin1String(name);
@@ -151,7 +151,8 @@ bool SkinFolderReader::parseName(const QString &file, NamedFile &named, QString 
             return false;
         const bool vector = lower->ours && lower->state == SliderSkin::Normal && factor.isEmpty() && nine.isEmpty();
         if (takenKind(ext.toLower()))
-            nearMiss = QStringLiteral("%1 is a picture's name in the wrong case: expected %2").arg(file, file.toLower());
+            nearMiss =
+                QStringLiteral("%1 is a picture's name in the wrong case: expected %2").arg(file, file.toLower());
         else
             nearMiss = QStringLiteral("%1 is of a kind a skin does not take: expected %2")
                            .arg(file, expectedNames(stem.toLower(), factor, nine, vector));
@@ -175,8 +176,8 @@ bool SkinFolderReader::parseName(const QString &file, NamedFile &named, QString 
                        .arg(LargestFactor);
         return false;
     }
-    named = NamedFile{found->part, found->state, found->orientation, found->bothOrientations, scale, !nine.isEmpty(),
-                      ext};
+    named =
+        NamedFile{found->part, found->state, found->orientation, found->bothOrientations, scale, !nine.isEmpty(), ext};
     return true;
 }
 
@@ -433,8 +434,7 @@ QString SkinFolderReader::readSheet(const SkinIni::Section &section, const Named
     const QString file = fileEntry->value.trimmed();
     const QRegularExpressionMatch match = namePattern().match(file);
     const QString ext = match.captured(u"ext");
-    if (!match.hasMatch() || (ext != QLatin1String("png") && ext != QLatin1String("bmp")
-                              && ext != QLatin1String("svg"))
+    if (!match.hasMatch() || (ext != QLatin1String("png") && ext != QLatin1String("bmp") && ext != QLatin1String("svg"))
         || (ext != QLatin1String("png") && !match.captured(u"nine").isEmpty()))
         return badValue(section, *fileEntry, QStringLiteral("a PNG, .9.png, BMP or SVG file of the skin's folder"));
     if (ext == QLatin1String("svg")) {
@@ -447,7 +447,8 @@ QString SkinFolderReader::readSheet(const SkinIni::Section &section, const Named
         bool ok = false;
         factor = scaleEntry->value.trimmed().toDouble(&ok);
         if (!ok || !(factor > 0) || factor > LargestFactor)
-            return badValue(section, *scaleEntry, QStringLiteral("a scale factor above 0, at most %1").arg(LargestFactor));
+            return badValue(section, *scaleEntry,
+                            QStringLiteral("a scale factor above 0, at most %1").arg(LargestFactor));
     }
     QRect rect;
     QList<int> numbers;
@@ -490,11 +491,11 @@ QString SkinFolderReader::readSheet(const SkinIni::Section &section, const Named
         if (rect.isValid()) {
             const QSize whole = picture.deviceIndependentSize().toSize();
             const SliderSkin::Frames cut = axis == 1 ? transposed(frames) : frames;
-            const QRect bounds =
-                frames.count > 1 ? framesBounds(cut, whole).translated(rect.topLeft()) : rect;
+            const QRect bounds = frames.count > 1 ? framesBounds(cut, whole).translated(rect.topLeft()) : rect;
             if (!QRect(QPoint(), whole).contains(bounds))
                 return atLine(rectEntry->line)
-                       + QStringLiteral("[%1] rect: %2 x %3 at %4, %5 (with its frames) reaches past %6, which is %7 x %8")
+                       + QStringLiteral(
+                             "[%1] rect: %2 x %3 at %4, %5 (with its frames) reaches past %6, which is %7 x %8")
                              .arg(section.name)
                              .arg(bounds.width())
                              .arg(bounds.height())
@@ -526,9 +527,9 @@ QString SkinFolderReader::applySection(const SkinIni::Section &section)
                      .arg(section.name);
     static const QStringList pictureKeys{QStringLiteral("file"), QStringLiteral("rect"), QStringLiteral("colorKey"),
                                          QStringLiteral("scale")};
-    static const QStringList partKeys{QStringLiteral("frames"),    QStringLiteral("columns"), QStringLiteral("frameSize"),
-                                      QStringLiteral("stride"),    QStringLiteral("order"),   QStringLiteral("frameBy"),
-                                      QStringLiteral("slices"),    QStringLiteral("padding")};
+    static const QStringList partKeys{QStringLiteral("frames"), QStringLiteral("columns"), QStringLiteral("frameSize"),
+                                      QStringLiteral("stride"), QStringLiteral("order"),   QStringLiteral("frameBy"),
+                                      QStringLiteral("slices"), QStringLiteral("padding")};
     for (const SkinIni::Entry &entry : section.entries) {
         if (pictureKeys.contains(entry.key))
             continue;

@@ -93,8 +93,7 @@ bool SkinIni::read(const QByteArray &text, QString &error)
                   [](const Entry &a, const Entry &b) { return a.line < b.line; });
         m_sections.append(section);
     }
-    std::sort(m_sections.begin(), m_sections.end(),
-              [](const Section &a, const Section &b) { return a.line < b.line; });
+    std::sort(m_sections.begin(), m_sections.end(), [](const Section &a, const Section &b) { return a.line < b.line; });
     return true;
 }
 

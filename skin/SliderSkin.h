@@ -214,8 +214,8 @@ public:
     // as drawn, for sizes snapped to whole device pixels at fractional
     // ratios. The state's frame where the frames go by state. Made once per
     // frame, size and ratio, and shared.
-    QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
-                       qreal devicePixelRatio, int frame = 0) const;
+    QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels, qreal devicePixelRatio,
+                       int frame = 0) const;
 
     // Whether both share the same pictures.
     bool operator==(const SliderSkin &other) const;

@@ -766,7 +766,8 @@ void TestSkinSlider::skinFromFolderRefuses_data()
     QTest::addRow("a name in the wrong case")
         << "Handle.png" << png << "Handle.png is a picture's name in the wrong case: expected handle.png";
     QTest::addRow("a known name of a kind not taken")
-        << "groove.jpg" << png << "groove.jpg is of a kind a skin does not take: expected groove.png, groove.bmp or groove.svg";
+        << "groove.jpg" << png
+        << "groove.jpg is of a kind a skin does not take: expected groove.png, groove.bmp or groove.svg";
     QTest::addRow("a known name at 2x of a kind not taken")
         << "handle-hover@2x.gif" << png
         << "handle-hover@2x.gif is of a kind a skin does not take: expected handle-hover@2x.png or "
