@@ -1,5 +1,5 @@
 // Draws the fader skin of the mixer example: a vertical track with rounded
-// ends and a knob in five states, each as name.png and, at twice the
+// ends, a level fill (and its pressed version) and a knob in five states, each as name.png and, at twice the
 // density, name@2x.png, with transparency around the shapes.
 //
 //   make_mixer_skins FOLDER   writes FOLDER/*.png
@@ -18,6 +18,12 @@ namespace {
 constexpr int TrackWidth = 28;
 constexpr int TrackLength = 200;
 constexpr int KnobLength = 14;
+// The level fill: as wide as the track's groove, a rounded end at each end,
+// and below the lower one the track's margin, left clear so that a fill from
+// the fader's bottom starts where its groove does.
+constexpr int LevelWidth = 6;
+constexpr int LevelLength = 20;
+constexpr int LevelMargin = 4;
 
 using TDrawing = std::function<void(QPainter &)>;
 
@@ -67,6 +73,15 @@ TDrawing Knob(QColor light, QColor dark, QColor line, QColor ring = Qt::transpar
         painter.drawLine(QPointF(5, KnobLength / 2.0), QPointF(TrackWidth - 5, KnobLength / 2.0));
     };
 }
+// The level below the knob: a bar with rounded ends.
+TDrawing Level(QColor colour)
+{
+    return [=](QPainter &painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(0, 0, LevelWidth, LevelLength - LevelMargin), 3, 3);
+    };
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +101,9 @@ int main(int argc, char **argv)
     } pictures[] = {
         {"track", track, Track(QColor(20, 22, 26), QColor(150, 160, 170))},
         {"track_disabled", track, Track(QColor(60, 62, 66, 140), QColor(150, 160, 170, 90))},
+        {"level", QSize(LevelWidth, LevelLength), Level(QColor(70, 200, 110))},
+        {"level_down", QSize(LevelWidth, LevelLength), Level(QColor(120, 240, 150))},
+        {"level_disabled", QSize(LevelWidth, LevelLength), Level(QColor(150, 160, 155, 120))},
         {"knob", knob, Knob(QColor(235, 238, 242), QColor(150, 156, 164), QColor(30, 30, 30))},
         {"knob_hot", knob, Knob(QColor(250, 252, 255), QColor(175, 190, 210), QColor(0, 90, 200))},
         {"knob_down", knob, Knob(QColor(150, 156, 164), QColor(205, 210, 216), QColor(0, 60, 150))},

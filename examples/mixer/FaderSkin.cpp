@@ -3,6 +3,9 @@
 namespace {
 // The rounded ends of the track picture stay as drawn, however long the fader.
 constexpr int TrackCaps = 10;
+// The level's slices: its rounded top, and its rounded bottom with the
+// track's margin below it, stay as drawn while its middle stretches.
+const QMargins LevelSlices(0, 3, 0, 7);
 } // namespace
 
 FaderSkin::FaderSkin(qreal devicePixelRatio) : m_doubleDensity(devicePixelRatio > 1.0)
@@ -16,6 +19,9 @@ FaderSkin::FaderSkin(qreal devicePixelRatio) : m_doubleDensity(devicePixelRatio 
     } pictures[] = {
         {SliderSkin::Groove, SliderSkin::Normal, "track"},
         {SliderSkin::Groove, SliderSkin::Disabled, "track_disabled"},
+        {SliderSkin::FillBefore, SliderSkin::Normal, "level"},
+        {SliderSkin::FillBefore, SliderSkin::Pressed, "level_down"},
+        {SliderSkin::FillBefore, SliderSkin::Disabled, "level_disabled"},
         {SliderSkin::Handle, SliderSkin::Normal, "knob"},
         {SliderSkin::Handle, SliderSkin::Hovered, "knob_hot"},
         {SliderSkin::Handle, SliderSkin::Pressed, "knob_down"},
@@ -25,6 +31,8 @@ FaderSkin::FaderSkin(qreal devicePixelRatio) : m_doubleDensity(devicePixelRatio 
     for (const auto &picture : pictures)
         m_skin.setPicture(picture.Part, picture.State, Picture(QLatin1String(picture.Name)), Qt::Vertical);
     m_skin.setGrooveCaps(TrackCaps);
+    // The level fills from the bottom (the minimum) up to the knob's centre.
+    m_skin.setSlices(SliderSkin::FillBefore, LevelSlices, Qt::Vertical);
 }
 
 QImage FaderSkin::Picture(const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
-// The fader skin: a track with rounded ends and a knob for each state, as
+// The fader skin: a track with rounded ends, a level fill below the knob
+// (brighter while the fader is held) and a knob for each state, as
 // PNG pictures with transparency, drawn upright for vertical faders, at the
 // density of the screen. One skin for all faders: they share its pictures.
 
