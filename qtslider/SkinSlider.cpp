@@ -24,11 +24,6 @@ SkinSlider::SkinSlider(Qt::Orientation orientation, QWidget *parent)
     : QSlider(orientation, parent), d(std::make_unique<SkinSliderPrivate>(this))
 {
     setAttribute(Qt::WA_Hover);
-    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { d->snapWheelStep(action); });
-    // The bubble's text may come from the program, whose function may even
-    // destroy the slider: it is asked once Qt has stored the value, from the
-    // signal (Qt's signals bear a receiver destroyed in a slot).
-    connect(this, &QAbstractSlider::valueChanged, this, [this] { d->bubbleFollowsValue(); });
     SkinSliderAccessible::Install();
 }
 
@@ -92,8 +87,8 @@ bool SkinSlider::event(QEvent *event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        if (d->touch.enabled)
-            return d->touch.handle(*d, static_cast<QTouchEvent *>(event));
+        if (d->touchOn())
+            return d->touchDrag->handle(*d, static_cast<QTouchEvent *>(event));
         break;
     default: break;
     }
@@ -151,14 +146,13 @@ void SkinSlider::sliderChange(SliderChange change)
         QSlider::sliderChange(change);
         return;
     }
-    const SliderLayout now = d->layout();
+    // Fills and frames chosen by the value change the groove too: the band
+    // of pictures is drawn again (one rectangle: a region of several would
+    // cost every picture drawn more than the pixels it saves).
     if (valueChangesGroove(d->skin))
-        update(d->drawnHandle.united(now.handle)
-                   .united(now.groove)
-                   .united(now.fillBeforeDrawn)
-                   .united(now.fillAfterDrawn));
+        update();
     else
-        update(d->drawnHandle.united(now.handle));
+        update(d->drawnHandle.united(d->layout().handle));
 }
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)
@@ -190,7 +184,8 @@ void SkinSlider::mouseMoveEvent(QMouseEvent *event)
 
 void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
 {
-    d->bubble.hideSoon();
+    if (d->bubbleFeel)
+        d->bubbleFeel->hideSoon();
     const bool styleTakes = d->styleTakesMouse();
     if (!event->buttons())
         d->press = SkinSliderPrivate::NoPress;
@@ -258,7 +253,7 @@ void SkinSlider::resetToDefault()
 
 QString SkinSlider::textForValue(int value) const
 {
-    return d->bubble.text.textFor(value);
+    return d->bubbleFeel ? d->bubbleFeel->text.textFor(value) : BubbleText().textFor(value);
 }
 
 } // namespace Tessamar

@@ -152,24 +152,57 @@ void SkinSliderPrivate::updateBubbleSkin()
     if (!std::exchange(bubbleSkinChanged, false))
         return;
     if (!skin.hasPart(SliderSkin::Bubble)) {
-        bubble.setBackground({}, 0);
+        bubble().setBackground({}, 0);
         return;
     }
     const SliderSkin drawnFrom = skin;
-    bubble.setBackground(
+    bubble().setBackground(
         [drawnFrom](QSize size, qreal ratio) {
             return drawnFrom.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio);
         },
         skin.picture(SliderSkin::Bubble).cacheKey());
 }
 
+BubbleFeel &SkinSliderPrivate::bubble()
+{
+    if (!bubbleFeel)
+        bubbleFeel = std::make_unique<BubbleFeel>();
+    return *bubbleFeel;
+}
+
+TouchDrag &SkinSliderPrivate::touch()
+{
+    if (!touchDrag)
+        touchDrag = std::make_unique<TouchDrag>();
+    return *touchDrag;
+}
+
+void SkinSliderPrivate::followValuesForBubble()
+{
+    if (followsValues)
+        return;
+    followsValues = true;
+    // The bubble's text may come from the program, whose function may even
+    // destroy the slider: it is asked once Qt has stored the value, from the
+    // signal (Qt's signals bear a receiver destroyed in a slot).
+    QObject::connect(q, &QAbstractSlider::valueChanged, q, [this] { bubbleFollowsValue(); });
+}
+
+void SkinSliderPrivate::followActionsForSnapping()
+{
+    if (followsActions)
+        return;
+    followsActions = true;
+    QObject::connect(q, &QAbstractSlider::actionTriggered, q, [this](int action) { snapWheelStep(action); });
+}
+
 void SkinSliderPrivate::bubbleFollowsValue()
 {
-    if (!bubble.enabled || !(q->isSliderDown() || userStep))
+    if (!bubbleOn() || !(q->isSliderDown() || userStep))
         return;
     updateBubbleSkin();
     const QStyleOptionSlider option = styleOption();
-    bubble.show(q, q->value(), dragLayout(option, skin, q).handle, q->orientation(), q->isSliderDown());
+    bubble().show(q, q->value(), dragLayout(option, skin, q).handle, q->orientation(), q->isSliderDown());
 }
 
 void SkinSliderPrivate::snapWheelStep(int action)
@@ -227,7 +260,8 @@ void SkinSliderPrivate::releaseHandle()
     q->setSliderDown(false);
     if (!alive)
         return;
-    bubble.hideSoon();
+    if (bubbleFeel)
+        bubbleFeel->hideSoon();
     q->update();
 }
 

@@ -42,11 +42,16 @@ public:
     FineAdjustment fine;
     FineDrag drag;
     ResetToDefault reset;
-    BubbleFeel bubble;
+    // The parts few sliders turn on are made when first turned on.
+    std::unique_ptr<BubbleFeel> bubbleFeel;
     bool bubbleSkinChanged = true; // the bubble has yet to take the skin
     Snapping snapping;
     PixelScrolling pixelScrolling;
-    TouchDrag touch;
+    std::unique_ptr<TouchDrag> touchDrag;
+    BubbleFeel &bubble();
+    TouchDrag &touch();
+    bool bubbleOn() const { return bubbleFeel && bubbleFeel->enabled; }
+    bool touchOn() const { return touchDrag && touchDrag->enabled; }
 
     QStyleOptionSlider styleOption() const;
     SliderLayout layout() const { return pictureLayout(styleOption(), skin, q->defaultValue()); }
@@ -81,6 +86,12 @@ public:
         });
     }
     void bubbleFollowsValue();
+    // The slider's own connections, made when the feel that needs them is
+    // first turned on (a slider without them holds no connection).
+    void followValuesForBubble();
+    void followActionsForSnapping();
+    bool followsValues = false;
+    bool followsActions = false;
     void snapWheelStep(int action);
     void scrollByPixels(QWheelEvent *event);
     void updateBubbleSkin();

@@ -199,31 +199,33 @@ void SkinSlider::setResetModifier(Qt::KeyboardModifiers modifiers)
 }
 bool SkinSlider::valueBubble() const
 {
-    return d->bubble.enabled;
+    return d->bubbleOn();
 }
 
 void SkinSlider::setValueBubble(bool show)
 {
-    d->bubble.enabled = show;
+    d->bubble().enabled = show;
+    if (show)
+        d->followValuesForBubble();
     if (!show)
-        d->bubble.hide();
+        d->bubble().hide();
 }
 
 QString SkinSlider::bubbleText() const
 {
-    return d->bubble.text.pattern;
+    return d->bubbleFeel ? d->bubbleFeel->text.pattern : BubbleText().pattern;
 }
 
 void SkinSlider::setBubbleText(const QString &pattern)
 {
-    d->bubble.text.pattern = pattern;
-    d->bubble.textChanged();
+    d->bubble().text.pattern = pattern;
+    d->bubble().textChanged();
 }
 
 void SkinSlider::setBubbleTextFunction(std::function<QString(int)> text)
 {
-    d->bubble.text.function = std::move(text);
-    d->bubble.textChanged();
+    d->bubble().text.function = std::move(text);
+    d->bubble().textChanged();
 }
 
 bool SkinSlider::snapToTicks() const
@@ -233,6 +235,8 @@ bool SkinSlider::snapToTicks() const
 void SkinSlider::setSnapToTicks(bool snap)
 {
     d->snapping.toMarks = snap;
+    if (snap)
+        d->followActionsForSnapping();
 }
 int SkinSlider::detentValue() const
 {
@@ -252,12 +256,12 @@ void SkinSlider::setDetentPixels(int pixels)
 }
 bool SkinSlider::touchDragging() const
 {
-    return d->touch.enabled;
+    return d->touchOn();
 }
 
 void SkinSlider::setTouchDragging(bool touch)
 {
-    d->touch.enabled = touch;
+    d->touch().enabled = touch;
     setAttribute(Qt::WA_AcceptTouchEvents, touch);
 }
 

@@ -589,6 +589,9 @@ SliderSkin SkinFolderReader::read(QString &error)
         error = readSkinIni();
     else
         error = readNamedFiles();
+    // The frames and slices were set as they were read: the sizes are learnt once more.
+    if (error.isEmpty())
+        m_skin.d->changed();
     if (error.isEmpty() && m_skin.isEmpty())
         error = QStringLiteral("No handle or groove picture in %1: expected handle.png, groove.png, handle.svg or "
                                "groove.svg (each picture may also be in BMP, NAME@2x.png, NAME-vertical.png or "

@@ -12,7 +12,7 @@ namespace Tessamar {
 
 namespace {
 // Drawn pixmaps kept per skin, and the bytes they may hold, before all are let go.
-constexpr int LargestDrawnCount = 256;
+constexpr int LargestDrawnCount = 1024;
 constexpr qint64 LargestDrawnBytes = qint64{64} << 20;
 
 QSize sizeOf(const QImage &picture)
@@ -90,11 +90,17 @@ SliderSkinData::SliderSkinData(const SliderSkinData &other)
         }
         frames[part] = other.frames[part];
         padding[part] = other.padding[part];
+        for (int axis = 0; axis < 2; ++axis)
+            naturalSizes[part][axis] = other.naturalSizes[part][axis];
     }
 }
 
 void SliderSkinData::changed()
 {
+    for (int part = 0; part < PartCount; ++part) {
+        for (int axis = 0; axis < 2; ++axis)
+            naturalSizes[part][axis] = measuredSize(part, axis);
+    }
     const std::lock_guard<std::mutex> lock(making);
     turnedImages.clear();
     drawnPixmaps.clear();
@@ -208,7 +214,7 @@ QSize SliderSkinData::frameSize(int part, int axis) const
     return axis == 1 ? size.transposed() : size;
 }
 
-QSize SliderSkinData::naturalSize(int part, int axis) const
+QSize SliderSkinData::measuredSize(int part, int axis) const
 {
     if (axis == 1 && vectors[part][1])
         return vectors[part][1]->DeclaredSize();

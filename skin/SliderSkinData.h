@@ -56,6 +56,8 @@ public:
     int travelEnd = -1;
     int offset = 0;
 
+    // Forgets what was made from the pictures and learns their sizes anew:
+    // after every change of the pictures, frames or SVG pictures.
     void changed();
     qint64 heldBytes() const;
     bool withinBudget(qint64 replaced, qint64 added) const;
@@ -77,7 +79,8 @@ public:
     QImage given(int part, int state, int axis) const;
     // The size in device-independent pixels that a frame of the part shows in the axis.
     QSize frameSize(int part, int axis) const;
-    QSize naturalSize(int part, int axis) const;
+    // The size of the part as drawn at its own size (learnt by changed()).
+    QSize naturalSize(int part, int axis) const { return naturalSizes[part][axis]; }
 
     // The part's frame as drawn at `pixels` on a device of the ratio:
     // whole, or only the `shown` device pixels of it; null without a picture.
@@ -112,6 +115,9 @@ private:
     // Pixels at each end of the part's picture drawn at their own size: the
     // groove keeps its caps, the bubble its rounded ends (half its height each).
     int capsOf(int part, const QImage &source) const;
+    QSize measuredSize(int part, int axis) const;
+
+    QSize naturalSizes[PartCount][2];
 
     // What was made from the pictures: the horizontal ones turned for
     // vertical sliders, and the parts as drawn at each size. Made by const

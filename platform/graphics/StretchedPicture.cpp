@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 #include <cmath>
 
 namespace Tessamar {
@@ -186,36 +188,81 @@ std::array<std::pair<int, int>, 3> Spans(std::pair<int, int> slices, int length)
 }
 } // namespace
 
+namespace {
+// The picture column (or row) of each drawn one along a length cut into
+// three spans: each drawn span takes its picture span's pixels as Qt's
+// nearest-pixel scaling of that span alone would.
+std::vector<int> SliceMap(const std::array<std::pair<int, int>, 3> &from, const std::array<std::pair<int, int>, 3> &to,
+                          QImage::Format format, bool columns)
+{
+    std::vector<int> map;
+    for (int span = 0; span < 3; ++span) {
+        const auto [start, extent] = from[span];
+        const int drawn = to[span].second;
+        if (drawn <= 0)
+            continue;
+        if (extent <= 0) {
+            // A span cut away in the picture: its neighbour's edge stands in.
+            map.insert(map.end(), static_cast<std::size_t>(drawn), std::max(0, start - (span == 2 ? 1 : 0)));
+            continue;
+        }
+        if (extent == drawn) {
+            for (int i = 0; i < drawn; ++i)
+                map.push_back(start + i);
+            continue;
+        }
+        const QSize source = columns ? QSize(extent, 1) : QSize(1, extent);
+        const QSize size = columns ? QSize(drawn, 1) : QSize(1, drawn);
+        const NearestSampling::TMaps &maps = NearestSampling::MapsFor(format, source, size);
+        const std::vector<int> &learnt = columns ? maps.Columns : maps.Rows;
+        for (int i = 0; i < drawn; ++i) {
+            const qint64 fallback = qint64{i} * extent / drawn;
+            map.push_back(start + (learnt.empty() ? static_cast<int>(fallback) : learnt[i]));
+        }
+    }
+    return map;
+}
+} // namespace
+
 QImage StretchNineSlice(const QImage &picture, QSize drawnSize, qreal drawnRatio, const QMargins &slices)
 {
     if (slices.isNull() || picture.isNull())
         return ScaledPixelForPixel(picture, drawnSize);
+    if (drawnSize.isEmpty() || drawnSize.width() > NearestSampling::MostSide * 4
+        || drawnSize.height() > NearestSampling::MostSide * 4)
+        return QImage();
+    // Pixels are copied as 32-bit words, in the picture's own 32-bit format.
+    const QImage words =
+        picture.depth() == 32 && picture.format() != QImage::Format_ARGB32_Premultiplied
+                && picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32
+            ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        : picture.depth() == 32
+            ? picture
+            : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32);
     const qreal pictureRatio = picture.devicePixelRatio();
-    const auto sourceX = SlicePixels(slices.left(), slices.right(), pictureRatio, picture.width(), 1);
-    const auto sourceY = SlicePixels(slices.top(), slices.bottom(), pictureRatio, picture.height(), 1);
+    const auto sourceX = SlicePixels(slices.left(), slices.right(), pictureRatio, words.width(), 1);
+    const auto sourceY = SlicePixels(slices.top(), slices.bottom(), pictureRatio, words.height(), 1);
     const auto drawnX = SlicePixels(slices.left(), slices.right(), drawnRatio, drawnSize.width(), 0);
     const auto drawnY = SlicePixels(slices.top(), slices.bottom(), drawnRatio, drawnSize.height(), 0);
+    const std::vector<int> columns =
+        SliceMap(Spans(sourceX, words.width()), Spans(drawnX, drawnSize.width()), words.format(), true);
+    const std::vector<int> rows =
+        SliceMap(Spans(sourceY, words.height()), Spans(drawnY, drawnSize.height()), words.format(), false);
 
-    QImage stretched(drawnSize, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (stretched.isNull())
+    QImage stretched(drawnSize, words.format());
+    if (stretched.isNull() || columns.size() != std::size_t(drawnSize.width())
+        || rows.size() != std::size_t(drawnSize.height()))
         return QImage();
-    stretched.fill(0);
-    QPainter painter(&stretched);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage plain = PixelsOf(picture);
-    const auto columnsFrom = Spans(sourceX, picture.width());
-    const auto rowsFrom = Spans(sourceY, picture.height());
-    const auto columnsTo = Spans(drawnX, drawnSize.width());
-    const auto rowsTo = Spans(drawnY, drawnSize.height());
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const QRect from(columnsFrom[column].first, rowsFrom[row].first, columnsFrom[column].second,
-                             rowsFrom[row].second);
-            const QRect to(columnsTo[column].first, rowsTo[row].first, columnsTo[column].second, rowsTo[row].second);
-            if (from.isEmpty() || to.isEmpty())
-                continue;
-            painter.drawImage(to.topLeft(), ScaledPixelForPixel(plain.copy(from), to.size()));
+    for (int y = 0; y < drawnSize.height(); ++y) {
+        auto *out = reinterpret_cast<QRgb *>(stretched.scanLine(y));
+        if (y > 0 && rows[y] == rows[y - 1]) {
+            std::memcpy(out, stretched.constScanLine(y - 1), sizeof(QRgb) * std::size_t(drawnSize.width()));
+            continue;
         }
+        const auto *in = reinterpret_cast<const QRgb *>(words.constScanLine(rows[y]));
+        for (int x = 0; x < drawnSize.width(); ++x)
+            out[x] = in[columns[x]];
     }
     return stretched;
 }
