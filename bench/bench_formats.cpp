@@ -222,8 +222,8 @@ void Startup(benchmark::State &state, const char *kind)
 }
 } // namespace
 
-#define TESSAMAR_FORMAT_BENCHMARKS(kind)                                                                            \
-    BENCHMARK_CAPTURE(ValueChange, kind, #kind)->Unit(benchmark::kMicrosecond);                                      \
+#define TESSAMAR_FORMAT_BENCHMARKS(kind)                                                                               \
+    BENCHMARK_CAPTURE(ValueChange, kind, #kind)->Unit(benchmark::kMicrosecond);                                        \
     BENCHMARK_CAPTURE(Startup, kind, #kind)->Arg(1000)->Unit(benchmark::kMillisecond)
 
 TESSAMAR_FORMAT_BENCHMARKS(qslider);

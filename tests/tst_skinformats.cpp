@@ -7,6 +7,7 @@
 
 #include "BitmapFile.h"
 #include "SkinSlider.h"
+#include "StretchedPicture.h"
 #include "SliderSkin.h"
 #include "SvgPicture.h"
 
@@ -18,6 +19,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QPainter>
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -144,6 +148,9 @@ private slots:
     void framesByState();
     void bmpPictures();
     void uprightSvgForVerticalSliders();
+    void nineSlicesTakeQtsPixels_data();
+    void nineSlicesTakeQtsPixels();
+    void framesAreDrawnOnce();
     void badSkinFolders_data();
     void badSkinFolders();
 };
@@ -460,6 +467,75 @@ void TestSkinFormats::uprightSvgForVerticalSliders()
     const QImage shot = shown.shot();
     QCOMPARE(At(shot, QPointF(20, 10)), qRgb(255, 0, 0));
     QCOMPARE(At(shot, QPointF(20, 150)), qRgb(0, 0, 255));
+}
+
+void TestSkinFormats::nineSlicesTakeQtsPixels_data()
+{
+    QTest::addColumn<QSize>("drawn");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::addRow("longer") << QSize(61, 8) << 1.0 << 1.0;
+    QTest::addRow("longer and thicker") << QSize(100, 20) << 1.0 << 1.0;
+    QTest::addRow("shorter than the picture") << QSize(11, 6) << 1.0 << 1.0;
+    QTest::addRow("at 1.5") << QSize(92, 12) << 1.5 << 1.0;
+    QTest::addRow("a 2x picture at 1.25") << QSize(76, 10) << 1.25 << 2.0;
+    QTest::addRow("a 2x picture at 3") << QSize(183, 24) << 3.0 << 2.0;
+}
+
+void TestSkinFormats::nineSlicesTakeQtsPixels()
+{
+    QFETCH(QSize, drawn);
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, pictureRatio);
+    // Pixels that each name themselves: any pixel taken from the wrong place shows.
+    QImage picture(QSize(16, 8) * pictureRatio, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random.generate() | 0xFF000000U);
+    }
+    picture.setDevicePixelRatio(pictureRatio);
+    const QMargins slices(4, 2, 3, 1);
+    // Each of the nine slices scaled by Qt on its own, side by side.
+    const auto spans = [](int first, int second, qreal scale, int length) {
+        const int a = int(std::lround(first * scale));
+        const int b = int(std::lround(second * scale));
+        return std::array<std::pair<int, int>, 3>{std::pair{0, a}, std::pair{a, length - a - b},
+                                                  std::pair{length - b, b}};
+    };
+    const auto fromX = spans(slices.left(), slices.right(), pictureRatio, picture.width());
+    const auto fromY = spans(slices.top(), slices.bottom(), pictureRatio, picture.height());
+    const auto toX = spans(slices.left(), slices.right(), ratio, drawn.width());
+    const auto toY = spans(slices.top(), slices.bottom(), ratio, drawn.height());
+    QImage expected(drawn, QImage::Format_ARGB32);
+    QPainter painter(&expected);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QImage plain = picture;
+    plain.setDevicePixelRatio(1);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect from(fromX[column].first, fromY[row].first, fromX[column].second, fromY[row].second);
+            const QRect to(toX[column].first, toY[row].first, toX[column].second, toY[row].second);
+            painter.drawImage(to.topLeft(),
+                              plain.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        }
+    }
+    painter.end();
+    const QImage stretched = StretchNineSlice(picture, drawn, ratio, slices).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(stretched, expected);
+}
+
+void TestSkinFormats::framesAreDrawnOnce()
+{
+    const SliderSkin skin = ReadSkin(SkinsFolder("sheet"));
+    const QSize pixels(120, 13);
+    const qint64 first =
+        skin.drawnFrame(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal, pixels, 1, 5).cacheKey();
+    // Every other frame drawn: the first is kept, not drawn again.
+    for (int frame = 0; frame < 28; ++frame)
+        QVERIFY(!skin.drawnFrame(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal, pixels, 1, frame).isNull());
+    QCOMPARE(skin.drawnFrame(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal, pixels, 1, 5).cacheKey(), first);
+    QVERIFY(skin.drawnFrame(SliderSkin::Groove, SliderSkin::Normal, Qt::Horizontal, pixels, 1, 6).cacheKey() != first);
 }
 
 void TestSkinFormats::badSkinFolders_data()

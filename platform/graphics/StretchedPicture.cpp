@@ -232,14 +232,14 @@ QImage StretchNineSlice(const QImage &picture, QSize drawnSize, qreal drawnRatio
         || drawnSize.height() > NearestSampling::MostSide * 4)
         return QImage();
     // Pixels are copied as 32-bit words, in the picture's own 32-bit format.
-    const QImage words =
-        picture.depth() == 32 && picture.format() != QImage::Format_ARGB32_Premultiplied
-                && picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32
-            ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        : picture.depth() == 32
-            ? picture
-            : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                : QImage::Format_RGB32);
+    const QImage words = picture.depth() == 32 && picture.format() != QImage::Format_ARGB32_Premultiplied
+                                 && picture.format() != QImage::Format_RGB32
+                                 && picture.format() != QImage::Format_ARGB32
+                             ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                         : picture.depth() == 32
+                             ? picture
+                             : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                 : QImage::Format_RGB32);
     const qreal pictureRatio = picture.devicePixelRatio();
     const auto sourceX = SlicePixels(slices.left(), slices.right(), pictureRatio, words.width(), 1);
     const auto sourceY = SlicePixels(slices.top(), slices.bottom(), pictureRatio, words.height(), 1);

@@ -5,7 +5,8 @@
 # target found something.
 # Usage: tests/fuzz/run_fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  per target (default 60)
-#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin, fuzz_skinsvg
+#   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin, fuzz_skinsvg,
+#            fuzz_skinini, fuzz_skinpicture
 #            (default: all)
 # FUZZ_PARALLEL=1 runs the targets side by side.
 # Corpora grow in build/fuzz/corpus/TARGET; anything found is written to
@@ -17,7 +18,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" qt6-svg-dev clang libclang-rt-14-dev
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg fuzz_skin fuzz_skinsvg)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg fuzz_skin fuzz_skinsvg fuzz_skinini
+    fuzz_skinpicture)
 
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -35,6 +37,8 @@ kind_of() {
         fuzz_svg) echo svg ;;
         fuzz_skin) echo skin ;;
         fuzz_skinsvg) echo skinsvg ;;
+        fuzz_skinini) echo skinini ;;
+        fuzz_skinpicture) echo skinpicture ;;
         *) echo description ;;
     esac
 }
