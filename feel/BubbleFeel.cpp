@@ -27,10 +27,11 @@ QString BubbleText::textFor(int value) const
     return TextOfPattern(fallback, value);
 }
 
-void BubbleFeel::setBackground(const ValueBubble::Background &background, qint64 identity)
+void BubbleFeel::setBackground(const ValueBubble::Background &background, qint64 identity, const QMargins &padding)
 {
     m_background = background;
     m_backgroundIdentity = identity;
+    m_padding = padding;
     m_backgroundChanged = true;
 }
 
@@ -49,7 +50,7 @@ bool BubbleFeel::show(QWidget *control, int value, const QRect &handle, Qt::Orie
     if (!m_bubble)
         m_bubble = new ValueBubble(control);
     if (std::exchange(m_backgroundChanged, false))
-        m_bubble->setBackground(m_background, m_backgroundIdentity);
+        m_bubble->setBackground(m_background, m_backgroundIdentity, m_padding);
     m_bubble->showBeside(m_shownText, handle, orientation);
     if (!held)
         m_bubble->hideSoon();

@@ -33,7 +33,8 @@ public:
     // The text changed: the text shown last is no longer the value's.
     void textChanged() { m_shownText = QString(); }
     // What the bubble is drawn on (see ValueBubble::setBackground).
-    void setBackground(const ValueBubble::Background &background, qint64 identity);
+    void setBackground(const ValueBubble::Background &background, qint64 identity,
+                       const QMargins &padding = ValueBubble::DefaultPadding);
     // Shows the value's text beside the handle (in the control's
     // coordinates); it hides soon unless `held`. The text function may
     // destroy the control: false then, and nothing was touched after.
@@ -45,6 +46,7 @@ private:
     QPointer<ValueBubble> m_bubble;
     ValueBubble::Background m_background;
     qint64 m_backgroundIdentity = 0;
+    QMargins m_padding = ValueBubble::DefaultPadding;
     bool m_backgroundChanged = true;
     int m_shownValue = 0;
     QString m_shownText;

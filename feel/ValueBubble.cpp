@@ -29,8 +29,7 @@ QPixmap ValueBubble::drawn(const QString &wholeText)
     // A text far wider than a bubble is worth is cut short: its pixmap stays
     // in proportion to what can be read beside a handle.
     const QString text = fontMetrics().elidedText(wholeText, Qt::ElideRight, WidestText, Qt::TextSingleLine);
-    const QMargins margins(4, 2, 4, 2);
-    const QSize size = fontMetrics().size(Qt::TextSingleLine, text).grownBy(margins);
+    const QSize size = fontMetrics().size(Qt::TextSingleLine, text).grownBy(m_padding);
     const qreal ratio = m_control->devicePixelRatioF();
     const QPixmap background = m_background ? m_background(size, ratio) : QPixmap();
     QPixmap pixmap(size * ratio);
@@ -49,7 +48,7 @@ QPixmap ValueBubble::drawn(const QString &wholeText)
     }
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.setFont(font());
-    painter.drawText(frame.rect, Qt::AlignCenter, text);
+    painter.drawText(frame.rect.marginsRemoved(m_padding), Qt::AlignCenter, text);
     painter.end();
     const qint64 bytes = qint64{pixmap.width()} * pixmap.height() * 4;
     if (m_drawn.size() >= MostDrawn || m_drawnBytes + bytes > MostDrawnBytes) {
@@ -80,12 +79,13 @@ void ValueBubble::showBeside(const QString &text, const QRect &handle, Qt::Orien
         show();
 }
 
-void ValueBubble::setBackground(const Background &background, qint64 identity)
+void ValueBubble::setBackground(const Background &background, qint64 identity, const QMargins &padding)
 {
-    if (identity == m_backgroundIdentity && bool(background) == bool(m_background))
+    if (identity == m_backgroundIdentity && bool(background) == bool(m_background) && padding == m_padding)
         return;
     m_background = background;
     m_backgroundIdentity = identity;
+    m_padding = padding;
     m_drawn.clear();
     m_drawnBytes = 0;
     m_pixmap = QPixmap();

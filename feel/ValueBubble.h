@@ -27,9 +27,10 @@ public:
     // Hides after a moment, unless shown again before.
     void hideSoon();
     // Draws on the background where there is one, else in the style's
-    // tool-tip look. The identity tells backgrounds apart: the same one
-    // given again keeps what was drawn.
-    void setBackground(const Background &background, qint64 identity);
+    // tool-tip look, with the text `padding` in from its sides. The identity
+    // tells backgrounds apart: the same one given again keeps what was drawn.
+    void setBackground(const Background &background, qint64 identity, const QMargins &padding = DefaultPadding);
+    static constexpr QMargins DefaultPadding{4, 2, 4, 2};
 
     static constexpr int ShownMilliseconds = 700;
     static constexpr int Gap = 4;
@@ -53,6 +54,7 @@ private:
     qint64 m_drawnBytes = 0;
     Background m_background;
     qint64 m_backgroundIdentity = 0;
+    QMargins m_padding = DefaultPadding;
     QTimer m_hideTimer;
     static constexpr int MostDrawn = 256;
 };

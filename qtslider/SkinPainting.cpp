@@ -29,7 +29,7 @@ void SkinDrawing::draw(SliderSkin::Part part, SliderSkin::State state, const QRe
         return;
     const QRect devicePart = QRectF(QPointF(seen.topLeft()) * ratio, QSizeF(seen.size()) * ratio).toAlignedRect();
     painter.drawPixmap(QPointF(where.topLeft()) + QPointF(devicePart.topLeft()) / ratio,
-                       skin.drawnPart(part, state, axis, where.size(), ratio, devicePart));
+                       skin.drawnPart(part, state, axis, where.size(), ratio, devicePart, frame));
 }
 
 void SkinDrawing::drawWithin(SliderSkin::Part part, SliderSkin::State state, const QRect &where, const QRect &shown,

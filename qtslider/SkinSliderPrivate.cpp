@@ -160,7 +160,8 @@ void SkinSliderPrivate::updateBubbleSkin()
         [drawnFrom](QSize size, qreal ratio) {
             return drawnFrom.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio);
         },
-        skin.picture(SliderSkin::Bubble).cacheKey());
+        skin.picture(SliderSkin::Bubble).cacheKey(),
+        skin.padding(SliderSkin::Bubble).isNull() ? ValueBubble::DefaultPadding : skin.padding(SliderSkin::Bubble));
 }
 
 BubbleFeel &SkinSliderPrivate::bubble()

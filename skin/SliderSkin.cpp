@@ -264,13 +264,19 @@ QPixmap SliderSkin::drawnFrame(Part part, State state, Qt::Orientation orientati
 QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
                               const QRect &devicePart) const
 {
+    return drawnPart(part, state, orientation, size, devicePixelRatio, devicePart, 0);
+}
+
+QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
+                              const QRect &devicePart, int frame) const
+{
     if (!onGuiThread("drawnPart"))
         return QPixmap();
     const QSize pixels = devicePixelsOf(size, devicePixelRatio);
     const QRect shown = devicePart.intersected(QRect(QPoint(0, 0), pixels));
     if (shown.isEmpty())
         return QPixmap();
-    return d->drawnPixmap(part, state, axisOf(orientation), pixels, devicePixelRatio, shown, 0);
+    return d->drawnPixmap(part, state, axisOf(orientation), pixels, devicePixelRatio, shown, frame);
 }
 
 SliderSkin SliderSkin::fromFolder(const QString &path, QString *errorString)

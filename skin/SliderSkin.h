@@ -210,6 +210,9 @@ public:
     // far larger than the screen shows.
     QPixmap drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
                       const QRect &devicePart) const;
+    // The same of the part's frame.
+    QPixmap drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
+                      const QRect &devicePart, int frame) const;
     // The part's frame as drawn at `devicePixels` on a device of the ratio:
     // as drawn, for sizes snapped to whole device pixels at fractional
     // ratios. The state's frame where the frames go by state. Made once per

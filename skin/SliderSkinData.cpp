@@ -101,10 +101,10 @@ void SliderSkinData::changed()
         for (int axis = 0; axis < 2; ++axis)
             naturalSizes[part][axis] = measuredSize(part, axis);
     }
-    const std::lock_guard<std::mutex> lock(making);
-    turnedImages.clear();
     drawnPixmaps.clear();
     drawnBytes = 0;
+    const std::lock_guard<std::mutex> lock(making);
+    turnedImages.clear();
 }
 
 qint64 SliderSkinData::heldBytes() const
@@ -316,16 +316,12 @@ QPixmap SliderSkinData::drawnPixmap(int part, int state, int axis, QSize pixels,
 QPixmap SliderSkinData::keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const
 {
     const DrawnKey key{part, state, axis, frame, pixels, ratio};
-    {
-        const std::lock_guard<std::mutex> lock(making);
-        if (const auto found = drawnPixmaps.constFind(key); found != drawnPixmaps.constEnd())
-            return *found;
-    }
+    if (const auto found = drawnPixmaps.constFind(key); found != drawnPixmaps.constEnd())
+        return *found;
     const QPixmap pixmap = drawnPixmap(part, state, axis, pixels, ratio, QRect(), frame);
     if (pixmap.isNull())
         return pixmap;
     const qint64 bytes = qint64{pixels.width()} * pixels.height() * 4;
-    const std::lock_guard<std::mutex> lock(making);
     if (drawnPixmaps.size() >= LargestDrawnCount || drawnBytes + bytes > LargestDrawnBytes) {
         drawnPixmaps.clear();
         drawnBytes = 0;

@@ -85,7 +85,7 @@ public:
     // The part's frame as drawn at `pixels` on a device of the ratio:
     // whole, or only the `shown` device pixels of it; null without a picture.
     QPixmap drawnPixmap(int part, int state, int axis, QSize pixels, qreal ratio, const QRect &shown, int frame) const;
-    // As drawnPixmap for the whole, made once and kept.
+    // As drawnPixmap for the whole, made once and kept: on the GUI thread only.
     QPixmap keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const;
 
 private:
@@ -120,8 +120,10 @@ private:
     QSize naturalSizes[PartCount][2];
 
     // What was made from the pictures: the horizontal ones turned for
-    // vertical sliders, and the parts as drawn at each size. Made by const
-    // methods, which copies of the skin on other threads call too.
+    // vertical sliders, made by const methods that copies of the skin on
+    // other threads call too, under the lock; and the parts as drawn at each
+    // size, pixmaps that only the GUI thread makes and reads (and a change,
+    // which has the data to itself, forgets).
     mutable std::mutex making;
     mutable QHash<TurnedKey, QImage> turnedImages;
     mutable QHash<DrawnKey, QPixmap> drawnPixmaps;

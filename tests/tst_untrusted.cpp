@@ -43,8 +43,15 @@ class TUntrustedForm : public TForm
 
 namespace {
 constexpr qint64 MiB = 1024 * 1024;
+// What AddressSanitizer holds on to of memory already freed (its
+// quarantine, 256 MiB by default), which the process's peak counts too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 SanitizerQuarantine = 256 * MiB;
+#else
+constexpr qint64 SanitizerQuarantine = 0;
+#endif
 // What any single call may take the whole process to.
-constexpr qint64 PeakLimit = 512 * MiB;
+constexpr qint64 PeakLimit = 512 * MiB + SanitizerQuarantine;
 // A colour that only the picture outside the folder has.
 const QColor OutsideColour(0x13, 0x57, 0x9B);
 
