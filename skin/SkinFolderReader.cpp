@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -75,7 +76,8 @@ const QHash<QString, Stem> &knownStems()
 const QRegularExpression &namePattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^(?<stem>.+?)(?:@(?<factor>[0-9]+(?:\\.[0-9]+)?)[xX])?(?<nine>\\.9)?\\.(?<ext>[^.]+)$"));
+        QStringLiteral("^(?<stem>.+?)(?:_(?<index>[0-9]{1,4}))?(?:@(?<factor>[0-9]+(?:\\.[0-9]+)?)[xX])?(?<nine>\\.9)?"
+                       "\\.(?<ext>[^.]+)$"));
     return pattern;
 }
 
@@ -176,8 +178,19 @@ bool SkinFolderReader::parseName(const QString &file, NamedFile &named, QString 
                        .arg(LargestFactor);
         return false;
     }
-    named =
-        NamedFile{found->part, found->state, found->orientation, found->bothOrientations, scale, !nine.isEmpty(), ext};
+    const QString index = match.captured(u"index");
+    if (!index.isEmpty() && vector) {
+        nearMiss = QStringLiteral("%1 is of a kind a skin does not take: frames in files are PNG or BMP").arg(file);
+        return false;
+    }
+    named = NamedFile{found->part,
+                      found->state,
+                      found->orientation,
+                      found->bothOrientations,
+                      scale,
+                      !nine.isEmpty(),
+                      ext,
+                      index.isEmpty() ? -1 : index.toInt()};
     return true;
 }
 
@@ -246,10 +259,18 @@ QString SkinFolderReader::readFile(const QString &file, const NamedFile &named)
         return QString();
     }
     QString error;
-    QImage picture = decode(file, named.kind, named.factor, error);
+    const QImage picture = decode(file, named.kind, named.factor, error);
     if (picture.isNull())
         return error;
+    return takePicture(file, picture, named);
+}
+
+QString SkinFolderReader::takePicture(const QString &file, QImage picture, const NamedFile &named)
+{
+    SliderSkinData &data = *m_skin.d;
+    const int axis = axisOf(named.orientation);
     if (named.ninePatch) {
+        QString error;
         const NinePatch patch = readNinePatch(picture, error);
         if (patch.picture.isNull())
             return file + QStringLiteral(": ") + error;
@@ -271,6 +292,83 @@ QString SkinFolderReader::readFile(const QString &file, const NamedFile &named)
     return QString();
 }
 
+QImage SkinFolderReader::decodeSequence(const QStringList &files, const NamedFile &named, QString &error)
+{
+    QImage strip;
+    QSize frame;
+    for (int index = 0; index < files.size(); ++index) {
+        QImage picture = decode(files[index], named.kind, named.factor, error);
+        if (picture.isNull())
+            return QImage();
+        if (named.ninePatch) {
+            const NinePatch patch = readNinePatch(picture, error);
+            if (patch.picture.isNull()) {
+                error = files[index] + QStringLiteral(": ") + error;
+                return QImage();
+            }
+            picture = patch.picture;
+        }
+        if (index == 0) {
+            frame = picture.size();
+            const qint64 pixels = qint64{frame.width()} * frame.height() * files.size();
+            if (pixels > SliderSkin::LargestPicturePixels
+                || pixels * 4 > SliderSkin::MemoryBudgetBytes - m_skin.heldBytes()) {
+                error =
+                    budgetExceeded(QStringLiteral("%1 and the %2 frames after it").arg(files[0]).arg(files.size() - 1));
+                return QImage();
+            }
+            strip = QImage(frame.width(), frame.height() * int(files.size()), QImage::Format_ARGB32_Premultiplied);
+            if (strip.isNull()) {
+                error = budgetExceeded(files[0]);
+                return QImage();
+            }
+            strip.fill(Qt::transparent);
+            strip.setDevicePixelRatio(named.factor);
+        } else if (picture.size() != frame) {
+            error = QStringLiteral("%1 is %2 x %3 pixels: expected %4 x %5, the size of %6")
+                        .arg(files[index])
+                        .arg(picture.width())
+                        .arg(picture.height())
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(files[0]);
+            return QImage();
+        }
+        QPainter painter(&strip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        picture.setDevicePixelRatio(1);
+        painter.drawImage(QPoint(0, frame.height() * index), picture);
+    }
+    return strip;
+}
+
+QString SkinFolderReader::readSequence(const QStringList &files, const NamedFile &named)
+{
+    QString error;
+    const QImage strip = decodeSequence(files, named, error);
+    if (strip.isNull())
+        return error;
+    // The .9.png marks were read frame by frame: the first frame's stand for all.
+    NamedFile taken = named;
+    if (named.ninePatch && named.state == SliderSkin::Normal) {
+        QString ignored;
+        const QImage first = decode(files[0], named.kind, named.factor, ignored);
+        const NinePatch patch = readNinePatch(first, ignored);
+        m_skin.d->slices[named.part][axisOf(named.orientation)] = patch.slices;
+        m_skin.d->padding[named.part] = patch.padding;
+    }
+    taken.ninePatch = false;
+    if (named.state == SliderSkin::Normal && named.orientation == Qt::Horizontal) {
+        SliderSkin::Frames &frames = m_skin.d->frames[named.part];
+        frames.count = int(files.size());
+        frames.columns = 1;
+        frames.size = (QSizeF(strip.width(), strip.height() / qreal(files.size())) / named.factor).toSize();
+        frames.stride = QSize();
+        frames.order = Qt::Horizontal;
+    }
+    return takePicture(files[0], strip, taken);
+}
+
 QString SkinFolderReader::readNamedFiles()
 {
     std::map<QString, NamedFile> files;
@@ -284,8 +382,10 @@ QString SkinFolderReader::readNamedFiles()
         else if (!nearMiss.isEmpty())
             return nearMiss;
     }
-    // Two files for one picture would leave one unseen.
+    // Two files for one picture would leave one unseen. Numbered files are
+    // one picture's frames.
     QHash<QString, QString> given;
+    std::map<QString, std::map<int, QString>> sequences;
     for (const auto &[file, named] : files) {
         const QString what = QStringLiteral("%1 %2 %3 %4 %5")
                                  .arg(named.part)
@@ -293,12 +393,37 @@ QString SkinFolderReader::readNamedFiles()
                                  .arg(axisOf(named.orientation))
                                  .arg(named.kind == QLatin1String("svg") ? -1 : named.factor)
                                  .arg(named.bothOrientations);
-        if (given.contains(what))
-            return QStringLiteral("%1 and %2 give the same picture: expected one of them").arg(given.value(what), file);
+        if (named.index >= 0) {
+            if (!sequences[what].emplace(named.index, file).second)
+                return QStringLiteral("%1 and %2 give the same frame: expected one of them")
+                    .arg(sequences[what][named.index], file);
+            if (!given.contains(what))
+                continue;
+        }
+        if (given.contains(what) || sequences.count(what))
+            return QStringLiteral("%1 and %2 give the same picture: expected one of them")
+                .arg(given.contains(what) ? given.value(what) : sequences[what].begin()->second, file);
         given.insert(what, file);
     }
     for (const auto &[file, named] : files) {
+        if (named.index >= 0)
+            continue;
         if (QString error = readFile(file, named); !error.isEmpty())
+            return error;
+    }
+    for (const auto &[what, numbered] : sequences) {
+        // Numbered from 0 or 1, without a gap.
+        const int first = numbered.begin()->first;
+        QStringList inOrder;
+        for (const auto &[index, file] : numbered) {
+            if (first > 1 || index != first + int(inOrder.size()))
+                return QStringLiteral("%1 has no frame before it: expected frames numbered from 0 or 1 without a gap")
+                    .arg(file);
+            inOrder.append(file);
+        }
+        if (inOrder.size() > LargestFrameCount)
+            return QStringLiteral("%1: more than %2 frames").arg(inOrder.constLast()).arg(LargestFrameCount);
+        if (QString error = readSequence(inOrder, files.at(inOrder.constFirst())); !error.isEmpty())
             return error;
     }
     return QString();
@@ -450,6 +575,10 @@ QString SkinFolderReader::readSheet(const SkinIni::Section &section, const Named
             return badValue(section, *scaleEntry,
                             QStringLiteral("a scale factor above 0, at most %1").arg(LargestFactor));
     }
+    if (file.contains(QLatin1Char('#')))
+        return readNumberedSheet(section, *fileEntry, rectEntry,
+                                 NamedFile{named.part, named.state, named.orientation, false, factor,
+                                           !match.captured(u"nine").isEmpty(), ext});
     QRect rect;
     QList<int> numbers;
     if (rectEntry) {
@@ -513,6 +642,29 @@ QString SkinFolderReader::readSheet(const SkinIni::Section &section, const Named
         data.addPicture(named.part, named.state, axis, picture);
     }
     return QString();
+}
+
+QString SkinFolderReader::readNumberedSheet(const SkinIni::Section &section, const SkinIni::Entry &fileEntry,
+                                            const SkinIni::Entry *rectEntry, const NamedFile &named)
+{
+    // A sequence of files, # standing for the frame's number from 0 or 1 up.
+    if (rectEntry)
+        return atLine(rectEntry->line)
+               + QStringLiteral("[%1] rect: a sequence of files is cut into no rectangle").arg(section.name);
+    const QString pattern = fileEntry.value.trimmed();
+    const auto numbered = [&pattern](int index) {
+        return QString(pattern).replace(QLatin1Char('#'), QString::number(index));
+    };
+    QStringList sequence;
+    const int first = QFileInfo::exists(m_folder.filePath(numbered(0))) ? 0 : 1;
+    for (int index = first; index < first + LargestFrameCount; ++index) {
+        if (!QFileInfo::exists(m_folder.filePath(numbered(index))))
+            break;
+        sequence.append(numbered(index));
+    }
+    if (sequence.isEmpty())
+        return badValue(section, fileEntry, QStringLiteral("files numbered from 0 or 1 where # stands"));
+    return readSequence(sequence, named);
 }
 
 QString SkinFolderReader::applySection(const SkinIni::Section &section)

@@ -29,7 +29,8 @@ public:
         bool bothOrientations; // one picture for both (Imagine's handle)
         qreal factor;
         bool ninePatch;
-        QString kind; // png, bmp or svg
+        QString kind;   // png, bmp or svg
+        int index = -1; // the frame of a sequence of files (NAME_0.png, NAME_1.png ...)
     };
     // The picture a file name stands for; false when it stands for none
     // (with a near miss said in `nearMiss`, when it nearly does).
@@ -38,11 +39,19 @@ public:
 private:
     QString readNamedFiles();
     QString readFile(const QString &file, const NamedFile &named);
+    // Files numbered from 0 or 1 up, one frame each, read as one picture of
+    // frames down a column.
+    QString readSequence(const QStringList &files, const NamedFile &named);
+    QImage decodeSequence(const QStringList &files, const NamedFile &named, QString &error);
+    // Takes the picture (a .9.png's marks read, the colour key applied) for the named part.
+    QString takePicture(const QString &file, QImage picture, const NamedFile &named);
     QString readSkinIni();
     QString applySection(const SkinIni::Section &section);
     QString applySkinSection(const SkinIni::Section &section);
     QString applyPartSettings(const SkinIni::Section &section, SliderSkin::Part part, Qt::Orientation orientation);
     QString readSheet(const SkinIni::Section &section, const NamedFile &named);
+    QString readNumberedSheet(const SkinIni::Section &section, const SkinIni::Entry &fileEntry,
+                              const SkinIni::Entry *rectEntry, const NamedFile &named);
     // A picture file of the folder decoded, at the factor its name gives.
     QImage decode(const QString &file, const QString &kind, qreal factor, QString &error);
 

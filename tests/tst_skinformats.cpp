@@ -148,6 +148,8 @@ private slots:
     void framesByState();
     void bmpPictures();
     void uprightSvgForVerticalSliders();
+    void framesFromNumberedFiles_data();
+    void framesFromNumberedFiles();
     void nineSlicesTakeQtsPixels_data();
     void nineSlicesTakeQtsPixels();
     void framesAreDrawnOnce();
@@ -467,6 +469,45 @@ void TestSkinFormats::uprightSvgForVerticalSliders()
     const QImage shot = shown.shot();
     QCOMPARE(At(shot, QPointF(20, 10)), qRgb(255, 0, 0));
     QCOMPARE(At(shot, QPointF(20, 150)), qRgb(0, 0, 255));
+}
+
+void TestSkinFormats::framesFromNumberedFiles_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addRow("groove_0.png ...") << "groove_%1.png" << 0 << QByteArray();
+    QTest::addRow("groove_1.bmp ...") << "groove_%1.bmp" << 1 << QByteArray();
+    QTest::addRow("track_#.png in skin.ini") << "track_%1.png" << 1 << QByteArray("[groove]\nfile=track_#.png\n");
+}
+
+void TestSkinFormats::framesFromNumberedFiles()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, first);
+    QFETCH(QByteArray, ini);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const auto colour = [](int frame) { return qRgb(20 * frame, 100, 200); };
+    for (int frame = 0; frame < 5; ++frame) {
+        const QImage picture = Flat(QSize(40, 8), colour(frame));
+        const QString name = pattern.arg(first + frame);
+        WriteFile(dir, name, name.endsWith(QLatin1String(".bmp")) ? EncodeBitmapFile(picture) : Png(picture));
+    }
+    WriteFile(dir, QStringLiteral("handle.png"), Png(Flat(QSize(8, 12), qRgb(255, 255, 255))));
+    if (!ini.isEmpty())
+        WriteFile(dir, QStringLiteral("skin.ini"), ini);
+    QString error;
+    const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(skin.frames(SliderSkin::Groove).count, 5);
+    QCOMPARE(skin.pictureSize(SliderSkin::Groove, Qt::Horizontal), QSize(40, 8));
+    ShownSlider shown(skin, Qt::Horizontal, QSize(100, 12));
+    for (const int value : {0, 30, 100}) {
+        shown.slider.setValue(value);
+        const qreal x = value < 50 ? 90.5 : 10.5;
+        QCOMPARE(At(shown.shot(), QPointF(x, 6)), colour(SliderSkin::frameForValue(value, 0, 100, 5)));
+    }
 }
 
 void TestSkinFormats::nineSlicesTakeQtsPixels_data()

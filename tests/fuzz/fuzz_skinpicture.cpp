@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a picture of a skin folder in one of the
 // roles a folder gives pictures (the first byte says which): a sheet cut
 // into frames and sprites by a skin.ini, a .9.png groove or fill, a BMP
-// handle, an Imagine background, a picture at a fractional scale factor.
+// handle, an Imagine background, a picture at a fractional scale factor, the
+// second of a groove's numbered frames.
 // Read by SliderSkin::fromFolder and drawn; a refusal must leave an empty
 // skin, a skin taken must draw.
 
@@ -23,6 +24,7 @@ const Role Roles[] = {
     {"slider-background-horizontal.9.png", ""},
     {"handle@1.5x.png", ""},
     {"bubble.9.png", ""},
+    {"groove_1.png", ""},
 };
 } // namespace
 
@@ -39,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The other parts from pictures known to be good, where the role does not give them.
     if (!file.startsWith(QLatin1String("handle")) && !file.startsWith(QLatin1String("sheet")))
         WriteInto(folder, QStringLiteral("handle.png"), handle);
-    if (!file.startsWith(QLatin1String("groove")) && !file.startsWith(QLatin1String("sheet"))
-        && !file.startsWith(QLatin1String("slider-")))
+    if (file.startsWith(QLatin1String("groove_")))
+        WriteInto(folder, QStringLiteral("groove_0.png"), handle); // the frame before it
+    else if (!file.startsWith(QLatin1String("groove")) && !file.startsWith(QLatin1String("sheet"))
+             && !file.startsWith(QLatin1String("slider-")))
         WriteInto(folder, QStringLiteral("groove.9.png"), groove);
     WriteInto(folder, file, Input(data + 1, size - 1));
     if (*role.ini)
