@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev qt6-svg-dev xvfb xauth xdotool imagemagick \
+ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev valgrind qt6-svg-dev xvfb xauth xdotool imagemagick \
     dbus-daemon at-spi2-core python3-pyatspi clang-format abigail-tools
 
 echo "== Every source file in the format of .clang-format"

@@ -3,6 +3,7 @@
 #include "SkinPainting.h"
 #include "SkinSliderAccessible.h"
 #include "SkinSliderPrivate.h"
+#include "SliderRelease.h"
 
 #include <QHoverEvent>
 #include <QKeyEvent>
@@ -157,7 +158,7 @@ void SkinSlider::sliderChange(SliderChange change)
 
 void SkinSlider::mousePressEvent(QMouseEvent *event)
 {
-    if (d->reset.byPress(*event)) {
+    if (d->feel.reset.byPress(*event)) {
         event->accept();
         resetToDefault();
         return;
@@ -184,8 +185,7 @@ void SkinSlider::mouseMoveEvent(QMouseEvent *event)
 
 void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (d->bubbleFeel)
-        d->bubbleFeel->hideSoon();
+    d->feel.hideBubbleSoon();
     const bool styleTakes = d->styleTakesMouse();
     if (!event->buttons())
         d->press = SkinSliderPrivate::NoPress;
@@ -204,14 +204,14 @@ void SkinSlider::mouseReleaseEvent(QMouseEvent *event)
     d->paging = false;
     const QPointer<SkinSlider> alive(this);
     if (std::exchange(d->dragging, false))
-        setSliderDown(false);
+        releaseSlider(this);
     if (alive)
         update();
 }
 
 void SkinSlider::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (d->reset.byDoubleClick(*event)) {
+    if (d->feel.reset.byDoubleClick(*event)) {
         event->accept();
         resetToDefault();
         return;
@@ -219,41 +219,22 @@ void SkinSlider::mouseDoubleClickEvent(QMouseEvent *event)
     QSlider::mouseDoubleClickEvent(event);
 }
 
-namespace {
-bool IsArrow(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-} // namespace
-
 void SkinSlider::keyPressEvent(QKeyEvent *event)
 {
-    std::optional<FineKeyStep> fineStep;
-    if (IsArrow(event->key()) && d->fine.heldIn(event->modifiers()))
-        fineStep.emplace(this, d->fine.stepFor(singleStep()), [this](int step) { d->setSingleStepQuietly(step); });
-    const auto userStep = d->markUserStep();
+    const auto fineStep = d->feel.fineStepFor(*event, [this](int step) { d->setSingleStepQuietly(step); });
+    const auto userStep = d->feel.markUserStep();
     QSlider::keyPressEvent(event);
 }
 
 void SkinSlider::wheelEvent(QWheelEvent *event)
 {
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
-        d->pixelScrolling.phaseChanged();
-    const auto userStep = d->markUserStep();
-    if (d->pixelScrolling.enabled && !event->pixelDelta().isNull())
+        d->feel.pixelScrolling.phaseChanged();
+    const auto userStep = d->feel.markUserStep();
+    if (d->feel.pixelScrolling.enabled && !event->pixelDelta().isNull())
         d->scrollByPixels(event);
     else
         QSlider::wheelEvent(event);
-}
-
-void SkinSlider::resetToDefault()
-{
-    setValue(d->reset.value);
-}
-
-QString SkinSlider::textForValue(int value) const
-{
-    return d->bubbleFeel ? d->bubbleFeel->text.textFor(value) : BubbleText().textFor(value);
 }
 
 } // namespace Tessamar

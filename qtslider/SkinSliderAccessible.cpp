@@ -1,5 +1,6 @@
 #include "SkinSliderAccessible.h"
 
+#include "SkinDial.h"
 #include "SkinSlider.h"
 
 #include <mutex>
@@ -9,13 +10,19 @@ namespace Tessamar {
 namespace {
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (object && object->isWidgetType() && className == QLatin1String("Tessamar::SkinSlider"))
-        return new SkinSliderAccessible(static_cast<SkinSlider *>(object));
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("Tessamar::SkinSlider"))
+        return new SkinSliderAccessible(static_cast<SkinSlider *>(object), QAccessible::Slider);
+    if (className == QLatin1String("Tessamar::SkinDial"))
+        return new SkinSliderAccessible(static_cast<SkinDial *>(object), QAccessible::Dial);
     return nullptr;
 }
 } // namespace
 
-SkinSliderAccessible::SkinSliderAccessible(SkinSlider *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+SkinSliderAccessible::SkinSliderAccessible(QAbstractSlider *control, QAccessible::Role role)
+    : QAccessibleWidget(control, role)
+{}
 
 void SkinSliderAccessible::Install()
 {
@@ -23,9 +30,9 @@ void SkinSliderAccessible::Install()
     std::call_once(installed, [] { QAccessible::installFactory(Factory); });
 }
 
-SkinSlider *SkinSliderAccessible::Slider() const
+QAbstractSlider *SkinSliderAccessible::Control() const
 {
-    return static_cast<SkinSlider *>(widget());
+    return static_cast<QAbstractSlider *>(widget());
 }
 
 void *SkinSliderAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -38,35 +45,39 @@ void *SkinSliderAccessible::interface_cast(QAccessible::InterfaceType type)
 QString SkinSliderAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value) {
-        const int value = Slider()->value();
-        return Slider()->valueBubble() ? Slider()->textForValue(value) : QString::number(value);
+        const int value = Control()->value();
+        if (const auto *slider = qobject_cast<const SkinSlider *>(Control()); slider && slider->valueBubble())
+            return slider->textForValue(value);
+        if (const auto *dial = qobject_cast<const SkinDial *>(Control()); dial && dial->valueBubble())
+            return dial->textForValue(value);
+        return QString::number(value);
     }
     return QAccessibleWidget::text(type);
 }
 
 QVariant SkinSliderAccessible::currentValue() const
 {
-    return Slider()->value();
+    return Control()->value();
 }
 
 void SkinSliderAccessible::setCurrentValue(const QVariant &value)
 {
-    Slider()->setValue(value.toInt());
+    Control()->setValue(value.toInt());
 }
 
 QVariant SkinSliderAccessible::maximumValue() const
 {
-    return Slider()->maximum();
+    return Control()->maximum();
 }
 
 QVariant SkinSliderAccessible::minimumValue() const
 {
-    return Slider()->minimum();
+    return Control()->minimum();
 }
 
 QVariant SkinSliderAccessible::minimumStepSize() const
 {
-    return Slider()->singleStep();
+    return Control()->singleStep();
 }
 
 } // namespace Tessamar

@@ -1,21 +1,21 @@
 #pragma once
-// SkinSlider to assistive technology: a Slider with a value, as Qt describes
-// a QSlider, whose value text is the value bubble's text when the slider
-// shows one, so that a screen reader says what the eye sees.
+// SkinSlider and SkinDial to assistive technology: a Slider (or a Dial) with
+// a value, as Qt describes a QSlider (a QDial), whose value text is the value
+// bubble's text when the control shows one, so that a screen reader says
+// what the eye sees.
 
+#include <QAbstractSlider>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
 namespace Tessamar {
 
-class SkinSlider;
-
 class SkinSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit SkinSliderAccessible(SkinSlider *slider);
+    SkinSliderAccessible(QAbstractSlider *control, QAccessible::Role role);
 
-    // Installs the factory that gives sliders this interface (once).
+    // Installs the factory that gives the controls this interface (once).
     static void Install();
 
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -28,7 +28,7 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    SkinSlider *Slider() const;
+    QAbstractSlider *Control() const;
 };
 
 } // namespace Tessamar

@@ -1,6 +1,7 @@
 #include "SkinSliderPrivate.h"
 
 #include "FeelArithmetic.h"
+#include "SliderRelease.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -36,14 +37,14 @@ qint64 SkinSliderPrivate::snapInterval() const
 void SkinSliderPrivate::startDrag(int handleStart, int along)
 {
     dragging = true;
-    drag.start(handleStart, along, fine.dragFactor());
+    drag.start(handleStart, along, feel.fine.dragFactor());
 }
 
 int SkinSliderPrivate::draggedValue(int along, Qt::KeyboardModifiers modifiers)
 {
     const QStyleOptionSlider option = styleOption();
     const SliderTrack track = trackOf(dragLayout(option, skin, q), option);
-    const qint64 units = drag.moveTo(along, fine.heldIn(modifiers));
+    const qint64 units = drag.moveTo(along, feel.fine.heldIn(modifiers));
     const int value = Feel::valueAtUnits(track, units, drag.factor());
     return snapping.dragged(value, track, snapInterval(), double(units) / double(drag.factor()));
 }
@@ -147,46 +148,11 @@ void SkinSliderPrivate::setSingleStepQuietly(int step)
     quietStepChange = false;
 }
 
-void SkinSliderPrivate::updateBubbleSkin()
-{
-    if (!std::exchange(bubbleSkinChanged, false))
-        return;
-    if (!skin.hasPart(SliderSkin::Bubble)) {
-        bubble().setBackground({}, 0);
-        return;
-    }
-    const SliderSkin drawnFrom = skin;
-    bubble().setBackground(
-        [drawnFrom](QSize size, qreal ratio) {
-            return drawnFrom.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio);
-        },
-        skin.picture(SliderSkin::Bubble).cacheKey(),
-        skin.padding(SliderSkin::Bubble).isNull() ? ValueBubble::DefaultPadding : skin.padding(SliderSkin::Bubble));
-}
-
-BubbleFeel &SkinSliderPrivate::bubble()
-{
-    if (!bubbleFeel)
-        bubbleFeel = std::make_unique<BubbleFeel>();
-    return *bubbleFeel;
-}
-
 TouchDrag &SkinSliderPrivate::touch()
 {
     if (!touchDrag)
         touchDrag = std::make_unique<TouchDrag>();
     return *touchDrag;
-}
-
-void SkinSliderPrivate::followValuesForBubble()
-{
-    if (followsValues)
-        return;
-    followsValues = true;
-    // The bubble's text may come from the program, whose function may even
-    // destroy the slider: it is asked once Qt has stored the value, from the
-    // signal (Qt's signals bear a receiver destroyed in a slot).
-    QObject::connect(q, &QAbstractSlider::valueChanged, q, [this] { bubbleFollowsValue(); });
 }
 
 void SkinSliderPrivate::followActionsForSnapping()
@@ -197,20 +163,11 @@ void SkinSliderPrivate::followActionsForSnapping()
     QObject::connect(q, &QAbstractSlider::actionTriggered, q, [this](int action) { snapWheelStep(action); });
 }
 
-void SkinSliderPrivate::bubbleFollowsValue()
-{
-    if (!bubbleOn() || !(q->isSliderDown() || userStep))
-        return;
-    updateBubbleSkin();
-    const QStyleOptionSlider option = styleOption();
-    bubble().show(q, q->value(), dragLayout(option, skin, q).handle, q->orientation(), q->isSliderDown());
-}
-
 void SkinSliderPrivate::snapWheelStep(int action)
 {
     // The wheel moves by QSlider's steps; with snapping it goes on to the
     // next mark in that direction.
-    if (!snapping.toMarks || action != QAbstractSlider::SliderMove || q->isSliderDown() || !userStep)
+    if (!snapping.toMarks || action != QAbstractSlider::SliderMove || q->isSliderDown() || !feel.userStep)
         return;
     const QStyleOptionSlider option = styleOption();
     const int position = q->sliderPosition();
@@ -223,16 +180,12 @@ void SkinSliderPrivate::snapWheelStep(int action)
 void SkinSliderPrivate::scrollByPixels(QWheelEvent *event)
 {
     const QStyleOptionSlider option = styleOption();
-    event->accept();
-    const std::optional<int> target =
-        pixelScrolling.scrolled(event->pixelDelta(), event->inverted() != q->invertedControls(), q->value(),
-                                trackOf(dragLayout(option, skin, q), option));
-    if (!target)
-        return;
-    const QPointer<SkinSlider> alive(q);
-    q->setSliderPosition(*target);
-    if (alive && !q->hasTracking())
-        q->triggerAction(QAbstractSlider::SliderMove);
+    feel.scrollByPixels(event, trackOf(dragLayout(option, skin, q), option));
+}
+
+QRect SkinSliderPrivate::bubbleAnchor() const
+{
+    return dragLayout(styleOption(), skin, q).handle;
 }
 
 QRect SkinSliderPrivate::touchHandle() const
@@ -258,11 +211,10 @@ void SkinSliderPrivate::releaseHandle()
 {
     dragging = false;
     const QPointer<SkinSlider> alive(q);
-    q->setSliderDown(false);
+    releaseSlider(q);
     if (!alive)
         return;
-    if (bubbleFeel)
-        bubbleFeel->hideSoon();
+    feel.hideBubbleSoon();
     q->update();
 }
 
@@ -272,7 +224,7 @@ void SkinSliderPrivate::putHandleBack(int value)
     const QPointer<SkinSlider> alive(q);
     q->setSliderPosition(value);
     if (alive)
-        q->setSliderDown(false);
+        releaseSlider(q);
     if (alive)
         q->update();
 }

@@ -2,10 +2,7 @@
 // SkinSlider's insides: its skin, the state of a press, and the parts of the
 // feel it is composed of, each given the slider's geometry.
 
-#include "BubbleFeel.h"
-#include "FineAdjustment.h"
-#include "PixelScrolling.h"
-#include "ResetToDefault.h"
+#include "ControlFeel.h"
 #include "SkinSlider.h"
 #include "SliderLayout.h"
 #include "Snapping.h"
@@ -16,10 +13,10 @@
 
 namespace Tessamar {
 
-class SkinSliderPrivate : public TouchHost
+class SkinSliderPrivate : public TouchHost, public FeelHost
 {
 public:
-    explicit SkinSliderPrivate(SkinSlider *slider) : q(slider) {}
+    explicit SkinSliderPrivate(SkinSlider *slider) : q(slider), feel(slider, this) {}
 
     SkinSlider *const q;
     SliderSkin skin;
@@ -35,28 +32,21 @@ public:
     bool paging = false;          // a press on the groove steps by pages
     int clickOffset = 0;          // along the slider, from the handle's start
     QRect drawnHandle;            // where the last paint drew the handle
-    bool userStep = false;        // a key or the wheel is moving the value
     bool quietStepChange = false; // the single step changes for a moment
 
-    // The feel; all of it off unless set.
-    FineAdjustment fine;
+    // The feel; all of it off unless set. Touch, which few sliders turn on,
+    // is made when first turned on.
+    ControlFeel feel;
     FineDrag drag;
-    ResetToDefault reset;
-    // The parts few sliders turn on are made when first turned on.
-    std::unique_ptr<BubbleFeel> bubbleFeel;
-    bool bubbleSkinChanged = true; // the bubble has yet to take the skin
     Snapping snapping;
-    PixelScrolling pixelScrolling;
     std::unique_ptr<TouchDrag> touchDrag;
-    BubbleFeel &bubble();
     TouchDrag &touch();
-    bool bubbleOn() const { return bubbleFeel && bubbleFeel->enabled; }
     bool touchOn() const { return touchDrag && touchDrag->enabled; }
 
     QStyleOptionSlider styleOption() const;
     SliderLayout layout() const { return pictureLayout(styleOption(), skin, q->defaultValue()); }
     bool drawsOnlyPictures() const;
-    bool dragsItself() const { return fine.modifiers != Qt::NoModifier || snapping.changesDrags(); }
+    bool dragsItself() const { return feel.fine.modifiers != Qt::NoModifier || snapping.changesDrags(); }
     bool styleTakesMouse() const;
     qint64 snapInterval() const;
 
@@ -74,27 +64,17 @@ public:
     // A press on the groove with the buttons that page.
     void pageToward(int value);
     void setSingleStepQuietly(int step);
-    // A key or the wheel moves the value until the returned guard goes, on
-    // every way out (a handler's exception among them; a slider destroyed
-    // meanwhile is left alone).
-    auto markUserStep()
-    {
-        userStep = true;
-        return qScopeGuard([this, alive = QPointer<SkinSlider>(q)] {
-            if (alive)
-                userStep = false;
-        });
-    }
-    void bubbleFollowsValue();
-    // The slider's own connections, made when the feel that needs them is
-    // first turned on (a slider without them holds no connection).
-    void followValuesForBubble();
+    // The slider's own connection for snapping the wheel's steps, made when
+    // snapping is first turned on (a slider without it holds no connection).
     void followActionsForSnapping();
-    bool followsValues = false;
     bool followsActions = false;
     void snapWheelStep(int action);
     void scrollByPixels(QWheelEvent *event);
-    void updateBubbleSkin();
+
+    // What the feel needs of the slider: the bubble stands beside the handle.
+    QRect bubbleAnchor() const override;
+    Qt::Orientation bubbleAxis() const override { return q->orientation(); }
+    const SliderSkin &feelSkin() const override { return skin; }
 
     // What the touch part needs of the slider.
     QWidget *touchWidget() override { return q; }

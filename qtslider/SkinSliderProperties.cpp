@@ -2,14 +2,11 @@
 
 #include "SkinSlider.h"
 
+#include "FeelProperties.h"
+#include "NamedSkins.h"
 #include "SkinSliderPrivate.h"
 
-#include <QDir>
-
-#include <QHash>
-
 #include <algorithm>
-#include <mutex>
 
 namespace Tessamar {
 
@@ -23,46 +20,12 @@ void SkinSlider::setSkin(const SliderSkin &skin)
     if (skin == d->skin)
         return;
     d->skin = skin;
-    d->bubbleSkinChanged = true;
+    d->feel.bubbleSkinChanged = true;
     updateGeometry();
     update();
 }
 
 namespace {
-// The skins read for paths, shared by every slider that names one. A few
-// dozen paths at most are remembered (a program names a handful); the
-// sliders keep the skins they were given.
-struct SkinsByPath {
-    static constexpr qsizetype Most = 32;
-    std::mutex lock;
-    QHash<QString, SliderSkin> read;
-
-    // The skin of the path, read now or before; empty with the reason.
-    SliderSkin skinOf(const QString &path, QString &error)
-    {
-        const QString key = QDir::cleanPath(path);
-        {
-            const std::lock_guard<std::mutex> held(lock);
-            if (const auto found = read.constFind(key); found != read.constEnd())
-                return *found;
-        }
-        const SliderSkin skin = SliderSkin::fromFolder(key, &error);
-        if (!error.isEmpty())
-            return SliderSkin();
-        const std::lock_guard<std::mutex> held(lock);
-        if (read.size() >= Most)
-            read.clear();
-        read.insert(key, skin);
-        return skin;
-    }
-};
-
-SkinsByPath &skinsByPath()
-{
-    static SkinsByPath skins;
-    return skins;
-}
-
 QPixmap PixmapOf(const SliderSkin &skin, SliderSkin::Part part, SliderSkin::State state)
 {
     const QImage picture = skin.picture(part, state);
@@ -86,7 +49,7 @@ void SkinTook(QWidget *slider, bool taken)
     }                                                                                                                  \
     void SkinSlider::setter(const QPixmap &pixmap)                                                                     \
     {                                                                                                                  \
-        d->bubbleSkinChanged = true;                                                                                   \
+        d->feel.bubbleSkinChanged = true;                                                                              \
         SkinTook(this, d->skin.setPicture(SliderSkin::part, SliderSkin::state, pixmap.toImage()));                     \
     }
 
@@ -108,17 +71,8 @@ QString SkinSlider::skinPath() const
 void SkinSlider::setSkinPath(const QString &path)
 {
     d->skinPath = path;
-    d->skinError.clear();
-    if (path.isEmpty())
-        return;
-    QString error;
-    const SliderSkin named = skinsByPath().skinOf(path, error);
-    if (!error.isEmpty()) {
-        d->skinError = error;
-        qWarning("SkinSlider: no skin from %s: %s", qUtf8Printable(path), qUtf8Printable(error));
-        return;
-    }
-    setSkin(named);
+    if (const std::optional<SliderSkin> named = skinNamedFor("SkinSlider", path, d->skinError))
+        setSkin(*named);
 }
 
 QString SkinSlider::skinError() const
@@ -157,77 +111,10 @@ void SkinSlider::setGrooveSvg(const QByteArray &data)
     SkinTook(this, d->skin.setSvg(SliderSkin::Groove, data));
 }
 
-Qt::KeyboardModifiers SkinSlider::fineModifier() const
-{
-    return d->fine.modifiers;
-}
-void SkinSlider::setFineModifier(Qt::KeyboardModifiers modifiers)
-{
-    d->fine.modifiers = modifiers;
-}
-int SkinSlider::fineFactor() const
-{
-    return d->fine.factor;
-}
-void SkinSlider::setFineFactor(int factor)
-{
-    d->fine.factor = std::clamp(factor, 1, int{MostFineFactor});
-}
-int SkinSlider::defaultValue() const
-{
-    return d->reset.value;
-}
 void SkinSlider::setDefaultValue(int value)
 {
-    d->reset.value = value;
+    d->feel.reset.value = value;
 }
-bool SkinSlider::resetOnDoubleClick() const
-{
-    return d->reset.onDoubleClick;
-}
-void SkinSlider::setResetOnDoubleClick(bool reset)
-{
-    d->reset.onDoubleClick = reset;
-}
-Qt::KeyboardModifiers SkinSlider::resetModifier() const
-{
-    return d->reset.modifiers;
-}
-void SkinSlider::setResetModifier(Qt::KeyboardModifiers modifiers)
-{
-    d->reset.modifiers = modifiers;
-}
-bool SkinSlider::valueBubble() const
-{
-    return d->bubbleOn();
-}
-
-void SkinSlider::setValueBubble(bool show)
-{
-    d->bubble().enabled = show;
-    if (show)
-        d->followValuesForBubble();
-    if (!show)
-        d->bubble().hide();
-}
-
-QString SkinSlider::bubbleText() const
-{
-    return d->bubbleFeel ? d->bubbleFeel->text.pattern : BubbleText().pattern;
-}
-
-void SkinSlider::setBubbleText(const QString &pattern)
-{
-    d->bubble().text.pattern = pattern;
-    d->bubble().textChanged();
-}
-
-void SkinSlider::setBubbleTextFunction(std::function<QString(int)> text)
-{
-    d->bubble().text.function = std::move(text);
-    d->bubble().textChanged();
-}
-
 bool SkinSlider::snapToTicks() const
 {
     return d->snapping.toMarks;
@@ -265,13 +152,6 @@ void SkinSlider::setTouchDragging(bool touch)
     setAttribute(Qt::WA_AcceptTouchEvents, touch);
 }
 
-bool SkinSlider::pixelScrolling() const
-{
-    return d->pixelScrolling.enabled;
-}
-void SkinSlider::setPixelScrolling(bool pixels)
-{
-    d->pixelScrolling.enabled = pixels;
-}
+TESSAMAR_FEEL_PROPERTIES(SkinSlider)
 
 } // namespace Tessamar

@@ -39,11 +39,11 @@ const QHash<QString, Stem> &knownStems()
 {
     static const QHash<QString, Stem> stems = [] {
         QHash<QString, Stem> known;
-        const std::pair<SliderSkin::Part, const char *> parts[] = {{SliderSkin::Handle, "handle"},
-                                                                   {SliderSkin::Groove, "groove"},
-                                                                   {SliderSkin::Bubble, "bubble"},
-                                                                   {SliderSkin::FillBefore, "fill-before"},
-                                                                   {SliderSkin::FillAfter, "fill-after"}};
+        const std::pair<SliderSkin::Part, const char *> parts[] = {
+            {SliderSkin::Handle, "handle"},          {SliderSkin::Groove, "groove"},
+            {SliderSkin::Bubble, "bubble"},          {SliderSkin::FillBefore, "fill-before"},
+            {SliderSkin::FillAfter, "fill-after"},   {SliderSkin::DialBackground, "dial-background"},
+            {SliderSkin::DialHandle, "dial-handle"}, {SliderSkin::DialArc, "dial-arc"}};
         const char *ourStates[] = {"", "-hover", "-pressed", "-disabled", "-focus"};
         const char *imagineStates[] = {"", "-hovered", "-pressed", "-disabled", "-focused"};
         for (const auto &[part, name] : parts) {
@@ -744,11 +744,12 @@ SliderSkin SkinFolderReader::read(QString &error)
     // The frames and slices were set as they were read: the sizes are learnt once more.
     if (error.isEmpty())
         m_skin.d->changed();
-    if (error.isEmpty() && m_skin.isEmpty())
+    if (error.isEmpty() && m_skin.isEmpty() && m_skin.isEmptyDial())
         error = QStringLiteral("No handle or groove picture in %1: expected handle.png, groove.png, handle.svg or "
                                "groove.svg (each picture may also be in BMP, NAME@2x.png, NAME-vertical.png or "
                                "NAME.9.png), Qt Quick Imagine's slider-handle.png or "
-                               "slider-background-horizontal.9.png, or a skin.ini that names them")
+                               "slider-background-horizontal.9.png, a knob's dial-background.png or dial-handle.png, "
+                               "or a skin.ini that names them")
                     .arg(m_path);
     return error.isEmpty() ? m_skin : SliderSkin();
 }

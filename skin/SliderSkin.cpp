@@ -46,6 +46,16 @@ bool SliderSkin::isEmpty() const
     return !hasPart(Handle) && !hasPart(Groove);
 }
 
+bool SliderSkin::isEmptyDial() const
+{
+    return !hasPart(DialBackground) && !hasPart(DialHandle);
+}
+
+void SliderSkin::paintTurned(QPainter &painter, Part part, State state, const QRectF &target, qreal degrees) const
+{
+    d->paintTurned(painter, part, state, target, degrees);
+}
+
 bool SliderSkin::hasPart(Part part) const
 {
     return d->hasState(part, Normal);

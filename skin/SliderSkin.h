@@ -22,6 +22,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 namespace Tessamar {
 
 class SliderSkinData;
@@ -33,9 +35,11 @@ public:
     // stretched to the text (half its height kept at each end). The fills
     // lie over the groove: FillBefore from the fill's origin to the handle's
     // centre (the value's part of the groove), FillAfter from the handle's
-    // centre to the groove's end at the maximum.
-    enum Part { Handle, Groove, Bubble, FillBefore, FillAfter };
-    static constexpr int PartCount = 5;
+    // centre to the groove's end at the maximum. A knob (SkinDial) has its
+    // background (or filmstrip), the handle turned about its centre, and
+    // the arc revealed from the arc's origin to the value.
+    enum Part { Handle, Groove, Bubble, FillBefore, FillAfter, DialBackground, DialHandle, DialArc };
+    static constexpr int PartCount = 8;
     // A state's picture stands in for the normal one while the slider is in
     // that state; when states combine, disabled wins over pressed, pressed
     // over hovered, hovered over focused.
@@ -113,6 +117,9 @@ public:
     // Whether the skin has neither a handle nor a groove picture: a slider
     // with it draws as its style draws it.
     bool isEmpty() const;
+    // Whether the skin has no picture for a knob (a background or a handle):
+    // a SkinDial with it draws as its style draws it.
+    bool isEmptyDial() const;
     bool hasPart(Part part) const;
 
     // The picture as given for the state and orientation, or null. Pictures
@@ -187,6 +194,12 @@ public:
     void setHandleTravel(int start, int end);
     int handleOffset() const;
     void setHandleOffset(int offset);
+
+    // Draws the part turned `degrees` clockwise about the centre of `target`
+    // (device-independent pixels of the painter), at the target's size: an
+    // SVG picture drawn at the size and angle shown, a picture smoothly
+    // turned from the one for the painter's device pixel ratio.
+    void paintTurned(QPainter &painter, Part part, State state, const QRectF &target, qreal degrees) const;
 
     // A copy of the picture with every pixel of the key colour transparent.
     static QImage keyedOut(const QImage &picture, const QColor &key);

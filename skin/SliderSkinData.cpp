@@ -6,6 +6,8 @@
 #include "PictureCuts.h"
 #include "StretchedPicture.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace Tessamar {
@@ -311,6 +313,31 @@ QPixmap SliderSkinData::drawnPixmap(int part, int state, int axis, QSize pixels,
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+void SliderSkinData::paintTurned(QPainter &painter, int part, int state, const QRectF &target, qreal degrees) const
+{
+    if (target.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.save();
+    painter.translate(target.center());
+    painter.rotate(degrees);
+    painter.translate(-target.width() / 2, -target.height() / 2);
+    const QRectF at(QPointF(0, 0), target.size());
+    if (drawsVector(part, state, 0)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        vectors[part][0]->Paint(painter, at);
+    } else {
+        const int own = pictures[part][state][0].isEmpty() ? SliderSkin::Normal : state;
+        const QList<QImage> &held = pictures[part][own][0];
+        if (!held.isEmpty()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QImage &picture = pictureForRatio(held, ratio);
+            painter.drawImage(at, picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+        }
+    }
+    painter.restore();
 }
 
 QPixmap SliderSkinData::keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const

@@ -85,6 +85,7 @@ public:
     // The part's frame as drawn at `pixels` on a device of the ratio:
     // whole, or only the `shown` device pixels of it; null without a picture.
     QPixmap drawnPixmap(int part, int state, int axis, QSize pixels, qreal ratio, const QRect &shown, int frame) const;
+    void paintTurned(QPainter &painter, int part, int state, const QRectF &target, qreal degrees) const;
     // As drawnPixmap for the whole, made once and kept: on the GUI thread only.
     QPixmap keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const;
 

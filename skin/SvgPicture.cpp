@@ -124,6 +124,12 @@ QImage TSvgPicture::Render(QSize pixels, int quarterTurns, const QRect &part) co
     return rendered;
 }
 
+void TSvgPicture::Paint(QPainter &painter, const QRectF &target) const
+{
+    const std::lock_guard<std::mutex> drawing(FDrawing);
+    FRenderer->render(&painter, target);
+}
+
 #else
 
 } // namespace Tessamar
@@ -149,6 +155,8 @@ QSize TSvgPicture::DeclaredSize() const
 {
     return QSize(1, 1);
 }
+
+void TSvgPicture::Paint(QPainter &, const QRectF &) const {}
 
 QImage TSvgPicture::Render(QSize, int, const QRect &) const
 {

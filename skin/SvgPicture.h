@@ -40,6 +40,9 @@ public:
     static bool Available();
 
     QImage Render(QSize pixels, int quarterTurns, const QRect &part = QRect()) const override;
+    // Draws the picture into `target` with the painter as it stands (turned,
+    // scaled): drawn at the size and angle shown.
+    void Paint(QPainter &painter, const QRectF &target) const;
     // The view box, rounded to whole pixels and at least 1 x 1: the size of
     // the picture as drawn at its own size, unturned.
     QSize NaturalSize() const override;

@@ -1,0 +1,86 @@
+#pragma once
+// The parts of the feel that every Qt face composes the same way, whatever
+// its shape: fine adjustment, reset, pixel scrolling, and the value bubble
+// (made when first turned on) with the connection that shows it, its skin,
+// and the mark of a value moved by a key or the wheel. The face says where
+// the bubble stands and what it is drawn from.
+
+#include "BubbleFeel.h"
+#include "FineAdjustment.h"
+#include "PixelScrolling.h"
+#include "ResetToDefault.h"
+#include "SliderSkin.h"
+#include "SliderTrack.h"
+
+#include <QAbstractSlider>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWheelEvent>
+
+#include <memory>
+#include <optional>
+
+namespace Tessamar {
+
+// What the feel needs of its face.
+class FeelHost
+{
+public:
+    // Where the bubble stands beside (the handle, or the knob), and how.
+    virtual QRect bubbleAnchor() const = 0;
+    virtual Qt::Orientation bubbleAxis() const = 0;
+    // The skin the bubble's picture comes from.
+    virtual const SliderSkin &feelSkin() const = 0;
+
+protected:
+    ~FeelHost() = default;
+};
+
+class ControlFeel
+{
+public:
+    ControlFeel(QAbstractSlider *control, FeelHost *host) : m_control(control), m_host(host) {}
+
+    FineAdjustment fine;
+    ResetToDefault reset;
+    PixelScrolling pixelScrolling;
+    bool userStep = false;         // a key or the wheel is moving the value
+    bool bubbleSkinChanged = true; // the bubble has yet to take the skin
+
+    BubbleFeel &bubble();
+    bool bubbleOn() const { return m_bubble && m_bubble->enabled; }
+    void setBubbleShown(bool show);
+    QString bubblePattern() const;
+    void setBubblePattern(const QString &pattern);
+    void setBubbleFunction(std::function<QString(int)> text);
+    QString textForValue(int value) const;
+    // The bubble hides soon, where there is one.
+    void hideBubbleSoon();
+
+    // A key or the wheel moves the value until the returned guard goes, on
+    // every way out (a control destroyed meanwhile is left alone).
+    auto markUserStep()
+    {
+        userStep = true;
+        return qScopeGuard([this, alive = QPointer<QAbstractSlider>(m_control)] {
+            if (alive)
+                userStep = false;
+        });
+    }
+    // For an arrow key with the fine modifiers held: the fine single step
+    // while the key moves the value. `setQuietly` sets the control's step.
+    std::optional<FineKeyStep> fineStepFor(const QKeyEvent &event, std::function<void(int)> setQuietly) const;
+    // A wheel event with a pixel delta, as the handle moves along the track.
+    void scrollByPixels(QWheelEvent *event, const SliderTrack &track);
+
+private:
+    void bubbleFollowsValue();
+    void updateBubbleSkin();
+
+    QAbstractSlider *m_control;
+    FeelHost *m_host;
+    std::unique_ptr<BubbleFeel> m_bubble;
+    bool m_followsValues = false;
+};
+
+} // namespace Tessamar

@@ -1,0 +1,82 @@
+#pragma once
+// The Qt properties of the feel that every face has, defined once: each
+// face's class declares them (Qt's properties belong to the class) and
+// says here that they read and set its ControlFeel, `d->feel`.
+
+#include "ControlFeel.h"
+
+#include <algorithm>
+
+#define TESSAMAR_FEEL_PROPERTIES(Face)                                                                                 \
+    Qt::KeyboardModifiers Face::fineModifier() const                                                                   \
+    {                                                                                                                  \
+        return d->feel.fine.modifiers;                                                                                 \
+    }                                                                                                                  \
+    void Face::setFineModifier(Qt::KeyboardModifiers modifiers)                                                        \
+    {                                                                                                                  \
+        d->feel.fine.modifiers = modifiers;                                                                            \
+    }                                                                                                                  \
+    int Face::fineFactor() const                                                                                       \
+    {                                                                                                                  \
+        return d->feel.fine.factor;                                                                                    \
+    }                                                                                                                  \
+    void Face::setFineFactor(int factor)                                                                               \
+    {                                                                                                                  \
+        d->feel.fine.factor = std::clamp(factor, 1, int{FineAdjustment::MostFactor});                                  \
+    }                                                                                                                  \
+    int Face::defaultValue() const                                                                                     \
+    {                                                                                                                  \
+        return d->feel.reset.value;                                                                                    \
+    }                                                                                                                  \
+    bool Face::resetOnDoubleClick() const                                                                              \
+    {                                                                                                                  \
+        return d->feel.reset.onDoubleClick;                                                                            \
+    }                                                                                                                  \
+    void Face::setResetOnDoubleClick(bool reset)                                                                       \
+    {                                                                                                                  \
+        d->feel.reset.onDoubleClick = reset;                                                                           \
+    }                                                                                                                  \
+    Qt::KeyboardModifiers Face::resetModifier() const                                                                  \
+    {                                                                                                                  \
+        return d->feel.reset.modifiers;                                                                                \
+    }                                                                                                                  \
+    void Face::setResetModifier(Qt::KeyboardModifiers modifiers)                                                       \
+    {                                                                                                                  \
+        d->feel.reset.modifiers = modifiers;                                                                           \
+    }                                                                                                                  \
+    void Face::resetToDefault()                                                                                        \
+    {                                                                                                                  \
+        setValue(d->feel.reset.value);                                                                                 \
+    }                                                                                                                  \
+    bool Face::valueBubble() const                                                                                     \
+    {                                                                                                                  \
+        return d->feel.bubbleOn();                                                                                     \
+    }                                                                                                                  \
+    void Face::setValueBubble(bool show)                                                                               \
+    {                                                                                                                  \
+        d->feel.setBubbleShown(show);                                                                                  \
+    }                                                                                                                  \
+    QString Face::bubbleText() const                                                                                   \
+    {                                                                                                                  \
+        return d->feel.bubblePattern();                                                                                \
+    }                                                                                                                  \
+    void Face::setBubbleText(const QString &pattern)                                                                   \
+    {                                                                                                                  \
+        d->feel.setBubblePattern(pattern);                                                                             \
+    }                                                                                                                  \
+    void Face::setBubbleTextFunction(std::function<QString(int)> text)                                                 \
+    {                                                                                                                  \
+        d->feel.setBubbleFunction(std::move(text));                                                                    \
+    }                                                                                                                  \
+    QString Face::textForValue(int value) const                                                                        \
+    {                                                                                                                  \
+        return d->feel.textForValue(value);                                                                            \
+    }                                                                                                                  \
+    bool Face::pixelScrolling() const                                                                                  \
+    {                                                                                                                  \
+        return d->feel.pixelScrolling.enabled;                                                                         \
+    }                                                                                                                  \
+    void Face::setPixelScrolling(bool pixels)                                                                          \
+    {                                                                                                                  \
+        d->feel.pixelScrolling.enabled = pixels;                                                                       \
+    }

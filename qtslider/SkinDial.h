@@ -1,0 +1,169 @@
+#pragma once
+// A QDial drawn with pictures: everything a QDial does (value model, steps,
+// keys, wheel, wrapping, notches, tracking, slots, actions, accessibility)
+// is QDial's own. The skin draws a background (or a filmstrip whose frame
+// follows the value), a handle turned about the knob's centre, and a value
+// arc. Without pictures it draws exactly as QDial. The mouse is the dial's
+// own in every drag mode, so that a handler may delete the dial from any
+// signal it emits.
+
+#include "SliderSkin.h"
+#include "TessamarExport.h"
+
+#include <QByteArray>
+#include <QDial>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+
+namespace Tessamar {
+
+class SkinDialPrivate;
+
+class TESSAMAR_EXPORT SkinDial : public QDial
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap backgroundPixmap READ backgroundPixmap WRITE setBackgroundPixmap)
+    Q_PROPERTY(QPixmap handlePixmap READ handlePixmap WRITE setHandlePixmap)
+    Q_PROPERTY(QPixmap arcPixmap READ arcPixmap WRITE setArcPixmap)
+    Q_PROPERTY(QByteArray backgroundSvg READ backgroundSvg WRITE setBackgroundSvg)
+    Q_PROPERTY(QByteArray handleSvg READ handleSvg WRITE setHandleSvg)
+    Q_PROPERTY(int frameCount READ frameCount WRITE setFrameCount)
+    Q_PROPERTY(qreal startAngle READ startAngle WRITE setStartAngle RESET resetAngles)
+    Q_PROPERTY(qreal endAngle READ endAngle WRITE setEndAngle RESET resetAngles)
+    Q_PROPERTY(bool valueArc READ valueArc WRITE setValueArc)
+    Q_PROPERTY(ArcOrigin arcOrigin READ arcOrigin WRITE setArcOrigin)
+    Q_PROPERTY(int arcWidth READ arcWidth WRITE setArcWidth)
+    Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
+    Q_PROPERTY(QString skinError READ skinError)
+    Q_PROPERTY(DragMode dragMode READ dragMode WRITE setDragMode)
+    Q_PROPERTY(int dragSensitivity READ dragSensitivity WRITE setDragSensitivity)
+    Q_PROPERTY(Qt::KeyboardModifiers fineModifier READ fineModifier WRITE setFineModifier)
+    Q_PROPERTY(int fineFactor READ fineFactor WRITE setFineFactor)
+    Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue)
+    Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
+    Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
+    Q_PROPERTY(bool valueBubble READ valueBubble WRITE setValueBubble)
+    Q_PROPERTY(QString bubbleText READ bubbleText WRITE setBubbleText)
+    Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+
+public:
+    // How a drag turns the knob: round its centre as QDial does, or along a
+    // line (up and right increase) over dragSensitivity pixels for the range.
+    enum DragMode { Circular, Vertical, Horizontal, VerticalAndHorizontal };
+    Q_ENUM(DragMode)
+    // Where the value arc starts.
+    enum ArcOrigin { ArcFromMinimum, ArcFromCentre, ArcFromDefault };
+    Q_ENUM(ArcOrigin)
+
+    explicit SkinDial(QWidget *parent = nullptr);
+    ~SkinDial() override;
+
+    // The skin (its DialBackground, DialHandle and DialArc parts), shared
+    // with every dial given the same one; a picture set through the
+    // properties below changes this dial's copy only.
+    SliderSkin skin() const;
+    void setSkin(const SliderSkin &skin);
+    // A skin named by its folder (or a resource path), read once per path
+    // and shared, as SkinSlider::skinPath; a path that gives none leaves the
+    // dial as it was, with the reason in skinError and a warning.
+    QString skinPath() const;
+    void setSkinPath(const QString &path);
+    QString skinError() const;
+
+    // The background, not turned (with frameCount frames: a filmstrip, the
+    // frame round((value - minimum) * (frames - 1) / (maximum - minimum)),
+    // in a strip down the picture when it is taller than wide, else across);
+    // the handle, turned about the knob's centre from startAngle to
+    // endAngle; the arc's picture, revealed along the arc.
+    QPixmap backgroundPixmap() const;
+    void setBackgroundPixmap(const QPixmap &pixmap);
+    QPixmap handlePixmap() const;
+    void setHandlePixmap(const QPixmap &pixmap);
+    QPixmap arcPixmap() const;
+    void setArcPixmap(const QPixmap &pixmap);
+    QByteArray backgroundSvg() const;
+    void setBackgroundSvg(const QByteArray &data);
+    QByteArray handleSvg() const;
+    void setHandleSvg(const QByteArray &data);
+    int frameCount() const;
+    void setFrameCount(int frames);
+
+    // The handle's angle at the minimum and at the maximum, in degrees
+    // clockwise from twelve o'clock; unset, QDial's: -150 to 150, or -180 to
+    // 180 when wrapping.
+    qreal startAngle() const;
+    void setStartAngle(qreal degrees);
+    qreal endAngle() const;
+    void setEndAngle(qreal degrees);
+    void resetAngles();
+    // The angle the handle stands at for the value.
+    qreal angleForValue(int value) const;
+
+    // A value arc round the knob from its origin to the value: the skin's
+    // DialArc picture revealed along it, else the palette's highlight colour
+    // arcWidth pixels wide.
+    bool valueArc() const;
+    void setValueArc(bool arc);
+    ArcOrigin arcOrigin() const;
+    void setArcOrigin(ArcOrigin origin);
+    int arcWidth() const;
+    void setArcWidth(int pixels);
+
+    // Where the knob is drawn: the largest square centred in the dial.
+    QRect knobRect() const;
+
+    // The feel, each part off by default: a dial that sets none of them
+    // behaves exactly as QDial.
+    DragMode dragMode() const;
+    void setDragMode(DragMode mode);
+    // Pixels a linear drag moves over for the whole range (at least 1).
+    int dragSensitivity() const;
+    void setDragSensitivity(int pixels);
+    // Fine adjustment: while these modifiers are held, a linear drag moves
+    // the value fineFactor times slower (pressing or releasing them mid-drag
+    // makes no jump), and the arrow keys step by max(1, singleStep / fineFactor).
+    Qt::KeyboardModifiers fineModifier() const;
+    void setFineModifier(Qt::KeyboardModifiers modifiers);
+    int fineFactor() const;
+    void setFineFactor(int factor);
+    // Reset to defaultValue by a double-click, or by a click with the reset modifiers.
+    int defaultValue() const;
+    void setDefaultValue(int value);
+    bool resetOnDoubleClick() const;
+    void setResetOnDoubleClick(bool reset);
+    Qt::KeyboardModifiers resetModifier() const;
+    void setResetModifier(Qt::KeyboardModifiers modifiers);
+    // A bubble above the knob with the value's text while it is dragged, or
+    // moved by keys or the wheel; screen readers get the same text.
+    bool valueBubble() const;
+    void setValueBubble(bool show);
+    QString bubbleText() const;
+    void setBubbleText(const QString &pattern);
+    void setBubbleTextFunction(std::function<QString(int)> text);
+    QString textForValue(int value) const;
+    // Wheel events with a pixel delta (trackpads) turn the knob as a linear
+    // drag over the same pixels would.
+    bool pixelScrolling() const;
+    void setPixelScrolling(bool pixels);
+
+public Q_SLOTS:
+    void resetToDefault();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class SkinDialPrivate;
+    std::unique_ptr<SkinDialPrivate> d;
+};
+
+} // namespace Tessamar
