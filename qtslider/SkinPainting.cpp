@@ -20,8 +20,13 @@ void SkinDrawing::draw(SliderSkin::Part part, SliderSkin::State state, const QRe
     if (qint64{device.width()} * device.height() <= SliderSkin::LargestWholePixels) {
         if (device.isEmpty())
             return;
-        painter.drawPixmap(QPointF(device.topLeft()) / ratio,
-                           skin.drawnFrame(part, state, axis, device.size(), ratio, frame));
+        QRect source;
+        const QPixmap drawn = skin.drawnFrame(part, state, axis, device.size(), ratio, frame, &source);
+        // The whole pixmap is drawn by Qt's quicker path.
+        if (source == drawn.rect())
+            painter.drawPixmap(QPointF(device.topLeft()) / ratio, drawn);
+        else
+            painter.drawPixmap(QPointF(device.topLeft()) / ratio, drawn, source);
         return;
     }
     const QRect seen = exposed.intersected(where).translated(-where.topLeft());

@@ -271,6 +271,23 @@ QPixmap SliderSkin::drawnFrame(Part part, State state, Qt::Orientation orientati
     return d->keptPixmap(part, state, axisOf(orientation), devicePixels, devicePixelRatio, frame);
 }
 
+QPixmap SliderSkin::drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
+                               qreal devicePixelRatio, int frame, QRect *source) const
+{
+    if (devicePixels.isEmpty() || !onGuiThread("drawn"))
+        return QPixmap();
+    const int axis = axisOf(orientation);
+    if (source) {
+        const QPixmap whole = d->framesPixmap(part, state, axis, devicePixels, devicePixelRatio, frame, *source);
+        if (!whole.isNull())
+            return whole;
+    }
+    const QPixmap drawn = d->keptPixmap(part, state, axis, devicePixels, devicePixelRatio, frame);
+    if (source)
+        *source = drawn.rect();
+    return drawn;
+}
+
 QPixmap SliderSkin::drawnPart(Part part, State state, Qt::Orientation orientation, QSize size, qreal devicePixelRatio,
                               const QRect &devicePart) const
 {

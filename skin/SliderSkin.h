@@ -232,6 +232,11 @@ public:
     // frame, size and ratio, and shared.
     QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels, qreal devicePixelRatio,
                        int frame = 0) const;
+    // The same, as the rectangle `source` of the pixmap returned: a frame
+    // drawn at its picture's own pixels is a rectangle of the whole picture's
+    // pixmap, made once for all its frames and holding no copy of each.
+    QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels, qreal devicePixelRatio,
+                       int frame, QRect *source) const;
 
     // Whether both share the same pictures.
     bool operator==(const SliderSkin &other) const;

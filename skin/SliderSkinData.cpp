@@ -315,6 +315,41 @@ QPixmap SliderSkinData::drawnPixmap(int part, int state, int axis, QSize pixels,
     return pixmap;
 }
 
+QPixmap SliderSkinData::framesPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame,
+                                     QRect &source) const
+{
+    if (frames[part].count <= 1 || drawsVector(part, state, axis) || !slicesFor(part, axis).isNull())
+        return QPixmap();
+    const auto [from, index] = stateAndFrame(part, state, frame);
+    const int own = pictures[part][from][axis].isEmpty() ? int(SliderSkin::Normal) : from;
+    const QList<QImage> &upright = pictures[part][own][axis];
+    if (upright.isEmpty())
+        return QPixmap();
+    const QImage &picture = pictureForRatio(upright, ratio);
+    if (picture.devicePixelRatio() != ratio)
+        return QPixmap();
+    const QRect rect = frameRect(framesFor(part, axis), sizeOf(picture), index);
+    const QRect inPixels(QPoint(std::lround(rect.x() * ratio), std::lround(rect.y() * ratio)), pixels);
+    if (QSize(std::lround(rect.width() * ratio), std::lround(rect.height() * ratio)) != pixels
+        || !picture.rect().contains(inPixels))
+        return QPixmap();
+    const DrawnKey key{part, own, axis, -2, picture.size(), ratio};
+    auto found = drawnPixmaps.constFind(key);
+    if (found == drawnPixmaps.constEnd()) {
+        QPixmap whole = QPixmap::fromImage(picture);
+        whole.setDevicePixelRatio(ratio);
+        const qint64 bytes = qint64{picture.width()} * picture.height() * 4;
+        if (drawnPixmaps.size() >= LargestDrawnCount || drawnBytes + bytes > LargestDrawnBytes) {
+            drawnPixmaps.clear();
+            drawnBytes = 0;
+        }
+        found = drawnPixmaps.insert(key, whole);
+        drawnBytes += bytes;
+    }
+    source = inPixels;
+    return *found;
+}
+
 void SliderSkinData::paintTurned(QPainter &painter, int part, int state, const QRectF &target, qreal degrees) const
 {
     if (target.isEmpty())

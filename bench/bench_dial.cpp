@@ -1,0 +1,222 @@
+// Knobs side by side with QDial under Fusion: a key step of one knob alone
+// in its window (with the repaint it causes), and a window of many knobs
+// sharing one skin built and shown.
+//
+//   bench_dial                          wall time (Google Benchmark)
+//   bench_dial --count KIND OP N        OP for callgrind, in Measure..., after a
+//                                       window of the kind was shown and closed
+//   bench_dial --footprint KIND N       heap bytes per knob of N
+// KIND: qdial, filmstrip (49 frames of 49 x 49), turned (a background and a
+// handle picture turned to the value), svg (the handle an SVG picture).
+// OP: keys (N key steps), startup (N knobs).
+
+#include "SkinDial.h"
+#include "SliderSkin.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleFactory>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace Tessamar;
+
+namespace {
+constexpr int Columns = 40;
+constexpr int Side = 49;
+
+QImage Filmstrip()
+{
+    QImage strip(Side, Side * 49, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int frame = 0; frame < 49; ++frame) {
+        const QRectF knob(4, frame * Side + 4, Side - 8, Side - 8);
+        painter.setBrush(QColor(60, 64, 72));
+        painter.setPen(QPen(QColor(20, 20, 20), 1.5));
+        painter.drawEllipse(knob);
+        painter.setPen(QPen(QColor(250, 200, 60), 3));
+        painter.drawArc(knob.adjusted(3, 3, -3, -3), 240 * 16, -int(300 * 16 * frame / 48.0));
+    }
+    return strip;
+}
+
+QImage Knob(bool pointer)
+{
+    QImage knob(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    knob.fill(Qt::transparent);
+    QPainter painter(&knob);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (pointer) {
+        painter.setPen(QPen(QColor(250, 200, 60), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(Side / 2.0, 8), QPointF(Side / 2.0, 20));
+    } else {
+        painter.setBrush(QColor(60, 64, 72));
+        painter.drawEllipse(QRectF(4, 4, Side - 8, Side - 8));
+    }
+    return knob;
+}
+
+SliderSkin MakeSkin(const char *kind)
+{
+    SliderSkin skin;
+    if (std::strcmp(kind, "filmstrip") == 0) {
+        skin.setPicture(SliderSkin::DialBackground, SliderSkin::Normal, Filmstrip());
+        SliderSkin::Frames frames;
+        frames.count = 49;
+        skin.setFrames(SliderSkin::DialBackground, frames);
+        return skin;
+    }
+    skin.setPicture(SliderSkin::DialBackground, SliderSkin::Normal, Knob(false));
+    if (std::strcmp(kind, "svg") == 0)
+        skin.setSvg(SliderSkin::DialHandle, "<svg xmlns='http://www.w3.org/2000/svg' width='49' height='49'>"
+                                            "<line x1='24.5' y1='8' x2='24.5' y2='20' stroke='#fac83c' "
+                                            "stroke-width='3' stroke-linecap='round'/></svg>");
+    else
+        skin.setPicture(SliderSkin::DialHandle, SliderSkin::Normal, Knob(true));
+    return skin;
+}
+
+QDial *NewDial(const char *kind, QWidget *parent)
+{
+    QDial *dial = nullptr;
+    if (std::strcmp(kind, "qdial") == 0) {
+        dial = new QDial(parent);
+    } else {
+        static const SliderSkin skin = MakeSkin(kind);
+        auto *skinned = new SkinDial(parent);
+        skinned->setSkin(skin);
+        dial = skinned;
+    }
+    dial->setRange(0, 100);
+    dial->setFixedSize(Side, Side);
+    return dial;
+}
+
+struct Window {
+    QWidget form;
+    QList<QDial *> dials;
+    Window(const char *kind, int count)
+    {
+        auto *grid = new QGridLayout(&form);
+        for (int i = 0; i < count; ++i) {
+            QDial *dial = NewDial(kind, &form);
+            dial->setValue(i % 101);
+            grid->addWidget(dial, i / Columns, i % Columns);
+            dials.append(dial);
+        }
+    }
+    void show()
+    {
+        form.show();
+        QApplication::processEvents();
+        dials.front()->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+// Up the range a step at a time and down again, each step repainted.
+void StepKeys(QDial *dial, int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        QKeyEvent press(QEvent::KeyPress, i % 200 < 100 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(dial, &press);
+        QApplication::processEvents();
+    }
+}
+
+void WarmUp(const char *kind)
+{
+    Window window(kind, 10);
+    window.show();
+    StepKeys(window.dials.front(), 200);
+    window.form.close();
+    QApplication::processEvents();
+}
+
+__attribute__((noinline)) void MeasureKeySteps(QDial *dial, int steps)
+{
+    StepKeys(dial, steps);
+}
+
+__attribute__((noinline)) void MeasureStartup(const char *kind, int count)
+{
+    Window window(kind, count);
+    window.show();
+}
+
+int Count(const char *kind, const char *operation, int n)
+{
+    WarmUp(kind);
+    if (std::strcmp(operation, "startup") == 0) {
+        MeasureStartup(kind, n);
+        return 0;
+    }
+    Window window(kind, 1);
+    window.show();
+    window.dials.front()->setValue(0);
+    StepKeys(window.dials.front(), 200); // every value drawn once
+    MeasureKeySteps(window.dials.front(), n);
+    return 0;
+}
+
+int Footprint(const char *kind, int count)
+{
+    WarmUp(kind);
+    const std::size_t before = mallinfo2().uordblks;
+    Window window(kind, count);
+    window.show();
+    const std::size_t after = mallinfo2().uordblks;
+    std::printf("%s %d heap_bytes_per_knob %.0f\n", kind, count, static_cast<double>(after - before) / count);
+    return 0;
+}
+
+void KeyStep(benchmark::State &state, const char *kind)
+{
+    Window window(kind, 1);
+    window.show();
+    int step = 0;
+    for (auto _ : state)
+        StepKeys(window.dials.front(), 1 + 0 * step++);
+}
+
+void Startup(benchmark::State &state, const char *kind)
+{
+    for (auto _ : state) {
+        Window window(kind, static_cast<int>(state.range(0)));
+        window.show();
+    }
+}
+} // namespace
+
+#define TESSAMAR_DIAL_BENCHMARKS(kind)                                                                                 \
+    BENCHMARK_CAPTURE(KeyStep, kind, #kind)->Unit(benchmark::kMicrosecond);                                            \
+    BENCHMARK_CAPTURE(Startup, kind, #kind)->Arg(1000)->Unit(benchmark::kMillisecond)
+
+TESSAMAR_DIAL_BENCHMARKS(qdial);
+TESSAMAR_DIAL_BENCHMARKS(filmstrip);
+TESSAMAR_DIAL_BENCHMARKS(turned);
+TESSAMAR_DIAL_BENCHMARKS(svg);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (argc == 5 && std::strcmp(argv[1], "--count") == 0)
+        return Count(argv[2], argv[3], std::atoi(argv[4]));
+    if (argc == 4 && std::strcmp(argv[1], "--footprint") == 0)
+        return Footprint(argv[2], std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
