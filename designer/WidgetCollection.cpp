@@ -1,5 +1,6 @@
 #include "WidgetCollection.h"
 
+#include "SkinDial.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
 #include "WidgetPlugin.h"
@@ -56,6 +57,22 @@ WidgetPlugin::Description SkinSliderDescription()
             [](QWidget *parent) -> QWidget * { return new SkinSlider(Qt::Horizontal, parent); }};
 }
 
+WidgetPlugin::Description SkinDialDescription()
+{
+    return {QStringLiteral("Tessamar::SkinDial"), QStringLiteral("Tessamar/SkinDial.h"),
+            QStringLiteral("Knob drawn with pictures"),
+            QStringLiteral("A QDial whose knob is pictures of your own: a filmstrip, or a handle turned over a "
+                           "background."),
+            // As Designer's own dial comes; drawn as QDial until it is given pictures.
+            QStringLiteral(R"(<ui language="c++">
+  <widget class="Tessamar::SkinDial" name="skinDial">
+    <property name="geometry"><rect><x>0</x><y>0</y><width>50</width><height>64</height></rect></property>
+  </widget>
+</ui>
+)"),
+            [](QWidget *parent) -> QWidget * { return new SkinDial(parent); }};
+}
+
 WidgetPlugin::Description SlideBarDescription()
 {
     return {QStringLiteral("Tessamar::TSlideBar"),
@@ -81,7 +98,8 @@ WidgetPlugin::Description SlideBarDescription()
 
 TessamarWidgetCollection::TessamarWidgetCollection(QObject *parent) : QObject(parent)
 {
-    m_widgets = {new WidgetPlugin(SkinSliderDescription(), this), new WidgetPlugin(SlideBarDescription(), this)};
+    m_widgets = {new WidgetPlugin(SkinSliderDescription(), this), new WidgetPlugin(SkinDialDescription(), this),
+                 new WidgetPlugin(SlideBarDescription(), this)};
 }
 
 QList<QDesignerCustomWidgetInterface *> TessamarWidgetCollection::customWidgets() const

@@ -1,6 +1,7 @@
 // The Qt Designer plugin loads as Designer loads it and makes real sliders:
 // SkinSlider with QSlider's defaults, and TSlideBar with a skin to see.
 
+#include <QDial>
 #include <QPixmap>
 #include <QPluginLoader>
 #include <QSlider>
@@ -14,8 +15,9 @@ class TestDesignerPlugin : public QObject
 
 private slots:
     void initTestCase();
-    void offersBothSliders();
+    void offersEveryControl();
     void skinSliderIsAQSlider();
+    void skinDialIsAQDial();
     void slideBarShowsASkin();
 
 private:
@@ -42,10 +44,11 @@ QDesignerCustomWidgetInterface *TestDesignerPlugin::Widget(const QString &name) 
     return nullptr;
 }
 
-void TestDesignerPlugin::offersBothSliders()
+void TestDesignerPlugin::offersEveryControl()
 {
-    QCOMPARE(m_widgets.size(), 2);
+    QCOMPARE(m_widgets.size(), 3);
     for (const auto &[name, header] : {std::pair{"Tessamar::SkinSlider", "Tessamar/SkinSlider.h"},
+                                       std::pair{"Tessamar::SkinDial", "Tessamar/SkinDial.h"},
                                        std::pair{"Tessamar::TSlideBar", "Tessamar/SlideBar.h"}}) {
         QDesignerCustomWidgetInterface *plugin = Widget(QLatin1String(name));
         QVERIFY2(plugin, name);
@@ -77,6 +80,24 @@ void TestDesignerPlugin::skinSliderIsAQSlider()
     QCOMPARE(slider->sizeHint(), plain.sizeHint());
     QVERIFY(plugin->domXml().contains(QStringLiteral("<enum>Qt::Horizontal</enum>")));
     QVERIFY(slider->metaObject()->indexOfProperty("handlePixmap") >= 0);
+}
+
+void TestDesignerPlugin::skinDialIsAQDial()
+{
+    QDesignerCustomWidgetInterface *plugin = Widget(QStringLiteral("Tessamar::SkinDial"));
+    QVERIFY(plugin);
+    QWidget form;
+    auto *dial = qobject_cast<QDial *>(plugin->createWidget(&form));
+    QVERIFY(dial);
+    // A new one is what Designer's own dial is.
+    QDial plain;
+    QCOMPARE(dial->maximum(), plain.maximum());
+    QCOMPARE(dial->pageStep(), plain.pageStep());
+    QCOMPARE(dial->wrapping(), plain.wrapping());
+    QCOMPARE(dial->notchesVisible(), plain.notchesVisible());
+    QCOMPARE(dial->sizeHint(), plain.sizeHint());
+    for (const char *property : {"backgroundPixmap", "handlePixmap", "frameCount", "startAngle", "dragMode", "skinPath"})
+        QVERIFY2(dial->metaObject()->indexOfProperty(property) >= 0, property);
 }
 
 void TestDesignerPlugin::slideBarShowsASkin()

@@ -7,6 +7,7 @@
 
 #include "Bitmap.h"
 #include "Image.h"
+#include "SkinDial.h"
 #include "SkinSlider.h"
 #include "SlideBarParts.h"
 
@@ -22,6 +23,7 @@ private slots:
     void formHoldsStoredValues_data();
     void formHoldsStoredValues();
     void skinSliderHoldsStoredValues();
+    void skinDialHoldsStoredValues();
 };
 
 void TestUicForm::formHoldsStoredValues_data()
@@ -82,6 +84,24 @@ void TestUicForm::skinSliderHoldsStoredValues()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(slider->rect().contains(slider->handleRect()));
+}
+
+void TestUicForm::skinDialHoldsStoredValues()
+{
+    QWidget form;
+    Ui::SliderForm ui;
+    ui.setupUi(&form);
+    SkinDial *dial = ui.skinDial;
+    QCOMPARE(dial->maximum(), 48);
+    QCOMPARE(dial->value(), 12);
+    QVERIFY(dial->wrapping());
+    QCOMPARE(dial->dragMode(), SkinDial::Vertical);
+    QCOMPARE(dial->dragSensitivity(), 150);
+    // The skin the form names by its folder: a filmstrip of 49 frames.
+    QVERIFY2(dial->skinError().isEmpty(), qPrintable(dial->skinError()));
+    QCOMPARE(dial->frameCount(), 49);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
 QTEST_MAIN(TestUicForm)

@@ -1,9 +1,10 @@
 // Draws the test skins of each kind a skin folder takes, in flat colours a
 // test can tell apart: a colour-keyed sheet with 28 track frames and a
 // handle sprite, nine-slice grooves and fills, a fill from the centre, a
-// folder in Qt Quick Imagine's names and a set at several scale factors.
+// folder in Qt Quick Imagine's names, a set at several scale factors and a
+// knob's filmstrip.
 //
-//   make_format_skins FOLDER   writes FOLDER/{sheet,ninepatch,bipolar,imagine,scales}/
+//   make_format_skins FOLDER   writes FOLDER/{sheet,ninepatch,bipolar,imagine,scales,knob}/
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,27 @@ bool Imagine(const QDir &folder)
            && Save(Flat(QSize(20, 20), qRgb(1, 2, 3)), folder, "button-background.9.png");
 }
 
+// A knob's filmstrip: 49 frames of 49 x 49 down one picture, a ring lit
+// further round frame by frame.
+bool Knob(const QDir &folder)
+{
+    QImage strip(49, 49 * 49, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int frame = 0; frame < 49; ++frame) {
+        const QRectF knob(4, frame * 49 + 4, 41, 41);
+        painter.setPen(QPen(QColor(20, 20, 24), 1.5));
+        painter.setBrush(QColor(60, 64, 72));
+        painter.drawEllipse(knob);
+        painter.setPen(QPen(QColor(250, 200, 60), 3, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(knob.adjusted(4, 4, -4, -4), 240 * 16, -int(300 * 16 * frame / 48.0));
+    }
+    painter.end();
+    return Save(strip, folder, "dial-background.png")
+           && Write(folder, "skin.ini", "; A knob's filmstrip: 49 frames down one picture.\n[dial-background]\nframes=49\n");
+}
+
 // The handle and groove at 1x, 1.5x, 2x and 3x, each factor in its own tint.
 bool Scales(const QDir &folder)
 {
@@ -170,7 +192,8 @@ int main(int argc, char **argv)
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const std::pair<const char *, bool (*)(const QDir &)> kinds[] = {
-        {"sheet", Sheet}, {"ninepatch", NineSlices}, {"bipolar", Bipolar}, {"imagine", Imagine}, {"scales", Scales}};
+        {"sheet", Sheet},   {"ninepatch", NineSlices}, {"bipolar", Bipolar},
+        {"imagine", Imagine}, {"scales", Scales},        {"knob", Knob}};
     for (const auto &[name, draw] : kinds) {
         if (!root.mkpath(QLatin1String(name)) || !draw(QDir(root.filePath(QLatin1String(name)))))
             return 1;
