@@ -13,6 +13,7 @@
 #include "QSliderHandle.h"
 
 #include <QApplication>
+#include <QDial>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,6 +36,11 @@ public:
         auto *grid = new QGridLayout(this);
         grid->setHorizontalSpacing(14);
         for (int channel = 1; channel <= MixerWindow::Channels; ++channel) {
+            auto *pan = new QDial;
+            pan->setRange(-50, 50);
+            pan->setFixedSize(36, 36);
+            pan->setValue(((channel * 23) % 70) - 35);
+            pan->setEnabled(channel != MixerWindow::DisabledChannel);
             auto *fader = new QSlider(Qt::Vertical);
             fader->setRange(0, 100);
             fader->setPageStep(10);
@@ -48,10 +54,11 @@ public:
                              [level](int value) { level->setText(QString::number(value)); });
             const int column = channel - 1;
             grid->addWidget(name, 0, column);
-            grid->addWidget(fader, 1, column, Qt::AlignHCenter);
-            grid->addWidget(level, 2, column);
+            grid->addWidget(pan, 1, column, Qt::AlignHCenter);
+            grid->addWidget(fader, 2, column, Qt::AlignHCenter);
+            grid->addWidget(level, 3, column);
         }
-        grid->setRowStretch(1, 1);
+        grid->setRowStretch(2, 1);
     }
 };
 

@@ -116,7 +116,9 @@ void SkinDial::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     const qint64 units = d->drag.moveTo(d->alongOf(point), d->feel.fine.heldIn(event->modifiers()));
-    setSliderPosition(Feel::valueAtUnits(d->linearTrack(), units, d->drag.factor()));
+    const SliderTrack track = d->linearTrack();
+    const int value = Feel::valueAtUnits(track, units, d->drag.factor());
+    setSliderPosition(d->snapping.dragged(value, track, 0, double(units) / double(d->drag.factor())));
 }
 
 void SkinDial::mouseReleaseEvent(QMouseEvent *event)

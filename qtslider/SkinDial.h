@@ -47,6 +47,8 @@ class TESSAMAR_EXPORT SkinDial : public QDial
     Q_PROPERTY(bool valueBubble READ valueBubble WRITE setValueBubble)
     Q_PROPERTY(QString bubbleText READ bubbleText WRITE setBubbleText)
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+    Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
+    Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
 
 public:
     // How a drag turns the knob: round its centre as QDial does, or along a
@@ -143,6 +145,12 @@ public:
     void setBubbleText(const QString &pattern);
     void setBubbleTextFunction(std::function<QString(int)> text);
     QString textForValue(int value) const;
+    // A detent holds a linear drag on detentValue while the pointer is
+    // within detentPixels of its place (0: none).
+    int detentValue() const;
+    void setDetentValue(int value);
+    int detentPixels() const;
+    void setDetentPixels(int pixels);
     // Wheel events with a pixel delta (trackpads) turn the knob as a linear
     // drag over the same pixels would.
     bool pixelScrolling() const;

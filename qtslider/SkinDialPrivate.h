@@ -4,6 +4,7 @@
 
 #include "ControlFeel.h"
 #include "SkinDial.h"
+#include "Snapping.h"
 #include "SliderTrack.h"
 
 #include <optional>
@@ -32,6 +33,7 @@ public:
     // The feel; all of it off unless set.
     ControlFeel feel;
     FineDrag drag;
+    Snapping snapping; // the detent (a knob has no marks to snap to)
 
     // The value under the point as QDial reads it: by its angle about the
     // dial's centre.

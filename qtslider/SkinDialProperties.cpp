@@ -201,6 +201,26 @@ void SkinDial::setDefaultValue(int value)
         update();
 }
 
+int SkinDial::detentValue() const
+{
+    return d->snapping.detentValue;
+}
+
+void SkinDial::setDetentValue(int value)
+{
+    d->snapping.detentValue = value;
+}
+
+int SkinDial::detentPixels() const
+{
+    return d->snapping.detentPixels;
+}
+
+void SkinDial::setDetentPixels(int pixels)
+{
+    d->snapping.detentPixels = std::max(0, pixels);
+}
+
 TESSAMAR_FEEL_PROPERTIES(SkinDial)
 
 } // namespace Tessamar

@@ -159,6 +159,8 @@ private slots:
     void valueArcRunsFromItsOrigin();
     void linearDragGearing_data();
     void linearDragGearing();
+    void detentHoldsTheCentre_data();
+    void detentHoldsTheCentre();
     void resetByDoubleClickAndModifierClick();
     void screenReadersReadTheBubble();
     void handlersMayDeleteTheDial_data();
@@ -442,6 +444,38 @@ void TestSkinDial::linearDragGearing()
     for (int step = 1; step <= 10; ++step)
         Mouse(&dial, QEvent::MouseMove, start + move * step / 10, Qt::NoButton, Qt::LeftButton, modifiers);
     Mouse(&dial, QEvent::MouseButtonRelease, start + move, Qt::LeftButton, Qt::NoButton, modifiers);
+    QCOMPARE(dial.value(), expected);
+}
+
+void TestSkinDial::detentHoldsTheCentre_data()
+{
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("expected");
+    // From -10 over -50..50, 100 pixels for the range: a value a pixel; the
+    // centre holds within 4 pixels of its place.
+    QTest::addRow("short of the detent") << 5 << -5;
+    QTest::addRow("into the detent") << 7 << 0;
+    QTest::addRow("across the centre, held") << 13 << 0;
+    QTest::addRow("beyond the detent") << 16 << 6;
+}
+
+void TestSkinDial::detentHoldsTheCentre()
+{
+    QFETCH(int, up);
+    QFETCH(int, expected);
+    SkinDial dial;
+    dial.resize(Side, Side);
+    dial.setRange(-50, 50);
+    dial.setValue(-10);
+    dial.setDragMode(SkinDial::Vertical);
+    dial.setDragSensitivity(100);
+    dial.setDetentValue(0);
+    dial.setDetentPixels(4);
+    Mouse(&dial, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton, Qt::LeftButton);
+    for (int y = 1; y <= up; ++y)
+        Mouse(&dial, QEvent::MouseMove, QPoint(50, 50 - y), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(dial.sliderPosition(), expected);
+    Mouse(&dial, QEvent::MouseButtonRelease, QPoint(50, 50 - up), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(dial.value(), expected);
 }
 

@@ -159,7 +159,8 @@ bool Knob(const QDir &folder)
     }
     painter.end();
     return Save(strip, folder, "dial-background.png")
-           && Write(folder, "skin.ini", "; A knob's filmstrip: 49 frames down one picture.\n[dial-background]\nframes=49\n");
+           && Write(folder, "skin.ini",
+                    "; A knob's filmstrip: 49 frames down one picture.\n[dial-background]\nframes=49\n");
 }
 
 // The handle and groove at 1x, 1.5x, 2x and 3x, each factor in its own tint.
@@ -191,9 +192,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    const std::pair<const char *, bool (*)(const QDir &)> kinds[] = {
-        {"sheet", Sheet},   {"ninepatch", NineSlices}, {"bipolar", Bipolar},
-        {"imagine", Imagine}, {"scales", Scales},        {"knob", Knob}};
+    const std::pair<const char *, bool (*)(const QDir &)> kinds[] = {{"sheet", Sheet},     {"ninepatch", NineSlices},
+                                                                     {"bipolar", Bipolar}, {"imagine", Imagine},
+                                                                     {"scales", Scales},   {"knob", Knob}};
     for (const auto &[name, draw] : kinds) {
         if (!root.mkpath(QLatin1String(name)) || !draw(QDir(root.filePath(QLatin1String(name)))))
             return 1;

@@ -1,5 +1,6 @@
 // Draws the fader skin of the mixer example: a vertical track with rounded
-// ends, a level fill (and its pressed version) and a knob in five states, each as name.png and, at twice the
+// ends, a level fill (and its pressed version), a knob in five states and a
+// pan knob's body and pointer, each as name.png and, at twice the
 // density, name@2x.png, with transparency around the shapes.
 //
 //   make_mixer_skins FOLDER   writes FOLDER/*.png
@@ -73,6 +74,28 @@ TDrawing Knob(QColor light, QColor dark, QColor line, QColor ring = Qt::transpar
         painter.drawLine(QPointF(5, KnobLength / 2.0), QPointF(TrackWidth - 5, KnobLength / 2.0));
     };
 }
+// A pan knob's body, and its pointer (drawn upright, turned by the knob).
+constexpr int PanSize = 30;
+TDrawing PanBody()
+{
+    return [=](QPainter &painter) {
+        QRadialGradient shade(QPointF(PanSize * 0.4, PanSize * 0.35), PanSize * 0.6);
+        shade.setColorAt(0, QColor(120, 126, 136));
+        shade.setColorAt(1, QColor(44, 48, 56));
+        painter.setBrush(shade);
+        painter.setPen(QPen(QColor(24, 26, 30), 1));
+        painter.drawEllipse(QRectF(5.5, 5.5, PanSize - 11, PanSize - 11));
+    };
+}
+
+TDrawing PanPointer()
+{
+    return [=](QPainter &painter) {
+        painter.setPen(QPen(QColor(240, 240, 240), 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(PanSize / 2.0, 8), QPointF(PanSize / 2.0, 14));
+    };
+}
+
 // The level below the knob: a bar with rounded ends.
 TDrawing Level(QColor colour)
 {
@@ -105,6 +128,8 @@ int main(int argc, char **argv)
         {"level_down", QSize(LevelWidth, LevelLength), Level(QColor(120, 240, 150))},
         {"level_disabled", QSize(LevelWidth, LevelLength), Level(QColor(150, 160, 155, 120))},
         {"knob", knob, Knob(QColor(235, 238, 242), QColor(150, 156, 164), QColor(30, 30, 30))},
+        {"pan", QSize(PanSize, PanSize), PanBody()},
+        {"pan_pointer", QSize(PanSize, PanSize), PanPointer()},
         {"knob_hot", knob, Knob(QColor(250, 252, 255), QColor(175, 190, 210), QColor(0, 90, 200))},
         {"knob_down", knob, Knob(QColor(150, 156, 164), QColor(205, 210, 216), QColor(0, 60, 150))},
         {"knob_disabled", knob,

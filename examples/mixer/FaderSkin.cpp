@@ -30,6 +30,9 @@ FaderSkin::FaderSkin(qreal devicePixelRatio) : m_doubleDensity(devicePixelRatio 
     };
     for (const auto &picture : pictures)
         m_skin.setPicture(picture.Part, picture.State, Picture(QLatin1String(picture.Name)), Qt::Vertical);
+    // The pan knob: its body, and the pointer it turns.
+    m_skin.setPicture(SliderSkin::DialBackground, SliderSkin::Normal, Picture(QStringLiteral("pan")));
+    m_skin.setPicture(SliderSkin::DialHandle, SliderSkin::Normal, Picture(QStringLiteral("pan_pointer")));
     m_skin.setGrooveCaps(TrackCaps);
     // The level fills from the bottom (the minimum) up to the knob's centre.
     m_skin.setSlices(SliderSkin::FillBefore, LevelSlices, Qt::Vertical);

@@ -1,6 +1,7 @@
 #pragma once
 // The fader skin: a track with rounded ends, a level fill below the knob
-// (brighter while the fader is held) and a knob for each state, as
+// (brighter while the fader is held), a knob for each state, and a pan
+// knob's body and pointer, as
 // PNG pictures with transparency, drawn upright for vertical faders, at the
 // density of the screen. One skin for all faders: they share its pictures.
 

@@ -2,13 +2,14 @@
 
 #include "FaderSkin.h"
 
+#include <Tessamar/SkinDial.h>
 #include <Tessamar/SkinSlider.h>
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace {
-enum Row { NameRow, FaderRow, LevelRow };
+enum Row { NameRow, PanRow, FaderRow, LevelRow };
 
 // A fader's level in decibels: 80 is unity gain (0 dB), each step 0.75 dB,
 // so that the top is +15 dB; the bottom is silence.
@@ -31,6 +32,36 @@ void GiveFaderFeel(Tessamar::SkinSlider *fader)
     fader->setResetOnDoubleClick(true);
     fader->setValueBubble(true);
     fader->setBubbleTextFunction(Decibels);
+}
+
+// Where a channel sits between the speakers: L 50 to R 50, C in the middle.
+QString Pan(int pan)
+{
+    if (pan == 0)
+        return QStringLiteral("C");
+    return pan < 0 ? QStringLiteral("L %1").arg(-pan) : QStringLiteral("R %1").arg(pan);
+}
+
+// A pan knob: turned by dragging up and down, held at the centre by a
+// detent, back to the centre by a double-click, the arc lit from the centre.
+Tessamar::SkinDial *PanKnob(const Tessamar::SliderSkin &skin)
+{
+    auto *pan = new Tessamar::SkinDial;
+    pan->setSkin(skin);
+    pan->setRange(-50, 50);
+    pan->setFixedSize(36, 36);
+    pan->setDragMode(Tessamar::SkinDial::Vertical);
+    pan->setDragSensitivity(150);
+    pan->setDetentValue(0);
+    pan->setDetentPixels(4);
+    pan->setDefaultValue(0);
+    pan->setResetOnDoubleClick(true);
+    pan->setValueArc(true);
+    pan->setArcOrigin(Tessamar::SkinDial::ArcFromCentre);
+    pan->setArcWidth(3);
+    pan->setValueBubble(true);
+    pan->setBubbleTextFunction(Pan);
+    return pan;
 }
 
 // A level label that follows its fader.
@@ -66,11 +97,16 @@ MixerWindow::MixerWindow(QWidget *parent) : QWidget(parent)
         fader->setEnabled(channel != DisabledChannel);
         GiveFaderFeel(fader);
 
+        auto *pan = PanKnob(skin.Skin());
+        pan->setValue(((channel * 23) % 70) - 35);
+        pan->setEnabled(channel != DisabledChannel);
+
         auto *name = new QLabel(QStringLiteral("Ch %1").arg(channel));
         name->setAlignment(Qt::AlignCenter);
         name->setBuddy(fader);
         const int column = channel - 1;
         grid->addWidget(name, NameRow, column);
+        grid->addWidget(pan, PanRow, column, Qt::AlignHCenter);
         grid->addWidget(fader, FaderRow, column, Qt::AlignHCenter);
         grid->addWidget(LevelLabel(fader), LevelRow, column);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A 16-channel mixer: a row of skinned vertical faders in a grid, each with
-// its channel name above and its level below.
+// its channel name and pan knob above and its level below.
 
 #include <QWidget>
 
