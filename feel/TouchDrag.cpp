@@ -29,6 +29,17 @@ QWidget *FlickableHolder(QWidget *control)
 }
 } // namespace
 
+bool TouchDrag::isTouch(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return true;
+    default: return false;
+    }
+}
+
 bool TouchDrag::handle(TouchHost &host, QTouchEvent *event)
 {
     if (event->points().isEmpty())

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 
+class QEvent;
 class QTouchEvent;
 class QWidget;
 
@@ -41,6 +42,8 @@ class TouchDrag
 public:
     bool enabled = false;
 
+    // Whether the event is one of a touch (begin, update, end, cancel).
+    static bool isTouch(const QEvent *event);
     // Takes the control's touch events; false for those it leaves to Qt.
     // The host's calls may destroy the control: nothing is touched after.
     bool handle(TouchHost &host, QTouchEvent *event);

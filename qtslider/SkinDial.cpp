@@ -43,6 +43,8 @@ qreal SkinDial::angleForValue(int value) const
 
 bool SkinDial::event(QEvent *event)
 {
+    if (d->touchOn() && TouchDrag::isTouch(event))
+        return d->touchDrag->handle(*d, static_cast<QTouchEvent *>(event));
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
@@ -115,10 +117,7 @@ void SkinDial::mouseMoveEvent(QMouseEvent *event)
         setSliderPosition(d->valueFromPoint(point));
         return;
     }
-    const qint64 units = d->drag.moveTo(d->alongOf(point), d->feel.fine.heldIn(event->modifiers()));
-    const SliderTrack track = d->linearTrack();
-    const int value = Feel::valueAtUnits(track, units, d->drag.factor());
-    setSliderPosition(d->snapping.dragged(value, track, 0, double(units) / double(d->drag.factor())));
+    d->dragLinearTo(d->alongOf(point), event->modifiers());
 }
 
 void SkinDial::mouseReleaseEvent(QMouseEvent *event)

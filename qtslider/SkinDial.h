@@ -49,6 +49,7 @@ class TESSAMAR_EXPORT SkinDial : public QDial
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
+    Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
 
 public:
     // How a drag turns the knob: round its centre as QDial does, or along a
@@ -151,6 +152,12 @@ public:
     void setDetentValue(int value);
     int detentPixels() const;
     void setDetentPixels(int pixels);
+    // Touch: a finger on the knob turns it as a vertical drag does (a
+    // horizontal one in the Horizontal mode), whatever the drag mode; a
+    // finger that moves mostly across before it has turned the knob is let
+    // go and handed to the scroller of a widget that holds the dial.
+    bool touchDragging() const;
+    void setTouchDragging(bool touch);
     // Wheel events with a pixel delta (trackpads) turn the knob as a linear
     // drag over the same pixels would.
     bool pixelScrolling() const;

@@ -1,8 +1,10 @@
 #include "SkinDialPrivate.h"
 
 #include "FeelArithmetic.h"
+#include "SliderRelease.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QtMath>
 
 #include <algorithm>
@@ -103,10 +105,68 @@ void SkinDialPrivate::pressLinear(QMouseEvent *event)
 {
     // The knob turns on from its value: a press alone changes nothing.
     event->accept();
-    const SliderTrack track = linearTrack();
-    drag.start(Feel::handleStartOf(track, q->value()), alongOf(event->position().toPoint()), feel.fine.dragFactor());
+    startLinearDrag(alongOf(event->position().toPoint()));
+}
+
+void SkinDialPrivate::startLinearDrag(int along)
+{
+    drag.start(Feel::handleStartOf(linearTrack(), q->value()), along, feel.fine.dragFactor());
     held = true;
     q->setSliderDown(true);
+}
+
+void SkinDialPrivate::dragLinearTo(int along, Qt::KeyboardModifiers modifiers)
+{
+    const qint64 units = drag.moveTo(along, feel.fine.heldIn(modifiers));
+    const SliderTrack track = linearTrack();
+    const int value = Feel::valueAtUnits(track, units, drag.factor());
+    q->setSliderPosition(snapping.dragged(value, track, 0, double(units) / double(drag.factor())));
+}
+
+TouchDrag &SkinDialPrivate::touch()
+{
+    if (!touchDrag)
+        touchDrag = std::make_unique<TouchDrag>();
+    return *touchDrag;
+}
+
+Qt::Orientation SkinDialPrivate::touchAxis() const
+{
+    return mode == SkinDial::Horizontal ? Qt::Horizontal : Qt::Vertical;
+}
+
+int SkinDialPrivate::touchAlong(int along) const
+{
+    // Up increases: a finger's y counts the other way.
+    return touchAxis() == Qt::Vertical ? -along : along;
+}
+
+void SkinDialPrivate::grabHandle(int along)
+{
+    startLinearDrag(touchAlong(along));
+}
+
+void SkinDialPrivate::dragHandleTo(int along, Qt::KeyboardModifiers modifiers)
+{
+    dragLinearTo(touchAlong(along), modifiers);
+}
+
+void SkinDialPrivate::releaseHandle()
+{
+    held = false;
+    const QPointer<SkinDial> alive(q);
+    releaseSlider(q);
+    if (alive)
+        feel.hideBubbleSoon();
+}
+
+void SkinDialPrivate::putHandleBack(int value)
+{
+    held = false;
+    const QPointer<SkinDial> alive(q);
+    q->setSliderPosition(value);
+    if (alive)
+        releaseSlider(q);
 }
 
 void SkinDialPrivate::took(bool taken)

@@ -221,6 +221,17 @@ void SkinDial::setDetentPixels(int pixels)
     d->snapping.detentPixels = std::max(0, pixels);
 }
 
+bool SkinDial::touchDragging() const
+{
+    return d->touchOn();
+}
+
+void SkinDial::setTouchDragging(bool touch)
+{
+    d->touch().enabled = touch;
+    setAttribute(Qt::WA_AcceptTouchEvents, touch);
+}
+
 TESSAMAR_FEEL_PROPERTIES(SkinDial)
 
 } // namespace Tessamar

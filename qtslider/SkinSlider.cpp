@@ -68,6 +68,8 @@ QSize SkinSlider::minimumSizeHint() const
 
 bool SkinSlider::event(QEvent *event)
 {
+    if (d->touchOn() && TouchDrag::isTouch(event))
+        return d->touchDrag->handle(*d, static_cast<QTouchEvent *>(event));
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
@@ -84,13 +86,6 @@ bool SkinSlider::event(QEvent *event)
         }
         break;
     }
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        if (d->touchOn())
-            return d->touchDrag->handle(*d, static_cast<QTouchEvent *>(event));
-        break;
     default: break;
     }
     return QSlider::event(event);

@@ -161,6 +161,8 @@ private slots:
     void linearDragGearing();
     void detentHoldsTheCentre_data();
     void detentHoldsTheCentre();
+    void fingerTurnsTheKnob_data();
+    void fingerTurnsTheKnob();
     void resetByDoubleClickAndModifierClick();
     void screenReadersReadTheBubble();
     void handlersMayDeleteTheDial_data();
@@ -477,6 +479,52 @@ void TestSkinDial::detentHoldsTheCentre()
     QCOMPARE(dial.sliderPosition(), expected);
     Mouse(&dial, QEvent::MouseButtonRelease, QPoint(50, 50 - up), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(dial.value(), expected);
+}
+
+void TestSkinDial::fingerTurnsTheKnob_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("slide");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("deleted");
+    // From 20 over 0..100, 200 pixels for the range.
+    QTest::addRow("circular: up and down") << int(SkinDial::Circular) << QPoint(0, -40) << 40 << false;
+    QTest::addRow("vertical") << int(SkinDial::Vertical) << QPoint(2, -60) << 50 << false;
+    QTest::addRow("horizontal") << int(SkinDial::Horizontal) << QPoint(40, 3) << 40 << false;
+    QTest::addRow("a handler deletes it") << int(SkinDial::Vertical) << QPoint(0, -60) << 0 << true;
+}
+
+void TestSkinDial::fingerTurnsTheKnob()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, slide);
+    QFETCH(int, expected);
+    QFETCH(bool, deleted);
+    static QPointingDevice *screen = QTest::createTouchDevice();
+    QPointer<SkinDial> dial = new SkinDial;
+    dial->resize(Side, Side);
+    dial->setRange(0, 100);
+    dial->setValue(20);
+    dial->setDragMode(SkinDial::DragMode(mode));
+    dial->setDragSensitivity(200);
+    dial->setTouchDragging(true);
+    dial->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dial));
+    if (deleted)
+        connect(dial, &QDial::valueChanged, [&dial] { delete dial.data(); });
+    const QPoint start(50, 70);
+    SkinDial *target = dial;
+    QTest::touchEvent(target, screen).press(0, start, target);
+    for (int step = 1; step <= 4 && dial; ++step)
+        QTest::touchEvent(target, screen).move(0, start + slide * step / 4, target);
+    if (deleted) {
+        QVERIFY(!dial);
+        return;
+    }
+    QTest::touchEvent(target, screen).release(0, start + slide, target);
+    QCOMPARE(dial->value(), expected);
+    QVERIFY(!dial->isSliderDown());
+    delete dial.data();
 }
 
 void TestSkinDial::resetByDoubleClickAndModifierClick()

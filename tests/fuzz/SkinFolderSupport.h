@@ -1,10 +1,12 @@
 #pragma once
 // What the skin folder targets share: a folder emptied for each input, and
-// a skin read from it drawn by SkinSliders of both orientations in every
-// state a mouse gives, at the ends of the range and in between.
+// a skin read from it drawn by SkinSliders of both orientations and by a
+// SkinDial in every state a mouse gives, at the ends of the range and in
+// between.
 
 #include "FuzzSupport.h"
 
+#include "SkinDial.h"
 #include "SkinSlider.h"
 #include "SliderSkin.h"
 
@@ -70,4 +72,16 @@ inline void ReadAndDraw(const QDir &folder)
         slider.setEnabled(false);
         slider.grab();
     }
+    // And by a knob, turned and pressed.
+    SkinDial dial;
+    dial.setSkin(skin);
+    dial.setValueArc(true);
+    dial.resize(48, 48);
+    for (const int value : {0, 37, 99}) {
+        dial.setValue(value);
+        dial.grab();
+    }
+    SendMouse(dial, QEvent::MouseButtonPress, QPoint(10, 30), Qt::LeftButton);
+    dial.grab();
+    SendMouse(dial, QEvent::MouseButtonRelease, QPoint(10, 30), Qt::NoButton);
 }

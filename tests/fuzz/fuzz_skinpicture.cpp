@@ -25,6 +25,7 @@ const Role Roles[] = {
     {"handle@1.5x.png", ""},
     {"bubble.9.png", ""},
     {"groove_1.png", ""},
+    {"dial-background.png", "[dial-background]\nframes=7\ncolumns=3\n"},
 };
 } // namespace
 
