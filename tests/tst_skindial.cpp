@@ -159,6 +159,8 @@ private slots:
     void valueArcRunsFromItsOrigin();
     void linearDragGearing_data();
     void linearDragGearing();
+    void fineModifierMidDragMakesNoJump_data();
+    void fineModifierMidDragMakesNoJump();
     void detentHoldsTheCentre_data();
     void detentHoldsTheCentre();
     void fingerTurnsTheKnob_data();
@@ -449,6 +451,52 @@ void TestSkinDial::linearDragGearing()
     QCOMPARE(dial.value(), expected);
 }
 
+void TestSkinDial::fineModifierMidDragMakesNoJump_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("step");
+    QTest::addRow("vertical") << int(SkinDial::Vertical) << QPoint(0, -1);
+    QTest::addRow("horizontal") << int(SkinDial::Horizontal) << QPoint(1, 0);
+    QTest::addRow("vertical and horizontal") << int(SkinDial::VerticalAndHorizontal) << QPoint(1, 0);
+}
+
+void TestSkinDial::fineModifierMidDragMakesNoJump()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, step);
+    // 1000 values over 200 pixels: 5 a pixel, half a value a pixel when fine.
+    SkinDial dial;
+    dial.resize(Side, Side);
+    dial.setRange(0, 1000);
+    dial.setValue(100);
+    dial.setDragMode(SkinDial::DragMode(mode));
+    dial.setDragSensitivity(200);
+    dial.setFineModifier(Qt::ShiftModifier);
+    QPoint at(50, 50);
+    Mouse(&dial, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    const auto move = [&](int pixels, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < pixels; ++i) {
+            at += step;
+            Mouse(&dial, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
+        }
+    };
+    move(10, {});
+    QCOMPARE(dial.value(), 150);
+    // Shift pressed: the knob goes on from where it is, ten times slower
+    // (half a value rounds up, as QStyle rounds a place to a value).
+    move(1, Qt::ShiftModifier);
+    QCOMPARE(dial.value(), 151);
+    move(19, Qt::ShiftModifier);
+    QCOMPARE(dial.value(), 160);
+    // Shift released: on from there, at full speed.
+    move(1, {});
+    QCOMPARE(dial.value(), 165);
+    move(9, {});
+    QCOMPARE(dial.value(), 210);
+    Mouse(&dial, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(dial.value(), 210);
+}
+
 void TestSkinDial::detentHoldsTheCentre_data()
 {
     QTest::addColumn<int>("up");
@@ -580,11 +628,12 @@ void TestSkinDial::handlersMayDeleteTheDial_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("gesture");
-    for (const int mode : {int(SkinDial::Circular), int(SkinDial::Vertical)}) {
+    for (const int mode : {int(SkinDial::Circular), int(SkinDial::Vertical), int(SkinDial::Horizontal),
+                           int(SkinDial::VerticalAndHorizontal)}) {
         // Not sliderMoved: Qt's setSliderPosition, which emits it, goes on to use the slider.
         for (const char *signal : {"valueChanged", "sliderPressed", "sliderReleased"}) {
-            QTest::addRow("%s, %s", mode == SkinDial::Circular ? "circular" : "vertical", signal)
-                << mode << signal << "drag";
+            const char *names[] = {"circular", "vertical", "horizontal", "vertical and horizontal"};
+            QTest::addRow("%s, %s", names[mode], signal) << mode << signal << "drag";
         }
     }
     QTest::addRow("reset by a click") << int(SkinDial::Circular) << "valueChanged"
