@@ -96,7 +96,8 @@ void TestDesignerPlugin::skinDialIsAQDial()
     QCOMPARE(dial->wrapping(), plain.wrapping());
     QCOMPARE(dial->notchesVisible(), plain.notchesVisible());
     QCOMPARE(dial->sizeHint(), plain.sizeHint());
-    for (const char *property : {"backgroundPixmap", "handlePixmap", "frameCount", "startAngle", "dragMode", "skinPath"})
+    for (const char *property :
+         {"backgroundPixmap", "handlePixmap", "frameCount", "startAngle", "dragMode", "skinPath"})
         QVERIFY2(dial->metaObject()->indexOfProperty(property) >= 0, property);
 }
 
