@@ -588,16 +588,18 @@ QString SkinFolderReader::readSheet(const SkinIni::Section &section, const Named
     }
     // The file, and the same sheet at other scale factors beside it (NAME@2x.png ...).
     QList<std::pair<QString, qreal>> variants{{file, factor}};
-    if (match.captured(u"factor").isEmpty() && !scaleEntry) {
-        const QString stem = match.captured(u"stem");
-        const QString nine = match.captured(u"nine");
-        QDirIterator entries(m_folder.absolutePath(), {stem + QStringLiteral("@*x") + nine + QLatin1Char('.') + ext},
-                             QDir::Files);
+    // Looked for by name in the skin's folder itself (a file named in a
+    // folder below has none): the names are compared, not taken as a pattern.
+    if (match.captured(u"factor").isEmpty() && !scaleEntry && !file.contains(QLatin1Char('/'))) {
+        QDirIterator entries(m_folder.absolutePath(), QDir::Files);
         for (int looked = 0; entries.hasNext() && looked < MostFilesLookedAt; ++looked) {
             const QString sibling = QFileInfo(entries.next()).fileName();
             const QRegularExpressionMatch other = namePattern().match(sibling);
             const qreal scale = other.captured(u"factor").toDouble();
-            if (other.hasMatch() && other.captured(u"stem") == stem && scale > 0 && scale <= LargestFactor)
+            const bool same = other.hasMatch() && other.captured(u"stem") == match.captured(u"stem")
+                              && other.captured(u"index") == match.captured(u"index")
+                              && other.captured(u"nine") == match.captured(u"nine") && other.captured(u"ext") == ext;
+            if (same && scale > 0 && scale <= LargestFactor)
                 variants.append({sibling, scale});
         }
     }

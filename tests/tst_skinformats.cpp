@@ -148,6 +148,7 @@ private slots:
     void framesByState();
     void bmpPictures();
     void uprightSvgForVerticalSliders();
+    void sheetAtOtherScaleFactors();
     void framesFromNumberedFiles_data();
     void framesFromNumberedFiles();
     void nineSlicesTakeQtsPixels_data();
@@ -469,6 +470,32 @@ void TestSkinFormats::uprightSvgForVerticalSliders()
     const QImage shot = shown.shot();
     QCOMPARE(At(shot, QPointF(20, 10)), qRgb(255, 0, 0));
     QCOMPARE(At(shot, QPointF(20, 150)), qRgb(0, 0, 255));
+}
+
+void TestSkinFormats::sheetAtOtherScaleFactors()
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    WriteFile(dir, QStringLiteral("sheet.png"), Png(Flat(QSize(40, 20), qRgb(10, 10, 10))));
+    QImage twice = Flat(QSize(80, 40), qRgb(20, 20, 20));
+    WriteFile(dir, QStringLiteral("sheet@2x.png"), Png(twice));
+    // Names near the sheet's that are other pictures: not its scale factors.
+    WriteFile(dir, QStringLiteral("sheet@2x.9.png"), Png(Flat(QSize(5, 5), 0)));
+    WriteFile(dir, QStringLiteral("sheets@2x.png"), Png(Flat(QSize(5, 5), 0)));
+    WriteFile(dir, QStringLiteral("skin.ini"), "[handle]\nfile=sheet.png\nrect=0,0,10,10\n");
+    QString error;
+    const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QList<QImage> pictures = skin.pictures(SliderSkin::Handle, SliderSkin::Normal);
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures[0].size(), QSize(10, 10));
+    QCOMPARE(pictures[1].size(), QSize(20, 20));
+    QCOMPARE(pictures[1].devicePixelRatio(), 2.0);
+    QCOMPARE(pictures[1].pixel(0, 0), qRgb(20, 20, 20));
+    // A name that a pattern would take for many files is only a name.
+    WriteFile(dir, QStringLiteral("skin.ini"), "[handle]\nfile=*.png\n");
+    SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(error.contains(QLatin1String("*.png")), qPrintable(error));
 }
 
 void TestSkinFormats::framesFromNumberedFiles_data()
