@@ -4,6 +4,7 @@
 
 #include "Image.h"
 #include "Label.h"
+#include "SkinDial.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
 #include "SlideBarParts.h"
@@ -40,6 +41,7 @@ private slots:
     void changesAreAnnounced();
     void labelNamesItsBuddy();
     void skinSliderAnnouncesEachChangeOnce();
+    void skinDialAnnouncesEachChangeOnce();
     void slideBarAnnouncesEachChangeOnce();
 };
 
@@ -158,6 +160,42 @@ void TestAccessibility::skinSliderAnnouncesEachChangeOnce()
     QCOMPARE(slider->value(), dragged);
     const std::vector<std::pair<QObject *, int>> expected{{slider, 100}, {slider, 40}, {slider, dragged}};
     QCOMPARE(ValueChanges, expected);
+}
+
+void TestAccessibility::skinDialAnnouncesEachChangeOnce()
+{
+    // A skinned QDial is a Dial to assistive technology, with one value
+    // event per change, whatever made it; its value text is its bubble's.
+    QWidget window;
+    auto *dial = new SkinDial(&window);
+    QImage knob(40, 40, QImage::Format_ARGB32);
+    knob.fill(Qt::darkGreen);
+    dial->setBackgroundPixmap(QPixmap::fromImage(knob));
+    dial->setRange(0, 100);
+    dial->setValue(50);
+    dial->setDragMode(SkinDial::Vertical);
+    dial->setDragSensitivity(100);
+    dial->setGeometry(10, 10, 60, 60);
+    window.resize(80, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dial);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dial);
+    dial->setFocus();
+    ValueChanges.clear();
+    QTest::keyClick(dial, Qt::Key_End);
+    dial->setValue(40);
+    dial->setValue(40);
+    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseMove(dial, QPoint(30, 20));
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QCOMPARE(dial->value(), 50);
+    const std::vector<std::pair<QObject *, int>> expected{{dial, 100}, {dial, 40}, {dial, 50}};
+    QCOMPARE(ValueChanges, expected);
+    dial->setValueBubble(true);
+    dial->setBubbleText(QStringLiteral("%1 %"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("50 %"));
 }
 
 void TestAccessibility::slideBarAnnouncesEachChangeOnce()
