@@ -10,18 +10,16 @@
 // handle picture turned to the value), svg (the handle an SVG picture).
 // OP: keys (N key steps), startup (N knobs).
 
+#include "ControlGrid.h"
 #include "SkinDial.h"
 #include "SliderSkin.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleFactory>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -29,7 +27,6 @@
 using namespace Tessamar;
 
 namespace {
-constexpr int Columns = 40;
 constexpr int Side = 49;
 
 QImage Filmstrip()
@@ -101,24 +98,15 @@ QDial *NewDial(const char *kind, QWidget *parent)
     return dial;
 }
 
-struct Window {
-    QWidget form;
-    QList<QDial *> dials;
+// A window of knobs of the kind, the first with the focus.
+struct Window : Bench::ControlGrid<QDial> {
     Window(const char *kind, int count)
-    {
-        auto *grid = new QGridLayout(&form);
-        for (int i = 0; i < count; ++i) {
-            QDial *dial = NewDial(kind, &form);
-            dial->setValue(i % 101);
-            grid->addWidget(dial, i / Columns, i % Columns);
-            dials.append(dial);
-        }
-    }
+        : Bench::ControlGrid<QDial>([kind](QWidget *parent) { return NewDial(kind, parent); }, count)
+    {}
     void show()
     {
-        form.show();
-        QApplication::processEvents();
-        dials.front()->setFocus();
+        Bench::ControlGrid<QDial>::show();
+        controls.front()->setFocus();
         QApplication::processEvents();
     }
 };
@@ -137,7 +125,7 @@ void WarmUp(const char *kind)
 {
     Window window(kind, 10);
     window.show();
-    StepKeys(window.dials.front(), 200);
+    StepKeys(window.controls.front(), 200);
     window.form.close();
     QApplication::processEvents();
 }
@@ -162,20 +150,17 @@ int Count(const char *kind, const char *operation, int n)
     }
     Window window(kind, 1);
     window.show();
-    window.dials.front()->setValue(0);
-    StepKeys(window.dials.front(), 200); // every value drawn once
-    MeasureKeySteps(window.dials.front(), n);
+    window.controls.front()->setValue(0);
+    StepKeys(window.controls.front(), 200); // every value drawn once
+    MeasureKeySteps(window.controls.front(), n);
     return 0;
 }
 
 int Footprint(const char *kind, int count)
 {
     WarmUp(kind);
-    const std::size_t before = mallinfo2().uordblks;
-    Window window(kind, count);
-    window.show();
-    const std::size_t after = mallinfo2().uordblks;
-    std::printf("%s %d heap_bytes_per_knob %.0f\n", kind, count, static_cast<double>(after - before) / count);
+    const double heap = Bench::HeapPerControl<QDial>([kind](QWidget *parent) { return NewDial(kind, parent); }, count);
+    std::printf("%s %d heap_bytes_per_knob %.0f\n", kind, count, heap);
     return 0;
 }
 
@@ -185,7 +170,7 @@ void KeyStep(benchmark::State &state, const char *kind)
     window.show();
     int step = 0;
     for (auto _ : state)
-        StepKeys(window.dials.front(), 1 + 0 * step++);
+        StepKeys(window.controls.front(), 1 + 0 * step++);
 }
 
 void Startup(benchmark::State &state, const char *kind)
@@ -211,12 +196,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (argc == 5 && std::strcmp(argv[1], "--count") == 0)
-        return Count(argv[2], argv[3], std::atoi(argv[4]));
-    if (argc == 4 && std::strcmp(argv[1], "--footprint") == 0)
-        return Footprint(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Main(argc, argv, Count, Footprint);
 }

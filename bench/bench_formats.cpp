@@ -12,17 +12,15 @@
 // imagine, scales, svg. OP: values (N value changes between two values),
 // steps (N steps of one), startup (N sliders).
 
+#include "ControlGrid.h"
 #include "SkinSlider.h"
 #include "SliderSkin.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QGridLayout>
 #include <QSlider>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -31,7 +29,6 @@
 using namespace Tessamar;
 
 namespace {
-constexpr int Columns = 40;
 // A seek bar's size; BENCH_SLIDER_SIZE=WxH measures another (68x14: the
 // sheet's volume bar at the size its program shows it).
 QSize SliderSize()
@@ -105,25 +102,11 @@ QSlider *NewSlider(const char *kind, QWidget *parent)
     return slider;
 }
 
-// A window of `count` sliders in a grid.
-struct Window {
-    QWidget form;
-    QList<QSlider *> sliders;
+// A window of sliders of the kind.
+struct Window : Bench::ControlGrid<QSlider> {
     Window(const char *kind, int count)
-    {
-        auto *grid = new QGridLayout(&form);
-        for (int i = 0; i < count; ++i) {
-            QSlider *slider = NewSlider(kind, &form);
-            slider->setValue(i % 101);
-            grid->addWidget(slider, i / Columns, i % Columns);
-            sliders.append(slider);
-        }
-    }
-    void show()
-    {
-        form.show();
-        QApplication::processEvents();
-    }
+        : Bench::ControlGrid<QSlider>([kind](QWidget *parent) { return NewSlider(kind, parent); }, count)
+    {}
 };
 
 // A window of the kind shown and closed, its values changed: what Qt and the
@@ -133,7 +116,7 @@ void WarmUp(const char *kind)
     Window window(kind, 10);
     window.show();
     for (int value = 0; value <= 100; value += 5) {
-        window.sliders.front()->setValue(value);
+        window.controls.front()->setValue(value);
         QApplication::processEvents();
     }
     window.form.close();
@@ -183,22 +166,20 @@ int Count(const char *kind, const char *operation, int n)
     Window window(kind, 1);
     window.show();
     // Every value drawn once before counting.
-    StepValues(window.sliders.front(), 200);
+    StepValues(window.controls.front(), 200);
     if (std::strcmp(operation, "steps") == 0)
-        MeasureValueSteps(window.sliders.front(), n);
+        MeasureValueSteps(window.controls.front(), n);
     else
-        MeasureValueChanges(window.sliders.front(), n);
+        MeasureValueChanges(window.controls.front(), n);
     return 0;
 }
 
 int Footprint(const char *kind, int count)
 {
     WarmUp(kind);
-    const std::size_t before = mallinfo2().uordblks;
-    Window window(kind, count);
-    window.show();
-    const std::size_t after = mallinfo2().uordblks;
-    std::printf("%s %d heap_bytes_per_slider %.0f\n", kind, count, static_cast<double>(after - before) / count);
+    const double heap =
+        Bench::HeapPerControl<QSlider>([kind](QWidget *parent) { return NewSlider(kind, parent); }, count);
+    std::printf("%s %d heap_bytes_per_slider %.0f\n", kind, count, heap);
     return 0;
 }
 
@@ -208,7 +189,7 @@ void ValueChange(benchmark::State &state, const char *kind)
     window.show();
     int step = 0;
     for (auto _ : state) {
-        window.sliders.front()->setValue(step++ % 2 ? 30 : 70);
+        window.controls.front()->setValue(step++ % 2 ? 30 : 70);
         QApplication::processEvents();
     }
 }
@@ -238,12 +219,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc == 5 && std::strcmp(argv[1], "--count") == 0)
-        return Count(argv[2], argv[3], std::atoi(argv[4]));
-    if (argc == 4 && std::strcmp(argv[1], "--footprint") == 0)
-        return Footprint(argv[2], std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Main(argc, argv, Count, Footprint);
 }
