@@ -1,0 +1,508 @@
+#include "SkinRangeSlider.h"
+
+#include "FeelArithmetic.h"
+#include "SkinPainting.h"
+#include "SkinRangeSliderPrivate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tessamar {
+
+namespace {
+RangeValues::Handle modelHandle(SkinRangeSlider::Handle handle)
+{
+    return handle == SkinRangeSlider::UpperHandle ? RangeValues::UpperHandle : RangeValues::LowerHandle;
+}
+
+SkinRangeSlider::Handle faceHandle(RangeValues::Handle handle)
+{
+    return handle == RangeValues::UpperHandle ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle;
+}
+} // namespace
+
+SkinRangeSlider::SkinRangeSlider(QWidget *parent) : SkinRangeSlider(Qt::Horizontal, parent) {}
+
+SkinRangeSlider::SkinRangeSlider(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<SkinRangeSliderPrivate>(this, orientation))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::Slider);
+    if (orientation == Qt::Vertical)
+        policy.transpose();
+    setSizePolicy(policy);
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
+}
+
+SkinRangeSlider::~SkinRangeSlider() = default;
+
+int SkinRangeSlider::minimum() const
+{
+    return d->values.minimum();
+}
+
+void SkinRangeSlider::setMinimum(int minimum)
+{
+    setRange(minimum, std::max(minimum, maximum()));
+}
+
+int SkinRangeSlider::maximum() const
+{
+    return d->values.maximum();
+}
+
+void SkinRangeSlider::setMaximum(int maximum)
+{
+    setRange(std::min(minimum(), maximum), maximum);
+}
+
+void SkinRangeSlider::setRange(int minimum, int maximum)
+{
+    const int oldMinimum = d->values.minimum();
+    const int oldMaximum = d->values.maximum();
+    RangeValues next = d->values;
+    next.setRange(minimum, maximum);
+    d->positions.setRange(minimum, maximum);
+    const QPointer<SkinRangeSlider> alive(this);
+    if (next.minimum() != oldMinimum || next.maximum() != oldMaximum) {
+        emit rangeChanged(next.minimum(), next.maximum());
+        if (!alive)
+            return;
+    }
+    d->positions = next;
+    d->commitPositions();
+    if (alive)
+        update();
+}
+
+int SkinRangeSlider::lowerValue() const
+{
+    return d->values.lower();
+}
+
+int SkinRangeSlider::upperValue() const
+{
+    return d->values.upper();
+}
+
+int SkinRangeSlider::lowerPosition() const
+{
+    return d->positions.lower();
+}
+
+int SkinRangeSlider::upperPosition() const
+{
+    return d->positions.upper();
+}
+
+void SkinRangeSlider::setLowerValue(int value)
+{
+    RangeValues next = d->values;
+    next.setLower(value);
+    d->moveTo(next, true);
+}
+
+void SkinRangeSlider::setUpperValue(int value)
+{
+    RangeValues next = d->values;
+    next.setUpper(value);
+    d->moveTo(next, true);
+}
+
+void SkinRangeSlider::setValues(int lower, int upper)
+{
+    RangeValues next = d->values;
+    next.setValues(lower, upper);
+    d->moveTo(next, true);
+}
+
+int SkinRangeSlider::singleStep() const
+{
+    return d->singleStep;
+}
+
+void SkinRangeSlider::setSingleStep(int step)
+{
+    d->singleStep = std::max(0, step);
+}
+
+int SkinRangeSlider::pageStep() const
+{
+    return d->pageStep;
+}
+
+void SkinRangeSlider::setPageStep(int step)
+{
+    d->pageStep = std::max(0, step);
+}
+
+Qt::Orientation SkinRangeSlider::orientation() const
+{
+    return d->orientation;
+}
+
+void SkinRangeSlider::setOrientation(Qt::Orientation orientation)
+{
+    if (orientation == d->orientation)
+        return;
+    d->orientation = orientation;
+    if (!testAttribute(Qt::WA_WState_OwnSizePolicy)) {
+        QSizePolicy policy = sizePolicy();
+        policy.transpose();
+        setSizePolicy(policy);
+        setAttribute(Qt::WA_WState_OwnSizePolicy, false);
+    }
+    updateGeometry();
+    update();
+}
+
+bool SkinRangeSlider::invertedAppearance() const
+{
+    return d->invertedAppearance;
+}
+
+void SkinRangeSlider::setInvertedAppearance(bool inverted)
+{
+    d->invertedAppearance = inverted;
+    update();
+}
+
+bool SkinRangeSlider::invertedControls() const
+{
+    return d->invertedControls;
+}
+
+void SkinRangeSlider::setInvertedControls(bool inverted)
+{
+    d->invertedControls = inverted;
+}
+
+bool SkinRangeSlider::hasTracking() const
+{
+    return d->tracking;
+}
+
+void SkinRangeSlider::setTracking(bool tracking)
+{
+    d->tracking = tracking;
+}
+
+QSlider::TickPosition SkinRangeSlider::tickPosition() const
+{
+    return d->ticks;
+}
+
+void SkinRangeSlider::setTickPosition(QSlider::TickPosition position)
+{
+    d->ticks = position;
+    updateGeometry();
+    update();
+}
+
+int SkinRangeSlider::tickInterval() const
+{
+    return d->tickInterval;
+}
+
+void SkinRangeSlider::setTickInterval(int interval)
+{
+    d->tickInterval = std::max(0, interval);
+    update();
+}
+
+SkinRangeSlider::HandleCollision SkinRangeSlider::handleCollision() const
+{
+    return static_cast<HandleCollision>(d->values.collision());
+}
+
+void SkinRangeSlider::setHandleCollision(HandleCollision collision)
+{
+    d->values.setCollision(static_cast<RangeValues::Collision>(collision));
+    d->positions.setCollision(static_cast<RangeValues::Collision>(collision));
+}
+
+int SkinRangeSlider::minimumDistance() const
+{
+    return d->values.distance();
+}
+
+void SkinRangeSlider::setMinimumDistance(int distance)
+{
+    RangeValues next = d->values;
+    next.setDistance(distance);
+    d->moveTo(next, true);
+}
+
+SliderSkin SkinRangeSlider::skin() const
+{
+    return d->skin;
+}
+
+void SkinRangeSlider::setSkin(const SliderSkin &skin)
+{
+    d->skin = skin;
+    updateGeometry();
+    update();
+}
+
+SkinRangeSlider::Handle SkinRangeSlider::focusedHandle() const
+{
+    return d->focused;
+}
+
+QRect SkinRangeSlider::handleRect(Handle handle) const
+{
+    return d->layoutAt(d->positionOf(handle)).handle;
+}
+
+bool SkinRangeSlider::isHandleDown(Handle handle) const
+{
+    return d->held == handle;
+}
+
+QSize SkinRangeSlider::sizeHint() const
+{
+    // As QSlider's: 84 pixels long, as thick as the style's slider and its marks.
+    const QStyleOptionSlider option = d->optionAt(d->positions.lower());
+    int thickness = style()->pixelMetric(QStyle::PM_SliderThickness, &option, this);
+    if (d->ticks & QSlider::TicksAbove)
+        thickness += 5;
+    if (d->ticks & QSlider::TicksBelow)
+        thickness += 5;
+    QSize size(84, thickness);
+    if (d->orientation == Qt::Vertical)
+        size.transpose();
+    return style()->sizeFromContents(QStyle::CT_Slider, &option, size, this);
+}
+
+QSize SkinRangeSlider::minimumSizeHint() const
+{
+    QSize size = sizeHint();
+    const QStyleOptionSlider option = d->optionAt(d->positions.lower());
+    const int length = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+    if (d->orientation == Qt::Horizontal)
+        size.setWidth(length);
+    else
+        size.setHeight(length);
+    return size;
+}
+
+void SkinRangeSlider::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const SliderLayout lower = d->layoutAt(d->positions.lower());
+    const SliderLayout upper = d->layoutAt(d->positions.upper());
+    const bool pictures = d->skin.hasPart(SliderSkin::Handle);
+    const SkinDrawing drawing{painter, d->skin, d->orientation, event->rect(), devicePixelRatioF()};
+    // The groove, by its picture or the style's.
+    if (pictures && !lower.groove.isEmpty()) {
+        drawing.draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, lower.groove);
+    } else {
+        // At the minimum: a style that fills its groove up to the handle
+        // fills nothing, and the span shows the range alone.
+        QStyleOptionSlider option = d->optionAt(minimum());
+        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+    // The span between the handles' centres.
+    const int from =
+        std::min(alongOf(d->orientation, lower.handle.center()), alongOf(d->orientation, upper.handle.center()));
+    const int to =
+        std::max(alongOf(d->orientation, lower.handle.center()), alongOf(d->orientation, upper.handle.center()));
+    const QRect groove = lower.groove.isEmpty() ? rect() : lower.groove;
+    const QRect span = d->orientation == Qt::Horizontal ? QRect(from, groove.y(), to - from, groove.height())
+                                                        : QRect(groove.x(), from, groove.width(), to - from);
+    if (d->skin.hasPart(SliderSkin::FillBefore)) {
+        drawing.draw(SliderSkin::FillBefore, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, span);
+    } else if (!span.isEmpty()) {
+        const int inset =
+            std::max(1, alongOf(d->orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal, groove.size()) / 4);
+        painter.fillRect(d->orientation == Qt::Horizontal ? span.adjusted(0, inset, 0, -inset)
+                                                          : span.adjusted(inset, 0, -inset, 0),
+                         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight));
+    }
+    // The handles, the focused one last: it lies on top.
+    const Handle under = d->focused == UpperHandle ? LowerHandle : UpperHandle;
+    for (const Handle handle : {under, d->focused}) {
+        const int value = d->positionOf(handle);
+        const bool down = d->held == handle || d->held == Span;
+        if (pictures) {
+            const SliderSkin::State state = !isEnabled()                         ? SliderSkin::Disabled
+                                            : down                               ? SliderSkin::Pressed
+                                            : hasFocus() && handle == d->focused ? SliderSkin::Focused
+                                                                                 : SliderSkin::Normal;
+            const QRect where = d->layoutAt(value).handle;
+            drawing.draw(SliderSkin::Handle, state, where);
+            if (hasFocus() && handle == d->focused && !d->skin.hasState(SliderSkin::Handle, SliderSkin::Focused))
+                drawFocusCue(painter, where, this);
+            continue;
+        }
+        QStyleOptionSlider option = d->optionAt(value);
+        option.subControls = QStyle::SC_SliderHandle;
+        if (down) {
+            option.activeSubControls = QStyle::SC_SliderHandle;
+            option.state |= QStyle::State_Sunken;
+        }
+        if (handle != d->focused)
+            option.state &= ~QStyle::State_HasFocus;
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+}
+
+void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
+{
+    if (maximum() == minimum() || event->button() != Qt::LeftButton || (event->buttons() ^ event->button())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    const std::optional<Handle> hit = d->hitAt(point);
+    const int along = d->alongOf(point);
+    const QPointer<SkinRangeSlider> alive(this);
+    if (!hit) {
+        // A press on the groove pages the nearer handle toward it.
+        const int under = d->valueUnder(along);
+        const Handle nearer =
+            std::abs(qint64{under} - d->positions.lower()) <= std::abs(qint64{under} - d->positions.upper())
+                ? LowerHandle
+                : UpperHandle;
+        d->focused = nearer;
+        const int from = d->positionOf(nearer);
+        const int page = under > from ? d->pageStep : -d->pageStep;
+        RangeValues next = d->positions;
+        next.moveHandle(modelHandle(nearer),
+                        static_cast<int>(std::clamp(qint64{from} + page, qint64{INT_MIN}, qint64{INT_MAX})));
+        d->moveTo(next, true);
+        return;
+    }
+    if (*hit != Span)
+        d->focused = *hit;
+    const SliderLayout layout = d->layoutAt(*hit == Span ? d->positions.lower() : d->positionOf(*hit));
+    const int handleStart = alongOf(d->orientation, layout.handle.topLeft());
+    // The span is held as its lower handle, at the pointer's distance from it.
+    d->drag.start(handleStart, along, 1);
+    d->held = *hit;
+    update();
+    emit sliderPressed(*hit);
+}
+
+void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!d->held || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const Handle held = *d->held;
+    const int reference = held == Span ? d->positions.lower() : d->positionOf(held);
+    const SliderLayout layout = d->layoutAt(reference);
+    const QStyleOptionSlider option = d->optionAt(reference);
+    const qint64 units = d->drag.moveTo(d->alongOf(event->position().toPoint()), false);
+    const int value = Feel::valueAtUnits(trackOf(layout, option), units, 1);
+    RangeValues next = d->positions;
+    if (held == Span) {
+        next.moveSpan(value);
+    } else {
+        // Passing the other handle, the held one takes its name.
+        d->held = faceHandle(next.moveHandle(modelHandle(held), value));
+        d->focused = *d->held;
+    }
+    d->moveTo(next, false);
+}
+
+void SkinRangeSlider::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!d->held || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const Handle held = *d->held;
+    d->held.reset();
+    const QPointer<SkinRangeSlider> alive(this);
+    if (!d->commitPositions() || !alive)
+        return;
+    update();
+    emit sliderReleased(held);
+}
+
+void SkinRangeSlider::keyPressEvent(QKeyEvent *event)
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool inverted = d->invertedControls;
+    int delta = 0;
+    bool toEnd = false;
+    switch (event->key()) {
+    case Qt::Key_Left: delta = (rightToLeft != inverted) ? d->singleStep : -d->singleStep; break;
+    case Qt::Key_Right: delta = (rightToLeft != inverted) ? -d->singleStep : d->singleStep; break;
+    case Qt::Key_Up: delta = inverted ? -d->singleStep : d->singleStep; break;
+    case Qt::Key_Down: delta = inverted ? d->singleStep : -d->singleStep; break;
+    case Qt::Key_PageUp: delta = inverted ? -d->pageStep : d->pageStep; break;
+    case Qt::Key_PageDown: delta = inverted ? d->pageStep : -d->pageStep; break;
+    case Qt::Key_Home:
+        delta = -1;
+        toEnd = true;
+        break;
+    case Qt::Key_End:
+        delta = 1;
+        toEnd = true;
+        break;
+    default: event->ignore(); return;
+    }
+    event->accept();
+    d->step(delta, toEnd);
+}
+
+void SkinRangeSlider::wheelEvent(QWheelEvent *event)
+{
+    // As QAbstractSlider scrolls: the lesser of the wheel's lines of single
+    // steps and a page per notch, fractions kept for the next event.
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? -angle.x() : angle.y();
+    const int lines = std::min(QApplication::wheelScrollLines() * d->singleStep, d->pageStep);
+    double steps = d->wheelRemainder + delta / 120.0 * lines;
+    if (d->invertedControls != event->inverted())
+        steps = -steps;
+    const int whole = static_cast<int>(steps);
+    d->wheelRemainder = steps - whole;
+    event->accept();
+    if (whole != 0)
+        d->step(whole, false);
+}
+
+void SkinRangeSlider::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason)
+        d->focused = LowerHandle;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        d->focused = UpperHandle;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+bool SkinRangeSlider::focusNextPrevChild(bool next)
+{
+    // Tab steps from the lower handle to the upper, Shift+Tab back, before leaving.
+    if (hasFocus() && next && d->focused == LowerHandle) {
+        d->focused = UpperHandle;
+        update();
+        return true;
+    }
+    if (hasFocus() && !next && d->focused == UpperHandle) {
+        d->focused = LowerHandle;
+        update();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+} // namespace Tessamar

@@ -1,0 +1,130 @@
+#pragma once
+// Two handles on one groove: a range (a time window, a band, a pair of cut
+// offs) chosen with a slider drawn by the style, or by the skin engine from
+// pictures. Everything the handles share behaves as QSlider does for one:
+// keys and the wheel move the focused handle, a press on the groove pages
+// the nearer handle, Tab steps from one handle to the other.
+
+#include "SliderSkin.h"
+#include "TessamarExport.h"
+
+#include <QSlider>
+#include <QWidget>
+
+#include <memory>
+
+namespace Tessamar {
+
+class SkinRangeSliderPrivate;
+
+class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int lowerValue READ lowerValue WRITE setLowerValue NOTIFY lowerValueChanged)
+    Q_PROPERTY(int upperValue READ upperValue WRITE setUpperValue NOTIFY upperValueChanged)
+    Q_PROPERTY(int singleStep READ singleStep WRITE setSingleStep)
+    Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
+    Q_PROPERTY(bool invertedAppearance READ invertedAppearance WRITE setInvertedAppearance)
+    Q_PROPERTY(bool invertedControls READ invertedControls WRITE setInvertedControls)
+    Q_PROPERTY(bool tracking READ hasTracking WRITE setTracking)
+    Q_PROPERTY(QSlider::TickPosition tickPosition READ tickPosition WRITE setTickPosition)
+    Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval)
+    Q_PROPERTY(HandleCollision handleCollision READ handleCollision WRITE setHandleCollision)
+    Q_PROPERTY(int minimumDistance READ minimumDistance WRITE setMinimumDistance)
+
+public:
+    enum Handle { LowerHandle, UpperHandle, Span };
+    Q_ENUM(Handle)
+    // What a handle moved by the user does at the other: stops there, pushes
+    // it along, or passes it (the two then swap their names, so that
+    // lowerValue <= upperValue always holds).
+    enum HandleCollision { NoCrossing, Push, Free };
+    Q_ENUM(HandleCollision)
+
+    explicit SkinRangeSlider(QWidget *parent = nullptr);
+    explicit SkinRangeSlider(Qt::Orientation orientation, QWidget *parent = nullptr);
+    ~SkinRangeSlider() override;
+
+    int minimum() const;
+    void setMinimum(int minimum);
+    int maximum() const;
+    void setMaximum(int maximum);
+    void setRange(int minimum, int maximum);
+    int lowerValue() const;
+    int upperValue() const;
+    // Where the handles stand (while a drag without tracking holds them, not
+    // yet the values).
+    int lowerPosition() const;
+    int upperPosition() const;
+    int singleStep() const;
+    void setSingleStep(int step);
+    int pageStep() const;
+    void setPageStep(int step);
+    Qt::Orientation orientation() const;
+    void setOrientation(Qt::Orientation orientation);
+    bool invertedAppearance() const;
+    void setInvertedAppearance(bool inverted);
+    bool invertedControls() const;
+    void setInvertedControls(bool inverted);
+    bool hasTracking() const;
+    void setTracking(bool tracking);
+    QSlider::TickPosition tickPosition() const;
+    void setTickPosition(QSlider::TickPosition position);
+    int tickInterval() const;
+    void setTickInterval(int interval);
+    HandleCollision handleCollision() const;
+    void setHandleCollision(HandleCollision collision);
+    // The least distance between the values; a setter that would bring them
+    // closer (or cross them) is clamped at the other handle's limit.
+    int minimumDistance() const;
+    void setMinimumDistance(int distance);
+
+    // The skin (groove, handle, and FillBefore as the span between the
+    // handles), shared as SkinSlider's; without pictures the style draws the
+    // groove, two handles and the span in the palette's highlight colour.
+    SliderSkin skin() const;
+    void setSkin(const SliderSkin &skin);
+
+    // The handle that keys and the wheel move: the one last pressed.
+    Handle focusedHandle() const;
+    // Where each handle is drawn, in the slider's coordinates.
+    QRect handleRect(Handle handle) const;
+    bool isHandleDown(Handle handle) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    void setLowerValue(int value);
+    void setUpperValue(int value);
+    void setValues(int lower, int upper);
+
+Q_SIGNALS:
+    // Each once per change, the per-handle signals first.
+    void lowerValueChanged(int value);
+    void upperValueChanged(int value);
+    void valuesChanged(int lower, int upper);
+    void rangeChanged(int minimum, int maximum);
+    void sliderPressed(Tessamar::SkinRangeSlider::Handle handle);
+    void sliderMoved(Tessamar::SkinRangeSlider::Handle handle, int value);
+    void sliderReleased(Tessamar::SkinRangeSlider::Handle handle);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class SkinRangeSliderPrivate;
+    std::unique_ptr<SkinRangeSliderPrivate> d;
+};
+
+} // namespace Tessamar

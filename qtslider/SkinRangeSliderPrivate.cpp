@@ -1,0 +1,150 @@
+#include "SkinRangeSliderPrivate.h"
+
+#include "FeelArithmetic.h"
+
+#include <QPointer>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace Tessamar {
+
+QStyleOptionSlider SkinRangeSliderPrivate::optionAt(int value) const
+{
+    QStyleOptionSlider option;
+    option.initFrom(q);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = orientation;
+    option.maximum = values.maximum();
+    option.minimum = values.minimum();
+    option.tickPosition = static_cast<QSlider::TickPosition>(ticks);
+    option.tickInterval = tickInterval;
+    option.upsideDown = orientation == Qt::Horizontal ? invertedAppearance != (q->layoutDirection() == Qt::RightToLeft)
+                                                      : !invertedAppearance;
+    option.direction = Qt::LeftToRight; // the upsideDown flag says it all, as for QSlider
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.singleStep = singleStep;
+    option.pageStep = pageStep;
+    if (orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+SliderLayout SkinRangeSliderPrivate::layoutAt(int value) const
+{
+    const QStyleOptionSlider option = optionAt(value);
+    if (skin.hasPart(SliderSkin::Handle))
+        return pictureLayout(option, skin);
+    const QStyle *style = q->style();
+    SliderLayout layout;
+    layout.handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, q);
+    layout.groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, q);
+    layout.start = Tessamar::alongOf(orientation, layout.groove.topLeft());
+    layout.room = std::max(0, Tessamar::alongOf(orientation, layout.groove.size())
+                                  - Tessamar::alongOf(orientation, layout.handle.size()));
+    return layout;
+}
+
+int SkinRangeSliderPrivate::positionOf(Handle handle) const
+{
+    return handle == SkinRangeSlider::UpperHandle ? positions.upper() : positions.lower();
+}
+
+int SkinRangeSliderPrivate::alongOf(QPoint point) const
+{
+    return Tessamar::alongOf(orientation, point);
+}
+
+std::optional<SkinRangeSliderPrivate::Handle> SkinRangeSliderPrivate::hitAt(QPoint point) const
+{
+    // The handle last pressed lies on top where both stand at one place.
+    const Handle top =
+        focused == SkinRangeSlider::UpperHandle ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle;
+    const Handle under =
+        top == SkinRangeSlider::UpperHandle ? SkinRangeSlider::LowerHandle : SkinRangeSlider::UpperHandle;
+    for (const Handle handle : {top, under}) {
+        if (layoutAt(positionOf(handle)).handle.contains(point))
+            return handle;
+    }
+    const QRect lower = layoutAt(positions.lower()).handle;
+    const QRect upper = layoutAt(positions.upper()).handle;
+    const int along = alongOf(point);
+    const int lowerCentre = Tessamar::alongOf(orientation, lower.center());
+    const int upperCentre = Tessamar::alongOf(orientation, upper.center());
+    const auto [from, to] = std::minmax(lowerCentre, upperCentre);
+    if (along > from && along < to)
+        return SkinRangeSlider::Span;
+    return std::nullopt;
+}
+
+int SkinRangeSliderPrivate::valueUnder(int along) const
+{
+    const SliderLayout layout = layoutAt(positions.lower());
+    const QStyleOptionSlider option = optionAt(positions.lower());
+    const int handleLength = Tessamar::alongOf(orientation, layout.handle.size());
+    return Feel::valueAtUnits(trackOf(layout, option), along - handleLength / 2, 1);
+}
+
+bool SkinRangeSliderPrivate::moveTo(const RangeValues &next, bool commit)
+{
+    const QPointer<SkinRangeSlider> alive(q);
+    const int lower = positions.lower();
+    const int upper = positions.upper();
+    positions = next;
+    if (positions.lower() != lower || positions.upper() != upper)
+        q->update();
+    if (held) {
+        if (positions.lower() != lower) {
+            emit q->sliderMoved(SkinRangeSlider::LowerHandle, positions.lower());
+            if (!alive)
+                return false;
+        }
+        if (positions.upper() != upper) {
+            emit q->sliderMoved(SkinRangeSlider::UpperHandle, positions.upper());
+            if (!alive)
+                return false;
+        }
+    }
+    return commit || tracking ? commitPositions() : true;
+}
+
+bool SkinRangeSliderPrivate::commitPositions()
+{
+    const QPointer<SkinRangeSlider> alive(q);
+    const int lower = values.lower();
+    const int upper = values.upper();
+    values = positions;
+    if (values.lower() != lower) {
+        emit q->lowerValueChanged(values.lower());
+        if (!alive)
+            return false;
+    }
+    if (values.upper() != upper) {
+        emit q->upperValueChanged(values.upper());
+        if (!alive)
+            return false;
+    }
+    if (values.lower() != lower || values.upper() != upper) {
+        emit q->valuesChanged(values.lower(), values.upper());
+        if (!alive)
+            return false;
+    }
+    return true;
+}
+
+bool SkinRangeSliderPrivate::step(int delta, bool toEnd)
+{
+    const RangeValues::Handle handle =
+        focused == SkinRangeSlider::UpperHandle ? RangeValues::UpperHandle : RangeValues::LowerHandle;
+    const qint64 from = positionOf(focused);
+    const qint64 target = toEnd ? (delta < 0 ? qint64{values.minimum()} : qint64{values.maximum()}) : from + delta;
+    RangeValues next = positions;
+    const RangeValues::Handle holder =
+        next.moveHandle(handle, static_cast<int>(std::clamp(target, qint64{INT_MIN}, qint64{INT_MAX})));
+    focused = holder == RangeValues::UpperHandle ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle;
+    return moveTo(next, true);
+}
+
+} // namespace Tessamar

@@ -1,0 +1,341 @@
+// SkinRangeSlider with real events: keys and the wheel on the focused
+// handle, Tab between the handles, drags of a handle (as far as a QSlider's
+// handle goes for the same pixels) and of the span, presses on the groove,
+// the collision rules, tracking, and handlers that delete the slider.
+
+#include "SkinRangeSlider.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <functional>
+
+using namespace Tessamar;
+
+namespace {
+void Mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Presses at `from`, moves a pixel at a time by `by`, releases.
+void Drag(QWidget *target, QPoint from, QPoint by)
+{
+    Mouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    const int steps = std::max(std::abs(by.x()), std::abs(by.y()));
+    for (int i = 1; i <= steps; ++i)
+        Mouse(target, QEvent::MouseMove, from + by * i / steps, Qt::LeftButton);
+    Mouse(target, QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+}
+
+// A horizontal range slider 200 wide over 0..100 at 20 and 60.
+struct Fixture {
+    SkinRangeSlider slider{Qt::Horizontal};
+    QStringList emitted;
+    Fixture()
+    {
+        slider.resize(200, 24);
+        slider.setRange(0, 100);
+        slider.setValues(20, 60);
+        QObject::connect(&slider, &SkinRangeSlider::lowerValueChanged,
+                         [this](int value) { emitted << QStringLiteral("lower %1").arg(value); });
+        QObject::connect(&slider, &SkinRangeSlider::upperValueChanged,
+                         [this](int value) { emitted << QStringLiteral("upper %1").arg(value); });
+        QObject::connect(&slider, &SkinRangeSlider::valuesChanged, [this](int lower, int upper) {
+            emitted << QStringLiteral("values %1 %2").arg(lower).arg(upper);
+        });
+    }
+};
+} // namespace
+
+class TestSkinRangeSlider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsAsQSliderDoes();
+    void settersSignalOncePerChange_data();
+    void settersSignalOncePerChange();
+    void keysMoveTheFocusedHandle_data();
+    void keysMoveTheFocusedHandle();
+    void tabStepsBetweenTheHandles();
+    void handleDragsAsQSlidersHandle_data();
+    void handleDragsAsQSlidersHandle();
+    void spanDragKeepsTheDistance();
+    void groovePressPagesTheNearerHandle_data();
+    void groovePressPagesTheNearerHandle();
+    void freeHandlesPassAndSwapNames();
+    void withoutTrackingValuesFollowTheRelease();
+    void handlersMayDeleteTheSlider_data();
+    void handlersMayDeleteTheSlider();
+};
+
+void TestSkinRangeSlider::startsAsQSliderDoes()
+{
+    SkinRangeSlider range;
+    QSlider plain(Qt::Horizontal);
+    QCOMPARE(range.minimum(), plain.minimum());
+    QCOMPARE(range.maximum(), plain.maximum());
+    QCOMPARE(range.lowerValue(), plain.minimum());
+    QCOMPARE(range.upperValue(), plain.maximum());
+    QCOMPARE(range.singleStep(), plain.singleStep());
+    QCOMPARE(range.pageStep(), plain.pageStep());
+    QCOMPARE(range.sizeHint(), plain.sizeHint());
+    QCOMPARE(range.minimumSizeHint(), plain.minimumSizeHint());
+    QCOMPARE(range.sizePolicy(), plain.sizePolicy());
+}
+
+void TestSkinRangeSlider::settersSignalOncePerChange_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("lower") << "lower 30" << QStringList{"lower 30", "values 30 60"};
+    QTest::addRow("the same lower") << "lower 20" << QStringList{};
+    QTest::addRow("lower past the upper") << "lower 90" << QStringList{"lower 60", "values 60 60"};
+    QTest::addRow("both") << "values 10 90" << QStringList{"lower 10", "upper 90", "values 10 90"};
+    QTest::addRow("a range cutting both") << "range 30 50" << QStringList{"lower 30", "upper 50", "values 30 50"};
+    QTest::addRow("a distance") << "distance 50" << QStringList{"upper 70", "values 20 70"};
+}
+
+void TestSkinRangeSlider::settersSignalOncePerChange()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, expected);
+    Fixture fixture;
+    const QStringList words = call.split(QLatin1Char(' '));
+    const int a = words.value(1).toInt();
+    const int b = words.value(2).toInt();
+    if (words[0] == "lower")
+        fixture.slider.setLowerValue(a);
+    else if (words[0] == "values")
+        fixture.slider.setValues(a, b);
+    else if (words[0] == "range")
+        fixture.slider.setRange(a, b);
+    else
+        fixture.slider.setMinimumDistance(a);
+    QCOMPARE(fixture.emitted, expected);
+}
+
+void TestSkinRangeSlider::keysMoveTheFocusedHandle_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("invertedControls");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("expectedUpper");
+    QTest::addRow("right") << false << int(Qt::Key_Right) << false << false << 21 << 60;
+    QTest::addRow("left") << false << int(Qt::Key_Left) << false << false << 19 << 60;
+    QTest::addRow("left, right to left") << false << int(Qt::Key_Left) << false << true << 21 << 60;
+    QTest::addRow("right, inverted controls") << false << int(Qt::Key_Right) << true << false << 19 << 60;
+    QTest::addRow("page up") << false << int(Qt::Key_PageUp) << false << false << 30 << 60;
+    QTest::addRow("end stops at the upper") << false << int(Qt::Key_End) << false << false << 60 << 60;
+    QTest::addRow("upper, page down") << true << int(Qt::Key_PageDown) << false << false << 20 << 50;
+    QTest::addRow("upper, home stops at the lower") << true << int(Qt::Key_Home) << false << false << 20 << 20;
+    QTest::addRow("upper, up") << true << int(Qt::Key_Up) << false << false << 20 << 61;
+}
+
+void TestSkinRangeSlider::keysMoveTheFocusedHandle()
+{
+    QFETCH(bool, upper);
+    QFETCH(int, key);
+    QFETCH(bool, invertedControls);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, lower);
+    QFETCH(int, expectedUpper);
+    Fixture fixture;
+    fixture.slider.setInvertedControls(invertedControls);
+    fixture.slider.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (upper)
+        Drag(&fixture.slider, fixture.slider.handleRect(SkinRangeSlider::UpperHandle).center(), QPoint());
+    QCOMPARE(fixture.slider.focusedHandle(), upper ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle);
+    QTest::keyClick(&fixture.slider, Qt::Key(key));
+    QCOMPARE(fixture.slider.lowerValue(), lower);
+    QCOMPARE(fixture.slider.upperValue(), expectedUpper);
+}
+
+void TestSkinRangeSlider::tabStepsBetweenTheHandles()
+{
+    QWidget window;
+    auto *before = new QSlider(Qt::Horizontal, &window);
+    auto *range = new SkinRangeSlider(Qt::Horizontal, &window);
+    auto *after = new QSlider(Qt::Horizontal, &window);
+    before->setGeometry(0, 0, 100, 20);
+    range->setGeometry(0, 30, 200, 24);
+    after->setGeometry(0, 60, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(range->hasFocus());
+    QCOMPARE(range->focusedHandle(), SkinRangeSlider::LowerHandle);
+    QTest::keyClick(range, Qt::Key_Tab);
+    QVERIFY(range->hasFocus());
+    QCOMPARE(range->focusedHandle(), SkinRangeSlider::UpperHandle);
+    QTest::keyClick(range, Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QVERIFY(range->hasFocus());
+    QCOMPARE(range->focusedHandle(), SkinRangeSlider::UpperHandle);
+    QTest::keyClick(range, Qt::Key_Backtab);
+    QCOMPARE(range->focusedHandle(), SkinRangeSlider::LowerHandle);
+    QTest::keyClick(range, Qt::Key_Backtab);
+    QVERIFY(before->hasFocus());
+}
+
+void TestSkinRangeSlider::handleDragsAsQSlidersHandle_data()
+{
+    QTest::addColumn<int>("pixels");
+    for (const int pixels : {-30, -1, 1, 7, 33})
+        QTest::addRow("%d pixels", pixels) << pixels;
+}
+
+void TestSkinRangeSlider::handleDragsAsQSlidersHandle()
+{
+    QFETCH(int, pixels);
+    Fixture fixture;
+    fixture.slider.setValues(40, 100);
+    QSlider plain(Qt::Horizontal);
+    plain.resize(200, 24);
+    plain.setRange(0, 100);
+    plain.setValue(40);
+    QStyleOptionSlider option;
+    option.initFrom(&plain);
+    option.orientation = Qt::Horizontal;
+    option.minimum = 0;
+    option.maximum = 100;
+    option.sliderPosition = 40;
+    option.state |= QStyle::State_Horizontal;
+    const QPoint plainHandle =
+        plain.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &plain).center();
+    QCOMPARE(fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center(), plainHandle);
+    Drag(&plain, plainHandle, QPoint(pixels, 0));
+    Drag(&fixture.slider, plainHandle, QPoint(pixels, 0));
+    QCOMPARE(fixture.slider.lowerValue(), plain.value());
+}
+
+void TestSkinRangeSlider::spanDragKeepsTheDistance()
+{
+    Fixture fixture;
+    const QPoint between = (fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center()
+                            + fixture.slider.handleRect(SkinRangeSlider::UpperHandle).center())
+                           / 2;
+    QSignalSpy pressed(&fixture.slider, &SkinRangeSlider::sliderPressed);
+    Drag(&fixture.slider, between, QPoint(30, 0));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed[0][0].value<SkinRangeSlider::Handle>(), SkinRangeSlider::Span);
+    QCOMPARE(fixture.slider.upperValue() - fixture.slider.lowerValue(), 40);
+    QVERIFY(fixture.slider.lowerValue() > 20);
+    // Far beyond the end: the span stops there, still 40 wide.
+    Drag(&fixture.slider, between + QPoint(30, 0), QPoint(300, 0));
+    QCOMPARE(fixture.slider.upperValue(), 100);
+    QCOMPARE(fixture.slider.lowerValue(), 60);
+}
+
+void TestSkinRangeSlider::groovePressPagesTheNearerHandle_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addRow("left of the lower") << 5 << 10 << 60;
+    QTest::addRow("right of the upper") << 195 << 20 << 70;
+}
+
+void TestSkinRangeSlider::groovePressPagesTheNearerHandle()
+{
+    QFETCH(int, x);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    Fixture fixture;
+    Drag(&fixture.slider, QPoint(x, 12), QPoint());
+    QCOMPARE(fixture.slider.lowerValue(), lower);
+    QCOMPARE(fixture.slider.upperValue(), upper);
+}
+
+void TestSkinRangeSlider::freeHandlesPassAndSwapNames()
+{
+    Fixture fixture;
+    fixture.slider.setHandleCollision(SkinRangeSlider::Free);
+    const QPoint lower = fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    // Dragged well past the upper handle: the two swap names.
+    Drag(&fixture.slider, lower, QPoint(120, 0));
+    QCOMPARE(fixture.slider.lowerValue(), 60);
+    QVERIFY(fixture.slider.upperValue() > 60);
+    QCOMPARE(fixture.slider.focusedHandle(), SkinRangeSlider::UpperHandle);
+    QVERIFY(fixture.slider.lowerValue() <= fixture.slider.upperValue());
+}
+
+void TestSkinRangeSlider::withoutTrackingValuesFollowTheRelease()
+{
+    Fixture fixture;
+    fixture.slider.setTracking(false);
+    QSignalSpy moved(&fixture.slider, &SkinRangeSlider::sliderMoved);
+    const QPoint lower = fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    Mouse(&fixture.slider, QEvent::MouseButtonPress, lower, Qt::LeftButton);
+    Mouse(&fixture.slider, QEvent::MouseMove, lower + QPoint(20, 0), Qt::LeftButton);
+    QVERIFY(fixture.slider.lowerPosition() > 20);
+    QCOMPARE(fixture.slider.lowerValue(), 20);
+    QVERIFY(fixture.emitted.isEmpty());
+    QCOMPARE(moved.count(), 1);
+    Mouse(&fixture.slider, QEvent::MouseButtonRelease, lower + QPoint(20, 0), Qt::NoButton);
+    QCOMPARE(fixture.slider.lowerValue(), fixture.slider.lowerPosition());
+    QCOMPARE(fixture.emitted.size(), 2);
+}
+
+void TestSkinRangeSlider::handlersMayDeleteTheSlider_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<bool>("span");
+    for (const bool span : {false, true}) {
+        for (const char *signal :
+             {"lowerValueChanged", "valuesChanged", "sliderPressed", "sliderMoved", "sliderReleased"})
+            QTest::addRow("%s, %s", span ? "span" : "handle", signal) << signal << span;
+    }
+}
+
+void TestSkinRangeSlider::handlersMayDeleteTheSlider()
+{
+    QFETCH(QString, signal);
+    QFETCH(bool, span);
+    QPointer<SkinRangeSlider> slider = new SkinRangeSlider(Qt::Horizontal);
+    slider->resize(200, 24);
+    slider->setRange(0, 100);
+    slider->setValues(20, 60);
+    const auto destroy = [&slider] { delete slider.data(); };
+    if (signal == "lowerValueChanged")
+        connect(slider, &SkinRangeSlider::lowerValueChanged, destroy);
+    else if (signal == "valuesChanged")
+        connect(slider, &SkinRangeSlider::valuesChanged, destroy);
+    else if (signal == "sliderPressed")
+        connect(slider, &SkinRangeSlider::sliderPressed, destroy);
+    else if (signal == "sliderMoved")
+        connect(slider, &SkinRangeSlider::sliderMoved, destroy);
+    else
+        connect(slider, &SkinRangeSlider::sliderReleased, destroy);
+    SkinRangeSlider *target = slider;
+    const QPoint start = span ? (slider->handleRect(SkinRangeSlider::LowerHandle).center()
+                                 + slider->handleRect(SkinRangeSlider::UpperHandle).center())
+                                    / 2
+                              : slider->handleRect(SkinRangeSlider::LowerHandle).center();
+    Mouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int i = 1; i <= 10 && slider; ++i)
+        Mouse(target, QEvent::MouseMove, start + QPoint(i, 0), Qt::LeftButton);
+    if (slider)
+        Mouse(target, QEvent::MouseButtonRelease, start + QPoint(10, 0), Qt::NoButton);
+    QVERIFY(!slider);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    TestSkinRangeSlider test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_skinrangeslider.moc"
