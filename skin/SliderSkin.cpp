@@ -34,7 +34,21 @@ bool SliderSkin::Frames::operator==(const Frames &other) const
            && order == other.order && choice == other.choice;
 }
 
-SliderSkin::SliderSkin() : d(new SliderSkinData) {}
+namespace {
+// The data of every skin made empty, shared until one is changed: a
+// control that has no skin holds none of its own.
+SliderSkinData *emptySkinData()
+{
+    static SliderSkinData *const empty = [] {
+        auto *data = new SliderSkinData;
+        data->ref.ref(); // held for good
+        return data;
+    }();
+    return empty;
+}
+} // namespace
+
+SliderSkin::SliderSkin() : d(emptySkinData()) {}
 SliderSkin::SliderSkin(const SliderSkin &other) = default;
 SliderSkin::SliderSkin(SliderSkin &&other) noexcept = default;
 SliderSkin &SliderSkin::operator=(const SliderSkin &other) = default;
