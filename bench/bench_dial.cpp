@@ -11,6 +11,7 @@
 // OP: keys (N key steps), startup (N knobs).
 
 #include "ControlGrid.h"
+#include "KeyStepBench.h"
 #include "SkinDial.h"
 #include "SliderSkin.h"
 
@@ -98,85 +99,29 @@ QDial *NewDial(const char *kind, QWidget *parent)
     return dial;
 }
 
-// A window of knobs of the kind, the first with the focus.
-struct Window : Bench::ControlGrid<QDial> {
-    Window(const char *kind, int count)
-        : Bench::ControlGrid<QDial>([kind](QWidget *parent) { return NewDial(kind, parent); }, count)
-    {}
-    void show()
-    {
-        Bench::ControlGrid<QDial>::show();
-        controls.front()->setFocus();
-        QApplication::processEvents();
-    }
-};
-
-// Up the range a step at a time and down again, each step repainted.
-void StepKeys(QDial *dial, int steps)
+const Bench::KeyStepBench &Knobs()
 {
-    for (int i = 0; i < steps; ++i) {
-        QKeyEvent press(QEvent::KeyPress, i % 200 < 100 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(dial, &press);
-        QApplication::processEvents();
-    }
-}
-
-void WarmUp(const char *kind)
-{
-    Window window(kind, 10);
-    window.show();
-    StepKeys(window.controls.front(), 200);
-    window.form.close();
-    QApplication::processEvents();
-}
-
-__attribute__((noinline)) void MeasureKeySteps(QDial *dial, int steps)
-{
-    StepKeys(dial, steps);
-}
-
-__attribute__((noinline)) void MeasureStartup(const char *kind, int count)
-{
-    Window window(kind, count);
-    window.show();
-}
-
-int Count(const char *kind, const char *operation, int n)
-{
-    WarmUp(kind);
-    if (std::strcmp(operation, "startup") == 0) {
-        MeasureStartup(kind, n);
-        return 0;
-    }
-    Window window(kind, 1);
-    window.show();
-    window.controls.front()->setValue(0);
-    StepKeys(window.controls.front(), 200); // every value drawn once
-    MeasureKeySteps(window.controls.front(), n);
-    return 0;
-}
-
-int Footprint(const char *kind, int count)
-{
-    WarmUp(kind);
-    const double heap = Bench::HeapPerControl<QDial>([kind](QWidget *parent) { return NewDial(kind, parent); }, count);
-    std::printf("%s %d heap_bytes_per_knob %.0f\n", kind, count, heap);
-    return 0;
+    static const Bench::KeyStepBench bench{[](const char *kind, QWidget *parent, int index) -> QWidget * {
+                                               QDial *dial = NewDial(kind, parent);
+                                               dial->setValue(index % 101);
+                                               return dial;
+                                           },
+                                           Qt::Key_Up, Qt::Key_Down, 200};
+    return bench;
 }
 
 void KeyStep(benchmark::State &state, const char *kind)
 {
-    Window window(kind, 1);
+    Bench::KeyStepBench::Window window(Knobs(), kind, 1);
     window.show();
-    int step = 0;
     for (auto _ : state)
-        StepKeys(window.controls.front(), 1 + 0 * step++);
+        Knobs().stepKeys(window.controls.front(), 1);
 }
 
 void Startup(benchmark::State &state, const char *kind)
 {
     for (auto _ : state) {
-        Window window(kind, static_cast<int>(state.range(0)));
+        Bench::KeyStepBench::Window window(Knobs(), kind, static_cast<int>(state.range(0)));
         window.show();
     }
 }
@@ -196,5 +141,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    return Bench::Main(argc, argv, Count, Footprint);
+    return Bench::Main(
+        argc, argv, [](const char *kind, const char *operation, int n) { return Knobs().count(kind, operation, n); },
+        [](const char *kind, int n) { return Knobs().footprint(kind, n); });
 }

@@ -9,6 +9,7 @@
 // picture, the span a fill). OP: keys (N key steps), startup (N sliders).
 
 #include "ControlGrid.h"
+#include "KeyStepBench.h"
 #include "SkinRangeSlider.h"
 #include "SliderSkin.h"
 
@@ -64,91 +65,23 @@ void SetValue(QWidget *control, int value)
         static_cast<SkinRangeSlider *>(control)->setValues(value / 2, 50 + value / 2);
 }
 
-struct Window {
-    QWidget form;
-    QList<QWidget *> controls;
-    Window(const char *kind, int count)
-    {
-        auto *grid = new QGridLayout(&form);
-        for (int i = 0; i < count; ++i) {
-            QWidget *control = NewControl(kind, &form);
-            SetValue(control, i % 101);
-            grid->addWidget(control, i / 40, i % 40);
-            controls.append(control);
-        }
-    }
-    void show()
-    {
-        form.show();
-        QApplication::processEvents();
-        controls.front()->setFocus();
-        QApplication::processEvents();
-    }
-};
-
-// The focused handle (or the QSlider's) up a step and down again.
-void StepKeys(QWidget *control, int steps)
+const Bench::KeyStepBench &Ranges()
 {
-    for (int i = 0; i < steps; ++i) {
-        QKeyEvent press(QEvent::KeyPress, i % 40 < 20 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
-        QApplication::sendEvent(control, &press);
-        QApplication::processEvents();
-    }
-}
-
-void WarmUp(const char *kind)
-{
-    Window window(kind, 10);
-    window.show();
-    StepKeys(window.controls.front(), 40);
-    window.form.close();
-    QApplication::processEvents();
-}
-
-__attribute__((noinline)) void MeasureKeySteps(QWidget *control, int steps)
-{
-    StepKeys(control, steps);
-}
-
-__attribute__((noinline)) void MeasureStartup(const char *kind, int count)
-{
-    Window window(kind, count);
-    window.show();
-}
-
-int Count(const char *kind, const char *operation, int n)
-{
-    WarmUp(kind);
-    if (std::strcmp(operation, "startup") == 0) {
-        MeasureStartup(kind, n);
-        return 0;
-    }
-    Window window(kind, 1);
-    window.show();
-    StepKeys(window.controls.front(), 40);
-    MeasureKeySteps(window.controls.front(), n);
-    return 0;
-}
-
-int Footprint(const char *kind, int count)
-{
-    WarmUp(kind);
-    const std::size_t before = mallinfo2().uordblks;
-    {
-        Window window(kind, count);
-        window.show();
-        const std::size_t after = mallinfo2().uordblks;
-        std::printf("%s %d heap_bytes_per_slider %.0f\n", kind, count, double(after - before) / count);
-    }
-    return 0;
+    static const Bench::KeyStepBench bench{[](const char *kind, QWidget *parent, int index) {
+                                               QWidget *control = NewControl(kind, parent);
+                                               SetValue(control, index % 101);
+                                               return control;
+                                           },
+                                           Qt::Key_Right, Qt::Key_Left, 40};
+    return bench;
 }
 
 void KeyStep(benchmark::State &state, const char *kind)
 {
-    Window window(kind, 1);
+    Bench::KeyStepBench::Window window(Ranges(), kind, 1);
     window.show();
     for (auto _ : state)
-        StepKeys(window.controls.front(), 1);
+        Ranges().stepKeys(window.controls.front(), 1);
 }
 } // namespace
 
@@ -160,5 +93,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    return Bench::Main(argc, argv, Count, Footprint);
+    return Bench::Main(
+        argc, argv, [](const char *kind, const char *operation, int n) { return Ranges().count(kind, operation, n); },
+        [](const char *kind, int n) { return Ranges().footprint(kind, n); });
 }
