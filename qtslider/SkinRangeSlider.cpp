@@ -2,6 +2,7 @@
 
 #include "FeelArithmetic.h"
 #include "SkinPainting.h"
+#include "SkinRangeSliderAccessible.h"
 #include "SkinRangeSliderPrivate.h"
 
 #include <QApplication>
@@ -40,9 +41,30 @@ SkinRangeSlider::SkinRangeSlider(Qt::Orientation orientation, QWidget *parent)
         policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
+    SkinRangeSliderAccessible::Install();
 }
 
 SkinRangeSlider::~SkinRangeSlider() = default;
+
+QString SkinRangeSlider::lowerHandleName() const
+{
+    return d->lowerName;
+}
+
+void SkinRangeSlider::setLowerHandleName(const QString &name)
+{
+    d->lowerName = name;
+}
+
+QString SkinRangeSlider::upperHandleName() const
+{
+    return d->upperName;
+}
+
+void SkinRangeSlider::setUpperHandleName(const QString &name)
+{
+    d->upperName = name;
+}
 
 int SkinRangeSlider::minimum() const
 {

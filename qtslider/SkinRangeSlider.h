@@ -34,6 +34,8 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval)
     Q_PROPERTY(HandleCollision handleCollision READ handleCollision WRITE setHandleCollision)
     Q_PROPERTY(int minimumDistance READ minimumDistance WRITE setMinimumDistance)
+    Q_PROPERTY(QString lowerHandleName READ lowerHandleName WRITE setLowerHandleName)
+    Q_PROPERTY(QString upperHandleName READ upperHandleName WRITE setUpperHandleName)
 
 public:
     enum Handle { LowerHandle, UpperHandle, Span };
@@ -87,6 +89,12 @@ public:
     // groove, two handles and the span in the palette's highlight colour.
     SliderSkin skin() const;
     void setSkin(const SliderSkin &skin);
+
+    // What screen readers call the handles ("Lower" and "Upper" unless set).
+    QString lowerHandleName() const;
+    void setLowerHandleName(const QString &name);
+    QString upperHandleName() const;
+    void setUpperHandleName(const QString &name);
 
     // The handle that keys and the wheel move: the one last pressed.
     Handle focusedHandle() const;

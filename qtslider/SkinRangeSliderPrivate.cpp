@@ -1,6 +1,9 @@
 #include "SkinRangeSliderPrivate.h"
 
 #include "FeelArithmetic.h"
+#include "SkinRangeSliderAccessible.h"
+
+#include <QAccessible>
 
 #include <QPointer>
 #include <QStyle>
@@ -117,11 +120,13 @@ bool SkinRangeSliderPrivate::commitPositions()
     const int upper = values.upper();
     values = positions;
     if (values.lower() != lower) {
+        announce(0, values.lower());
         emit q->lowerValueChanged(values.lower());
         if (!alive)
             return false;
     }
     if (values.upper() != upper) {
+        announce(1, values.upper());
         emit q->upperValueChanged(values.upper());
         if (!alive)
             return false;
@@ -132,6 +137,16 @@ bool SkinRangeSliderPrivate::commitPositions()
             return false;
     }
     return true;
+}
+
+void SkinRangeSliderPrivate::announce(int handle, int value)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *accessible = SkinRangeSliderAccessible::handleOf(q, handle)) {
+        QAccessibleValueChangeEvent event(accessible, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool SkinRangeSliderPrivate::step(int delta, bool toEnd)

@@ -37,6 +37,8 @@ public:
     std::optional<Handle> held; // the handle (or the span) the mouse holds
     FineDrag drag;
     double wheelRemainder = 0;
+    QString lowerName = QStringLiteral("Lower");
+    QString upperName = QStringLiteral("Upper");
 
     // The style option of the slider with its handle at `value`.
     QStyleOptionSlider optionAt(int value) const;
@@ -56,6 +58,8 @@ public:
     bool commitPositions();
     // The focused handle moved by an action's step (as QAbstractSlider's keys).
     bool step(int delta, bool toEnd);
+    // Assistive technology hears of a handle's new value.
+    void announce(int handle, int value);
 };
 
 } // namespace Tessamar

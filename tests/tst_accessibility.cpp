@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "SkinDial.h"
+#include "SkinRangeSlider.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
 #include "SlideBarParts.h"
@@ -23,10 +24,18 @@ using namespace Tessamar;
 namespace {
 std::vector<std::pair<QObject *, int>> ValueChanges;
 
+// The value events of interfaces without an object of their own (a range slider's handles).
+std::vector<std::pair<QAccessibleInterface *, int>> HandleChanges;
+
 void RecordUpdate(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::ValueChanged)
-        ValueChanges.emplace_back(event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt());
+    if (event->type() != QAccessible::ValueChanged)
+        return;
+    const int value = static_cast<QAccessibleValueChangeEvent *>(event)->value().toInt();
+    if (event->object())
+        ValueChanges.emplace_back(event->object(), value);
+    else
+        HandleChanges.emplace_back(event->accessibleInterface(), value);
 }
 } // namespace
 
@@ -42,6 +51,7 @@ private slots:
     void labelNamesItsBuddy();
     void skinSliderAnnouncesEachChangeOnce();
     void skinDialAnnouncesEachChangeOnce();
+    void rangeSliderAnnouncesEachHandlesChangeOnce();
     void slideBarAnnouncesEachChangeOnce();
 };
 
@@ -196,6 +206,36 @@ void TestAccessibility::skinDialAnnouncesEachChangeOnce()
     dial->setValueBubble(true);
     dial->setBubbleText(QStringLiteral("%1 %"));
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("50 %"));
+}
+
+void TestAccessibility::rangeSliderAnnouncesEachHandlesChangeOnce()
+{
+    // Each handle is a Slider of its own to assistive technology, announced
+    // once per change of its value, whatever made it.
+    QWidget window;
+    auto *range = new SkinRangeSlider(Qt::Horizontal, &window);
+    range->setRange(0, 100);
+    range->setValues(20, 60);
+    range->setGeometry(10, 10, 200, 24);
+    window.resize(220, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(range);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->childCount(), 2);
+    range->setFocus();
+    int lowerChanges = 0;
+    int upperChanges = 0;
+    ValueChanges.clear();
+    HandleChanges.clear();
+    QTest::keyClick(range, Qt::Key_Right);
+    range->setUpperValue(70);
+    range->setUpperValue(70);
+    range->setValues(30, 80);
+    for (const auto &[handle, value] : HandleChanges)
+        ++(handle == accessible->child(0) ? lowerChanges : upperChanges);
+    QCOMPARE(lowerChanges, 2); // 21, then 30
+    QCOMPARE(upperChanges, 2); // 70, then 80
 }
 
 void TestAccessibility::slideBarAnnouncesEachChangeOnce()

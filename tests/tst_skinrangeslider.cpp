@@ -5,6 +5,7 @@
 
 #include "SkinRangeSlider.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -72,6 +73,7 @@ private slots:
     void groovePressPagesTheNearerHandle();
     void freeHandlesPassAndSwapNames();
     void withoutTrackingValuesFollowTheRelease();
+    void screenReadersSeeTwoHandles();
     void handlersMayDeleteTheSlider_data();
     void handlersMayDeleteTheSlider();
 };
@@ -286,6 +288,31 @@ void TestSkinRangeSlider::withoutTrackingValuesFollowTheRelease()
     Mouse(&fixture.slider, QEvent::MouseButtonRelease, lower + QPoint(20, 0), Qt::NoButton);
     QCOMPARE(fixture.slider.lowerValue(), fixture.slider.lowerPosition());
     QCOMPARE(fixture.emitted.size(), 2);
+}
+
+void TestSkinRangeSlider::screenReadersSeeTwoHandles()
+{
+    Fixture fixture;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&fixture.slider);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->childCount(), 2);
+    QAccessibleInterface *lower = accessible->child(0);
+    QAccessibleInterface *upper = accessible->child(1);
+    QVERIFY(lower && upper);
+    QCOMPARE(lower->role(), QAccessible::Slider);
+    QCOMPARE(lower->text(QAccessible::Name), QStringLiteral("Lower"));
+    QCOMPARE(upper->text(QAccessible::Name), QStringLiteral("Upper"));
+    QCOMPARE(lower->valueInterface()->currentValue().toInt(), 20);
+    QCOMPARE(upper->text(QAccessible::Value), QStringLiteral("60"));
+    QCOMPARE(accessible->indexOfChild(upper), 1);
+    QCOMPARE(lower->parent(), accessible);
+    // Set through the value interface: as the setters set, clamped.
+    upper->valueInterface()->setCurrentValue(10);
+    QCOMPARE(fixture.slider.upperValue(), 20);
+    lower->valueInterface()->setCurrentValue(5);
+    QCOMPARE(fixture.slider.lowerValue(), 5);
+    fixture.slider.setLowerHandleName(QStringLiteral("From"));
+    QCOMPARE(lower->text(QAccessible::Name), QStringLiteral("From"));
 }
 
 void TestSkinRangeSlider::handlersMayDeleteTheSlider_data()
