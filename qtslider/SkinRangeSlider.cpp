@@ -353,8 +353,12 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
     }
     // The handles, the focused one last: it lies on top.
     const Handle under = d->focused == UpperHandle ? LowerHandle : UpperHandle;
+    d->drawnHandles[0] = lower.handle;
+    d->drawnHandles[1] = upper.handle;
     for (const Handle handle : {under, d->focused}) {
         const int value = d->positionOf(handle);
+        if (!event->rect().intersects(handle == LowerHandle ? lower.handle : upper.handle))
+            continue;
         const bool down = d->held == handle || d->held == Span;
         if (pictures) {
             const SliderSkin::State state = !isEnabled()                         ? SliderSkin::Disabled

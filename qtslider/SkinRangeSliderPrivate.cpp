@@ -90,14 +90,31 @@ int SkinRangeSliderPrivate::valueUnder(int along) const
     return Feel::valueAtUnits(trackOf(layout, option), along - handleLength / 2, 1);
 }
 
+void SkinRangeSliderPrivate::updateMoved(int oldLower, int oldUpper)
+{
+    if (positions.lower() == oldLower && positions.upper() == oldUpper)
+        return;
+    // Before the first paint (or while hidden) nothing is known of where
+    // the handles were: all of it is drawn.
+    if (drawnHandles[0].isEmpty() || drawnHandles[1].isEmpty() || !q->isVisible()) {
+        q->update();
+        return;
+    }
+    QRect changed;
+    if (positions.lower() != oldLower)
+        changed |= drawnHandles[0] | layoutAt(positions.lower()).handle;
+    if (positions.upper() != oldUpper)
+        changed |= drawnHandles[1] | layoutAt(positions.upper()).handle;
+    q->update(changed);
+}
+
 bool SkinRangeSliderPrivate::moveTo(const RangeValues &next, bool commit)
 {
     const QPointer<SkinRangeSlider> alive(q);
     const int lower = positions.lower();
     const int upper = positions.upper();
     positions = next;
-    if (positions.lower() != lower || positions.upper() != upper)
-        q->update();
+    updateMoved(lower, upper);
     if (held) {
         if (positions.lower() != lower) {
             emit q->sliderMoved(SkinRangeSlider::LowerHandle, positions.lower());

@@ -37,6 +37,7 @@ public:
     std::optional<Handle> held; // the handle (or the span) the mouse holds
     FineDrag drag;
     double wheelRemainder = 0;
+    QRect drawnHandles[2]; // where the last paint drew the lower and the upper handle
     QString lowerName = QStringLiteral("Lower");
     QString upperName = QStringLiteral("Upper");
 
@@ -51,6 +52,9 @@ public:
     int valueUnder(int along) const;
     int alongOf(QPoint point) const;
 
+    // A moved handle draws again where it was and where it goes (the span
+    // between the handles' centres changes within them).
+    void updateMoved(int oldLower, int oldUpper);
     // The positions (and, with tracking or `commit`, the values) made
     // `next`, with their signals; false when a handler deleted the slider.
     bool moveTo(const RangeValues &next, bool commit);
