@@ -385,6 +385,10 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
 
 void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
 {
+    if (d->reset.byPress(*event) && d->resetAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
     if (maximum() == minimum() || event->button() != Qt::LeftButton || (event->buttons() ^ event->button())) {
         event->ignore();
         return;
@@ -415,7 +419,7 @@ void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
     const SliderLayout layout = d->layoutAt(*hit == Span ? d->positions.lower() : d->positionOf(*hit));
     const int handleStart = alongOf(d->orientation, layout.handle.topLeft());
     // The span is held as its lower handle, at the pointer's distance from it.
-    d->drag.start(handleStart, along, 1);
+    d->drag.start(handleStart, along, d->fine.dragFactor());
     d->held = *hit;
     update();
     emit sliderPressed(*hit);
@@ -432,8 +436,8 @@ void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
     const int reference = held == Span ? d->positions.lower() : d->positionOf(held);
     const SliderLayout layout = d->layoutAt(reference);
     const QStyleOptionSlider option = d->optionAt(reference);
-    const qint64 units = d->drag.moveTo(d->alongOf(event->position().toPoint()), false);
-    const int value = Feel::valueAtUnits(trackOf(layout, option), units, 1);
+    const qint64 units = d->drag.moveTo(d->alongOf(event->position().toPoint()), d->fine.heldIn(event->modifiers()));
+    const int value = Feel::valueAtUnits(trackOf(layout, option), units, d->drag.factor());
     RangeValues next = d->positions;
     if (held == Span) {
         next.moveSpan(value);
@@ -461,17 +465,94 @@ void SkinRangeSlider::mouseReleaseEvent(QMouseEvent *event)
     emit sliderReleased(held);
 }
 
+void SkinRangeSlider::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (d->reset.byDoubleClick(*event) && d->resetAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void SkinRangeSlider::resetToDefaults()
+{
+    setValues(d->defaultLower, d->defaultUpper);
+}
+
+Qt::KeyboardModifiers SkinRangeSlider::fineModifier() const
+{
+    return d->fine.modifiers;
+}
+
+void SkinRangeSlider::setFineModifier(Qt::KeyboardModifiers modifiers)
+{
+    d->fine.modifiers = modifiers;
+}
+
+int SkinRangeSlider::fineFactor() const
+{
+    return d->fine.factor;
+}
+
+void SkinRangeSlider::setFineFactor(int factor)
+{
+    d->fine.factor = std::clamp(factor, 1, int{FineAdjustment::MostFactor});
+}
+
+int SkinRangeSlider::defaultLowerValue() const
+{
+    return d->defaultLower;
+}
+
+void SkinRangeSlider::setDefaultLowerValue(int value)
+{
+    d->defaultLower = value;
+}
+
+int SkinRangeSlider::defaultUpperValue() const
+{
+    return d->defaultUpper;
+}
+
+void SkinRangeSlider::setDefaultUpperValue(int value)
+{
+    d->defaultUpper = value;
+}
+
+bool SkinRangeSlider::resetOnDoubleClick() const
+{
+    return d->reset.onDoubleClick;
+}
+
+void SkinRangeSlider::setResetOnDoubleClick(bool reset)
+{
+    d->reset.onDoubleClick = reset;
+}
+
+Qt::KeyboardModifiers SkinRangeSlider::resetModifier() const
+{
+    return d->reset.modifiers;
+}
+
+void SkinRangeSlider::setResetModifier(Qt::KeyboardModifiers modifiers)
+{
+    d->reset.modifiers = modifiers;
+}
+
 void SkinRangeSlider::keyPressEvent(QKeyEvent *event)
 {
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const bool inverted = d->invertedControls;
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up
+                       || event->key() == Qt::Key_Down;
+    const int single = arrow && d->fine.heldIn(event->modifiers()) ? d->fine.stepFor(d->singleStep) : d->singleStep;
     int delta = 0;
     bool toEnd = false;
     switch (event->key()) {
-    case Qt::Key_Left: delta = (rightToLeft != inverted) ? d->singleStep : -d->singleStep; break;
-    case Qt::Key_Right: delta = (rightToLeft != inverted) ? -d->singleStep : d->singleStep; break;
-    case Qt::Key_Up: delta = inverted ? -d->singleStep : d->singleStep; break;
-    case Qt::Key_Down: delta = inverted ? d->singleStep : -d->singleStep; break;
+    case Qt::Key_Left: delta = (rightToLeft != inverted) ? single : -single; break;
+    case Qt::Key_Right: delta = (rightToLeft != inverted) ? -single : single; break;
+    case Qt::Key_Up: delta = inverted ? -single : single; break;
+    case Qt::Key_Down: delta = inverted ? single : -single; break;
     case Qt::Key_PageUp: delta = inverted ? -d->pageStep : d->pageStep; break;
     case Qt::Key_PageDown: delta = inverted ? d->pageStep : -d->pageStep; break;
     case Qt::Key_Home:

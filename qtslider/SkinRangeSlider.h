@@ -34,6 +34,12 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval)
     Q_PROPERTY(HandleCollision handleCollision READ handleCollision WRITE setHandleCollision)
     Q_PROPERTY(int minimumDistance READ minimumDistance WRITE setMinimumDistance)
+    Q_PROPERTY(Qt::KeyboardModifiers fineModifier READ fineModifier WRITE setFineModifier)
+    Q_PROPERTY(int fineFactor READ fineFactor WRITE setFineFactor)
+    Q_PROPERTY(int defaultLowerValue READ defaultLowerValue WRITE setDefaultLowerValue)
+    Q_PROPERTY(int defaultUpperValue READ defaultUpperValue WRITE setDefaultUpperValue)
+    Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
+    Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
     Q_PROPERTY(QString lowerHandleName READ lowerHandleName WRITE setLowerHandleName)
     Q_PROPERTY(QString upperHandleName READ upperHandleName WRITE setUpperHandleName)
 
@@ -90,6 +96,25 @@ public:
     SliderSkin skin() const;
     void setSkin(const SliderSkin &skin);
 
+    // The feel, each part off by default (the same parts as SkinSlider's).
+    // Fine adjustment: while these modifiers are held, a drag moves
+    // fineFactor times slower (pressing or releasing them mid-drag makes no
+    // jump), and the arrow keys step by max(1, singleStep / fineFactor).
+    Qt::KeyboardModifiers fineModifier() const;
+    void setFineModifier(Qt::KeyboardModifiers modifiers);
+    int fineFactor() const;
+    void setFineFactor(int factor);
+    // Reset: a double-click, or a click with the reset modifiers held, on a
+    // handle sets it to its default value; on the span, both.
+    int defaultLowerValue() const;
+    void setDefaultLowerValue(int value);
+    int defaultUpperValue() const;
+    void setDefaultUpperValue(int value);
+    bool resetOnDoubleClick() const;
+    void setResetOnDoubleClick(bool reset);
+    Qt::KeyboardModifiers resetModifier() const;
+    void setResetModifier(Qt::KeyboardModifiers modifiers);
+
     // What screen readers call the handles ("Lower" and "Upper" unless set).
     QString lowerHandleName() const;
     void setLowerHandleName(const QString &name);
@@ -106,6 +131,8 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
+    // Both values to their defaults.
+    void resetToDefaults();
     void setLowerValue(int value);
     void setUpperValue(int value);
     void setValues(int lower, int upper);
@@ -125,6 +152,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

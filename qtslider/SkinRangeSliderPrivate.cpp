@@ -156,6 +156,22 @@ bool SkinRangeSliderPrivate::commitPositions()
     return true;
 }
 
+bool SkinRangeSliderPrivate::resetAt(QPoint point)
+{
+    const std::optional<Handle> hit = hitAt(point);
+    if (!hit)
+        return false;
+    RangeValues next = values;
+    if (*hit == SkinRangeSlider::Span)
+        next.setValues(defaultLower, defaultUpper);
+    else if (*hit == SkinRangeSlider::LowerHandle)
+        next.setLower(defaultLower);
+    else
+        next.setUpper(defaultUpper);
+    moveTo(next, true);
+    return true;
+}
+
 void SkinRangeSliderPrivate::announce(int handle, int value)
 {
     if (!QAccessible::isActive())

@@ -4,6 +4,7 @@
 
 #include "FineAdjustment.h"
 #include "RangeValues.h"
+#include "ResetToDefault.h"
 #include "SkinRangeSlider.h"
 #include "SliderLayout.h"
 
@@ -36,6 +37,12 @@ public:
     Handle focused = SkinRangeSlider::LowerHandle;
     std::optional<Handle> held; // the handle (or the span) the mouse holds
     FineDrag drag;
+    FineAdjustment fine;
+    ResetToDefault reset; // its modifiers and double-click; the values are these:
+    int defaultLower = 0;
+    int defaultUpper = 99;
+    // Resets what the press or double-click at `point` is on; false for none.
+    bool resetAt(QPoint point);
     double wheelRemainder = 0;
     QRect drawnHandles[2]; // where the last paint drew the lower and the upper handle
     QString lowerName = QStringLiteral("Lower");

@@ -73,6 +73,9 @@ private slots:
     void groovePressPagesTheNearerHandle();
     void freeHandlesPassAndSwapNames();
     void withoutTrackingValuesFollowTheRelease();
+    void fineDragMakesNoJump();
+    void resetSetsTheDefaults_data();
+    void resetSetsTheDefaults();
     void screenReadersSeeTwoHandles();
     void handlersMayDeleteTheSlider_data();
     void handlersMayDeleteTheSlider();
@@ -288,6 +291,84 @@ void TestSkinRangeSlider::withoutTrackingValuesFollowTheRelease()
     Mouse(&fixture.slider, QEvent::MouseButtonRelease, lower + QPoint(20, 0), Qt::NoButton);
     QCOMPARE(fixture.slider.lowerValue(), fixture.slider.lowerPosition());
     QCOMPARE(fixture.emitted.size(), 2);
+}
+
+void TestSkinRangeSlider::fineDragMakesNoJump()
+{
+    Fixture fixture;
+    fixture.slider.setRange(0, 1000);
+    fixture.slider.setValues(200, 1000);
+    fixture.slider.setFineModifier(Qt::ShiftModifier);
+    QPoint at = fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    const auto move = [&](int pixels, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < pixels; ++i) {
+            at += QPoint(1, 0);
+            QMouseEvent event(QEvent::MouseMove, QPointF(at), fixture.slider.mapToGlobal(QPointF(at)), Qt::NoButton,
+                              Qt::LeftButton, modifiers);
+            QApplication::sendEvent(&fixture.slider, &event);
+        }
+    };
+    Mouse(&fixture.slider, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    move(10, {});
+    const int coarse = fixture.slider.lowerValue();
+    QVERIFY(coarse > 200);
+    // Ten pixels with Shift move as far as one without, from where the handle is.
+    move(10, Qt::ShiftModifier);
+    const int fine = fixture.slider.lowerValue();
+    QVERIFY(fine - coarse > 0 && fine - coarse < (coarse - 200) / 5);
+    move(10, {});
+    QVERIFY(fixture.slider.lowerValue() - fine >= (coarse - 200) - 6);
+    Mouse(&fixture.slider, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    // The arrow keys with Shift step by a tenth of the single step, at least 1.
+    fixture.slider.setSingleStep(20);
+    const int before = fixture.slider.lowerValue();
+    QTest::keyClick(&fixture.slider, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(fixture.slider.lowerValue(), before + 2);
+}
+
+void TestSkinRangeSlider::resetSetsTheDefaults_data()
+{
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addRow("lower, double-click") << "lower" << true << 10 << 60;
+    QTest::addRow("upper, double-click") << "upper" << true << 20 << 90;
+    QTest::addRow("span, double-click") << "span" << true << 10 << 90;
+    QTest::addRow("upper, modifier click") << "upper" << false << 20 << 90;
+    QTest::addRow("the groove, nothing") << "groove" << true << 20 << 60;
+}
+
+void TestSkinRangeSlider::resetSetsTheDefaults()
+{
+    QFETCH(QString, on);
+    QFETCH(bool, doubleClick);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    Fixture fixture;
+    fixture.slider.setDefaultLowerValue(10);
+    fixture.slider.setDefaultUpperValue(90);
+    fixture.slider.setResetOnDoubleClick(true);
+    fixture.slider.setResetModifier(Qt::ControlModifier);
+    const QPoint lowerAt = fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    const QPoint upperAt = fixture.slider.handleRect(SkinRangeSlider::UpperHandle).center();
+    const QPoint at = on == "lower"   ? lowerAt
+                      : on == "upper" ? upperAt
+                      : on == "span"  ? (lowerAt + upperAt) / 2
+                                      : QPoint(198, 12);
+    const QEvent::Type type = doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress;
+    QMouseEvent event(type, QPointF(at), fixture.slider.mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                      doubleClick ? Qt::NoModifier : Qt::ControlModifier);
+    QApplication::sendEvent(&fixture.slider, &event);
+    Mouse(&fixture.slider, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    if (on != "groove") {
+        QCOMPARE(fixture.slider.lowerValue(), lower);
+        QCOMPARE(fixture.slider.upperValue(), upper);
+    } else {
+        // A double-click on the groove is a press there: it pages, as before.
+        QCOMPARE(fixture.slider.lowerValue(), 20);
+        QVERIFY(fixture.slider.upperValue() != 90);
+    }
 }
 
 void TestSkinRangeSlider::screenReadersSeeTwoHandles()
