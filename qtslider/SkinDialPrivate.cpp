@@ -1,6 +1,7 @@
 #include "SkinDialPrivate.h"
 
 #include "FeelArithmetic.h"
+#include "SkinPainting.h"
 #include "SliderRelease.h"
 
 #include <QMouseEvent>
@@ -72,11 +73,7 @@ SliderTrack SkinDialPrivate::linearTrack() const
 
 SliderSkin::State SkinDialPrivate::state() const
 {
-    return !q->isEnabled()     ? SliderSkin::Disabled
-           : q->isSliderDown() ? SliderSkin::Pressed
-           : hovered           ? SliderSkin::Hovered
-           : q->hasFocus()     ? SliderSkin::Focused
-                               : SliderSkin::Normal;
+    return skinStateOf(q, q->isSliderDown(), hovered, q->hasFocus());
 }
 
 qreal SkinDialPrivate::defaultStart() const

@@ -7,6 +7,15 @@
 
 namespace Tessamar {
 
+SliderSkin::State skinStateOf(const QWidget *control, bool down, bool hovered, bool focused)
+{
+    return !control->isEnabled() ? SliderSkin::Disabled
+           : down                ? SliderSkin::Pressed
+           : hovered             ? SliderSkin::Hovered
+           : focused             ? SliderSkin::Focused
+                                 : SliderSkin::Normal;
+}
+
 QRect devicePixelsIn(const QRect &rect, qreal ratio)
 {
     const auto first = [ratio](int edge) { return static_cast<int>(std::ceil(edge * ratio - 0.5)); };

@@ -26,6 +26,10 @@ struct SkinDrawing {
                     int frame) const;
 };
 
+// The state a control's pictures are drawn in: disabled over pressed over
+// hovered over focused.
+SliderSkin::State skinStateOf(const QWidget *control, bool down, bool hovered, bool focused);
+
 // The device pixels whose centres lie in the rectangle, on a device of the ratio.
 QRect devicePixelsIn(const QRect &rect, qreal ratio);
 

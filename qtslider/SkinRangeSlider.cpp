@@ -357,15 +357,12 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
     d->drawnHandles[1] = upper.handle;
     for (const Handle handle : {under, d->focused}) {
         const int value = d->positionOf(handle);
-        if (!event->rect().intersects(handle == LowerHandle ? lower.handle : upper.handle))
+        const QRect where = handle == LowerHandle ? lower.handle : upper.handle;
+        if (!event->rect().intersects(where))
             continue;
         const bool down = d->held == handle || d->held == Span;
         if (pictures) {
-            const SliderSkin::State state = !isEnabled()                         ? SliderSkin::Disabled
-                                            : down                               ? SliderSkin::Pressed
-                                            : hasFocus() && handle == d->focused ? SliderSkin::Focused
-                                                                                 : SliderSkin::Normal;
-            const QRect where = d->layoutAt(value).handle;
+            const SliderSkin::State state = skinStateOf(this, down, false, hasFocus() && handle == d->focused);
             drawing.draw(SliderSkin::Handle, state, where);
             if (hasFocus() && handle == d->focused && !d->skin.hasState(SliderSkin::Handle, SliderSkin::Focused))
                 drawFocusCue(painter, where, this);

@@ -67,12 +67,12 @@ std::optional<SkinRangeSliderPrivate::Handle> SkinRangeSliderPrivate::hitAt(QPoi
         focused == SkinRangeSlider::UpperHandle ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle;
     const Handle under =
         top == SkinRangeSlider::UpperHandle ? SkinRangeSlider::LowerHandle : SkinRangeSlider::UpperHandle;
-    for (const Handle handle : {top, under}) {
-        if (layoutAt(positionOf(handle)).handle.contains(point))
-            return handle;
-    }
     const QRect lower = layoutAt(positions.lower()).handle;
     const QRect upper = layoutAt(positions.upper()).handle;
+    for (const Handle handle : {top, under}) {
+        if ((handle == SkinRangeSlider::LowerHandle ? lower : upper).contains(point))
+            return handle;
+    }
     const int along = alongOf(point);
     const int lowerCentre = Tessamar::alongOf(orientation, lower.center());
     const int upperCentre = Tessamar::alongOf(orientation, upper.center());

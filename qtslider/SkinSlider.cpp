@@ -111,11 +111,7 @@ void SkinSlider::paintEvent(QPaintEvent *event)
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
     const SkinDrawing drawing{painter, d->skin, orientation(), event->rect(), devicePixelRatioF()};
-    const SliderSkin::State state = !isEnabled()     ? SliderSkin::Disabled
-                                    : isSliderDown() ? SliderSkin::Pressed
-                                    : d->hovered     ? SliderSkin::Hovered
-                                    : hasFocus()     ? SliderSkin::Focused
-                                                     : SliderSkin::Normal;
+    const SliderSkin::State state = skinStateOf(this, isSliderDown(), d->hovered, hasFocus());
     if (!layout.groove.isEmpty())
         drawing.draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, layout.groove,
                      valueFrame(d->skin, SliderSkin::Groove, option));

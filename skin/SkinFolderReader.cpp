@@ -292,7 +292,8 @@ QString SkinFolderReader::takePicture(const QString &file, QImage picture, const
     return QString();
 }
 
-QImage SkinFolderReader::decodeSequence(const QStringList &files, const NamedFile &named, QString &error)
+QImage SkinFolderReader::decodeSequence(const QStringList &files, const NamedFile &named, NinePatch &marks,
+                                        QString &error)
 {
     QImage strip;
     QSize frame;
@@ -307,6 +308,8 @@ QImage SkinFolderReader::decodeSequence(const QStringList &files, const NamedFil
                 return QImage();
             }
             picture = patch.picture;
+            if (index == 0)
+                marks = patch;
         }
         if (index == 0) {
             frame = picture.size();
@@ -345,17 +348,15 @@ QImage SkinFolderReader::decodeSequence(const QStringList &files, const NamedFil
 QString SkinFolderReader::readSequence(const QStringList &files, const NamedFile &named)
 {
     QString error;
-    const QImage strip = decodeSequence(files, named, error);
+    NinePatch marks;
+    const QImage strip = decodeSequence(files, named, marks, error);
     if (strip.isNull())
         return error;
     // The .9.png marks were read frame by frame: the first frame's stand for all.
     NamedFile taken = named;
     if (named.ninePatch && named.state == SliderSkin::Normal) {
-        QString ignored;
-        const QImage first = decode(files[0], named.kind, named.factor, ignored);
-        const NinePatch patch = readNinePatch(first, ignored);
-        m_skin.d->slices[named.part][axisOf(named.orientation)] = patch.slices;
-        m_skin.d->padding[named.part] = patch.padding;
+        m_skin.d->slices[named.part][axisOf(named.orientation)] = marks.slices;
+        m_skin.d->padding[named.part] = marks.padding;
     }
     taken.ninePatch = false;
     if (named.state == SliderSkin::Normal && named.orientation == Qt::Horizontal) {

@@ -4,6 +4,7 @@
 // its skin.ini. Nothing outside the folder is read; the first fault ends
 // the reading with an error that names the file (and the line).
 
+#include "NinePatch.h"
 #include "SkinIni.h"
 #include "SliderSkin.h"
 
@@ -42,7 +43,8 @@ private:
     // Files numbered from 0 or 1 up, one frame each, read as one picture of
     // frames down a column.
     QString readSequence(const QStringList &files, const NamedFile &named);
-    QImage decodeSequence(const QStringList &files, const NamedFile &named, QString &error);
+    // The frames down one picture; for .9.png files, the first frame's marks in `marks`.
+    QImage decodeSequence(const QStringList &files, const NamedFile &named, NinePatch &marks, QString &error);
     // Takes the picture (a .9.png's marks read, the colour key applied) for the named part.
     QString takePicture(const QString &file, QImage picture, const NamedFile &named);
     QString readSkinIni();

@@ -315,6 +315,18 @@ QPixmap SliderSkinData::drawnPixmap(int part, int state, int axis, QSize pixels,
     return pixmap;
 }
 
+QHash<SliderSkinData::DrawnKey, QPixmap>::const_iterator SliderSkinData::keep(const DrawnKey &key,
+                                                                              const QPixmap &pixmap) const
+{
+    const qint64 bytes = qint64{pixmap.width()} * pixmap.height() * 4;
+    if (drawnPixmaps.size() >= LargestDrawnCount || drawnBytes + bytes > LargestDrawnBytes) {
+        drawnPixmaps.clear();
+        drawnBytes = 0;
+    }
+    drawnBytes += bytes;
+    return drawnPixmaps.insert(key, pixmap);
+}
+
 QPixmap SliderSkinData::framesPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame,
                                      QRect &source) const
 {
@@ -338,13 +350,7 @@ QPixmap SliderSkinData::framesPixmap(int part, int state, int axis, QSize pixels
     if (found == drawnPixmaps.constEnd()) {
         QPixmap whole = QPixmap::fromImage(picture);
         whole.setDevicePixelRatio(ratio);
-        const qint64 bytes = qint64{picture.width()} * picture.height() * 4;
-        if (drawnPixmaps.size() >= LargestDrawnCount || drawnBytes + bytes > LargestDrawnBytes) {
-            drawnPixmaps.clear();
-            drawnBytes = 0;
-        }
-        found = drawnPixmaps.insert(key, whole);
-        drawnBytes += bytes;
+        found = keep(key, whole);
     }
     source = inPixels;
     return *found;
@@ -383,13 +389,7 @@ QPixmap SliderSkinData::keptPixmap(int part, int state, int axis, QSize pixels, 
     const QPixmap pixmap = drawnPixmap(part, state, axis, pixels, ratio, QRect(), frame);
     if (pixmap.isNull())
         return pixmap;
-    const qint64 bytes = qint64{pixels.width()} * pixels.height() * 4;
-    if (drawnPixmaps.size() >= LargestDrawnCount || drawnBytes + bytes > LargestDrawnBytes) {
-        drawnPixmaps.clear();
-        drawnBytes = 0;
-    }
-    drawnPixmaps.insert(key, pixmap);
-    drawnBytes += bytes;
+    keep(key, pixmap);
     return pixmap;
 }
 

@@ -117,6 +117,9 @@ private:
     QImage sourceFrame(int part, int state, int axis, qreal ratio, int frame) const;
     QImage turnedFrame(int part, int state, int frame, const QImage &horizontal) const;
     QMargins slicesFor(int part, int axis) const;
+    // Keeps the pixmap drawn for the key; all are let go first when the
+    // count or the bytes kept would pass their limits.
+    QHash<DrawnKey, QPixmap>::const_iterator keep(const DrawnKey &key, const QPixmap &pixmap) const;
     // Pixels at each end of the part's picture drawn at their own size: the
     // groove keeps its caps, the bubble its rounded ends (half its height each).
     int capsOf(int part, const QImage &source) const;

@@ -231,12 +231,12 @@ QImage StretchNineSlice(const QImage &picture, QSize drawnSize, qreal drawnRatio
     if (drawnSize.isEmpty() || drawnSize.width() > NearestSampling::MostSide * 4
         || drawnSize.height() > NearestSampling::MostSide * 4)
         return QImage();
-    // Pixels are copied as 32-bit words, in the picture's own 32-bit format.
-    const QImage words = picture.depth() == 32 && picture.format() != QImage::Format_ARGB32_Premultiplied
-                                 && picture.format() != QImage::Format_RGB32
-                                 && picture.format() != QImage::Format_ARGB32
-                             ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                         : picture.depth() == 32
+    // Pixels are copied as 32-bit words: in the picture's own format where it
+    // is one of Qt's word formats, else converted to one.
+    const QImage::Format format = picture.format();
+    const bool inWords = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                         || format == QImage::Format_ARGB32_Premultiplied;
+    const QImage words = inWords
                              ? picture
                              : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                                  : QImage::Format_RGB32);
