@@ -560,6 +560,16 @@ void TestDescription::secondWriteEqualsFirst_data()
                                                                "    Font.Style = [fsBold]\n"
                                                                "  end\n"
                                                                "end\n");
+    // A font read and then given up for the window's: the label that sizes
+    // itself fits the window's font, not the one it gave up.
+    QTest::addRow("label font given up by ParentFont") << QByteArray("object Form: TTestForm\n"
+                                                                     "  object Label1: TLabel\n"
+                                                                     "    Font.Height = 11\n"
+                                                                     "    Font.Name = 'MS Sans Serif'\n"
+                                                                     "    Font.Style = []\n"
+                                                                     "    ParentFont = True\n"
+                                                                     "  end\n"
+                                                                     "end\n");
     // A Tab order of -1, the declared default, among sliders in their places.
     QTest::addRow("slider stored at Tab order -1") << QByteArray("object Form: TTestForm\n"
                                                                  "  object SlideBar1: TSlideBar\n"

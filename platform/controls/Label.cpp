@@ -37,8 +37,12 @@ void TLabel::SetAlignment(TAlignment value)
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        // A label never given a text keeps the size it measured for its
+        // first font; setting its indent makes it measure again.
+        setIndent(indent());
         AdjustSize();
+    }
 }
 
 void TLabel::AdjustSize()
