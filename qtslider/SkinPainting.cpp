@@ -18,6 +18,8 @@ SliderSkin::State skinStateOf(const QWidget *control, bool down, bool hovered, b
 
 QRect devicePixelsIn(const QRect &rect, qreal ratio)
 {
+    if (ratio == 1.0)
+        return rect;
     const auto first = [ratio](int edge) { return static_cast<int>(std::ceil(edge * ratio - 0.5)); };
     return QRect(QPoint(first(rect.left()), first(rect.top())),
                  QPoint(first(rect.left() + rect.width()) - 1, first(rect.top() + rect.height()) - 1));
@@ -29,13 +31,8 @@ void SkinDrawing::draw(SliderSkin::Part part, SliderSkin::State state, const QRe
     if (qint64{device.width()} * device.height() <= SliderSkin::LargestWholePixels) {
         if (device.isEmpty())
             return;
-        QRect source;
-        const QPixmap drawn = skin.drawnFrame(part, state, axis, device.size(), ratio, frame, &source);
-        // The whole pixmap is drawn by Qt's quicker path.
-        if (source == drawn.rect())
-            painter.drawPixmap(QPointF(device.topLeft()) / ratio, drawn);
-        else
-            painter.drawPixmap(QPointF(device.topLeft()) / ratio, drawn, source);
+        painter.drawPixmap(QPointF(device.topLeft()) / ratio,
+                           skin.keptFrame(part, state, axis, device.size(), ratio, frame));
         return;
     }
     const QRect seen = exposed.intersected(where).translated(-where.topLeft());

@@ -280,23 +280,22 @@ QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, Q
 QPixmap SliderSkin::drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
                                qreal devicePixelRatio, int frame) const
 {
+    return keptFrame(part, state, orientation, devicePixels, devicePixelRatio, frame);
+}
+
+const QPixmap &SliderSkin::keptFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
+                                     qreal devicePixelRatio, int frame) const
+{
+    static const QPixmap none;
     if (devicePixels.isEmpty() || !onGuiThread("drawn"))
-        return QPixmap();
+        return none;
     return d->keptPixmap(part, state, axisOf(orientation), devicePixels, devicePixelRatio, frame);
 }
 
 QPixmap SliderSkin::drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
                                qreal devicePixelRatio, int frame, QRect *source) const
 {
-    if (devicePixels.isEmpty() || !onGuiThread("drawn"))
-        return QPixmap();
-    const int axis = axisOf(orientation);
-    if (source) {
-        const QPixmap whole = d->framesPixmap(part, state, axis, devicePixels, devicePixelRatio, frame, *source);
-        if (!whole.isNull())
-            return whole;
-    }
-    const QPixmap drawn = d->keptPixmap(part, state, axis, devicePixels, devicePixelRatio, frame);
+    const QPixmap drawn = drawnFrame(part, state, orientation, devicePixels, devicePixelRatio, frame);
     if (source)
         *source = drawn.rect();
     return drawn;

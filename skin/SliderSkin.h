@@ -229,12 +229,12 @@ public:
     // The part's frame as drawn at `devicePixels` on a device of the ratio:
     // as drawn, for sizes snapped to whole device pixels at fractional
     // ratios. The state's frame where the frames go by state. Made once per
-    // frame, size and ratio, and shared.
+    // frame, size and ratio, and shared; a frame drawn at its picture's own
+    // pixels is a pixmap over those pixels, holding no copy of them.
     QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels, qreal devicePixelRatio,
                        int frame = 0) const;
-    // The same, as the rectangle `source` of the pixmap returned: a frame
-    // drawn at its picture's own pixels is a rectangle of the whole picture's
-    // pixmap, made once for all its frames and holding no copy of each.
+    // The same, with the rectangle of the pixmap to draw in `source`: the
+    // whole of it.
     QPixmap drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels, qreal devicePixelRatio,
                        int frame, QRect *source) const;
 
@@ -244,6 +244,11 @@ public:
 
 private:
     friend class SkinFolderReader;
+    friend struct SkinDrawing;
+    // drawnFrame as the skin keeps it: a control's paint draws it at once,
+    // without a copy of the pixmap; null off the GUI thread.
+    const QPixmap &keptFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
+                             qreal devicePixelRatio, int frame) const;
     QSharedDataPointer<SliderSkinData> d;
 };
 

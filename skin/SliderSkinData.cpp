@@ -64,8 +64,11 @@ bool SliderSkinData::DrawnKey::operator==(const DrawnKey &other) const
 
 size_t qHash(const SliderSkinData::DrawnKey &key, size_t seed)
 {
-    return qHashMulti(seed, key.part, key.state, key.axis, key.frame, key.pixels.width(), key.pixels.height(),
-                      key.ratio);
+    // Two words and the ratio: a lookup on every paint of every part.
+    const quint64 which = quint64{quint8(key.part)} | quint64{quint8(key.state)} << 8 | quint64{quint8(key.axis)} << 16
+                          | quint64{quint32(key.frame)} << 32;
+    const quint64 size = quint64{quint32(key.pixels.width())} | quint64{quint32(key.pixels.height())} << 32;
+    return qHashMulti(seed, which, size, key.ratio);
 }
 
 bool SliderSkinData::TurnedKey::operator==(const TurnedKey &other) const
@@ -327,8 +330,14 @@ QHash<SliderSkinData::DrawnKey, QPixmap>::const_iterator SliderSkinData::keep(co
     return drawnPixmaps.insert(key, pixmap);
 }
 
-QPixmap SliderSkinData::framesPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame,
-                                     QRect &source) const
+namespace {
+void releaseHeldPicture(void *held)
+{
+    delete static_cast<QImage *>(held);
+}
+} // namespace
+
+QPixmap SliderSkinData::frameInPicture(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const
 {
     if (frames[part].count <= 1 || drawsVector(part, state, axis) || !slicesFor(part, axis).isNull())
         return QPixmap();
@@ -345,15 +354,16 @@ QPixmap SliderSkinData::framesPixmap(int part, int state, int axis, QSize pixels
     if (QSize(std::lround(rect.width() * ratio), std::lround(rect.height() * ratio)) != pixels
         || !picture.rect().contains(inPixels))
         return QPixmap();
-    const DrawnKey key{part, own, axis, -2, picture.size(), ratio};
-    auto found = drawnPixmaps.constFind(key);
-    if (found == drawnPixmaps.constEnd()) {
-        QPixmap whole = QPixmap::fromImage(picture);
-        whole.setDevicePixelRatio(ratio);
-        found = keep(key, whole);
-    }
-    source = inPixels;
-    return *found;
+    // A read-only image over the frame's pixels, holding a copy of the
+    // picture (shared, not copied) for as long as it lives: painting on it
+    // copies it first.
+    auto *held = new QImage(picture);
+    const uchar *first = held->constBits() + inPixels.y() * held->bytesPerLine() + inPixels.x() * (held->depth() / 8);
+    QImage over(first, pixels.width(), pixels.height(), held->bytesPerLine(), held->format(), releaseHeldPicture, held);
+    over.setDevicePixelRatio(ratio);
+    QPixmap pixmap = QPixmap::fromImage(std::move(over));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 void SliderSkinData::paintTurned(QPainter &painter, int part, int state, const QRectF &target, qreal degrees) const
@@ -381,16 +391,18 @@ void SliderSkinData::paintTurned(QPainter &painter, int part, int state, const Q
     painter.restore();
 }
 
-QPixmap SliderSkinData::keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const
+const QPixmap &SliderSkinData::keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const
 {
+    static const QPixmap none;
     const DrawnKey key{part, state, axis, frame, pixels, ratio};
     if (const auto found = drawnPixmaps.constFind(key); found != drawnPixmaps.constEnd())
         return *found;
-    const QPixmap pixmap = drawnPixmap(part, state, axis, pixels, ratio, QRect(), frame);
+    QPixmap pixmap = frameInPicture(part, state, axis, pixels, ratio, frame);
     if (pixmap.isNull())
-        return pixmap;
-    keep(key, pixmap);
-    return pixmap;
+        pixmap = drawnPixmap(part, state, axis, pixels, ratio, QRect(), frame);
+    if (pixmap.isNull())
+        return none;
+    return *keep(key, pixmap);
 }
 
 } // namespace Tessamar

@@ -86,12 +86,13 @@ public:
     // whole, or only the `shown` device pixels of it; null without a picture.
     QPixmap drawnPixmap(int part, int state, int axis, QSize pixels, qreal ratio, const QRect &shown, int frame) const;
     void paintTurned(QPainter &painter, int part, int state, const QRectF &target, qreal degrees) const;
-    // The whole picture's pixmap, with the frame's rectangle of it in
-    // `source`, where the frame is drawn at the picture's own pixels (a
-    // frame of an upright picture, neither stretched nor sliced); else null.
-    QPixmap framesPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame, QRect &source) const;
-    // As drawnPixmap for the whole, made once and kept: on the GUI thread only.
-    QPixmap keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const;
+    // Where the frame is drawn at its picture's own pixels (a frame of an
+    // upright picture, neither stretched nor sliced), a pixmap over those
+    // pixels of the picture, which holds no copy of them; else null.
+    QPixmap frameInPicture(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const;
+    // As drawnPixmap for the whole, made once and kept: on the GUI thread
+    // only; the reference holds until the next pixmap is kept.
+    const QPixmap &keptPixmap(int part, int state, int axis, QSize pixels, qreal ratio, int frame) const;
 
 private:
     struct DrawnKey {
