@@ -280,14 +280,17 @@ QPixmap SliderSkin::drawn(Part part, State state, Qt::Orientation orientation, Q
 QPixmap SliderSkin::drawnFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
                                qreal devicePixelRatio, int frame) const
 {
+    if (!onGuiThread("drawn"))
+        return QPixmap();
     return keptFrame(part, state, orientation, devicePixels, devicePixelRatio, frame);
 }
 
 const QPixmap &SliderSkin::keptFrame(Part part, State state, Qt::Orientation orientation, QSize devicePixels,
                                      qreal devicePixelRatio, int frame) const
 {
+    // Only widgets' paint events call it: on the GUI thread.
     static const QPixmap none;
-    if (devicePixels.isEmpty() || !onGuiThread("drawn"))
+    if (devicePixels.isEmpty())
         return none;
     return d->keptPixmap(part, state, axisOf(orientation), devicePixels, devicePixelRatio, frame);
 }

@@ -108,6 +108,7 @@ void SliderSkinData::changed()
     }
     drawnPixmaps.clear();
     drawnBytes = 0;
+    std::fill(std::begin(lastFound), std::end(lastFound), nullptr);
     const std::lock_guard<std::mutex> lock(making);
     turnedImages.clear();
 }
@@ -322,6 +323,7 @@ QHash<SliderSkinData::DrawnKey, QPixmap>::const_iterator SliderSkinData::keep(co
                                                                               const QPixmap &pixmap) const
 {
     const qint64 bytes = qint64{pixmap.width()} * pixmap.height() * 4;
+    std::fill(std::begin(lastFound), std::end(lastFound), nullptr);
     if (drawnPixmaps.size() >= LargestDrawnCount || drawnBytes + bytes > LargestDrawnBytes) {
         drawnPixmaps.clear();
         drawnBytes = 0;
@@ -395,8 +397,16 @@ const QPixmap &SliderSkinData::keptPixmap(int part, int state, int axis, QSize p
 {
     static const QPixmap none;
     const DrawnKey key{part, state, axis, frame, pixels, ratio};
-    if (const auto found = drawnPixmaps.constFind(key); found != drawnPixmaps.constEnd())
+    const bool known = part >= 0 && part < PartCount;
+    if (known && lastFound[part] && lastKey[part] == key)
+        return *lastFound[part];
+    if (const auto found = drawnPixmaps.constFind(key); found != drawnPixmaps.constEnd()) {
+        if (known) {
+            lastFound[part] = &*found;
+            lastKey[part] = key;
+        }
         return *found;
+    }
     QPixmap pixmap = frameInPicture(part, state, axis, pixels, ratio, frame);
     if (pixmap.isNull())
         pixmap = drawnPixmap(part, state, axis, pixels, ratio, QRect(), frame);

@@ -137,6 +137,12 @@ private:
     mutable QHash<TurnedKey, QImage> turnedImages;
     mutable QHash<DrawnKey, QPixmap> drawnPixmaps;
     mutable qint64 drawnBytes = 0;
+    // The pixmap kept pixmaps gave last for each part, and its key: a
+    // control drawing again what it drew (its handle, the frame its value
+    // shows) finds it without a lookup. Forgotten whenever a pixmap is kept,
+    // which may move them all.
+    mutable const QPixmap *lastFound[PartCount] = {};
+    mutable DrawnKey lastKey[PartCount] = {};
 };
 
 } // namespace Tessamar
