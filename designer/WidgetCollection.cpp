@@ -1,6 +1,7 @@
 #include "WidgetCollection.h"
 
 #include "SkinDial.h"
+#include "SkinRangeSlider.h"
 #include "SkinSlider.h"
 #include "SlideBar.h"
 #include "WidgetPlugin.h"
@@ -73,6 +74,21 @@ WidgetPlugin::Description SkinDialDescription()
             [](QWidget *parent) -> QWidget * { return new SkinDial(parent); }};
 }
 
+WidgetPlugin::Description SkinRangeSliderDescription()
+{
+    return {QStringLiteral("Tessamar::SkinRangeSlider"), QStringLiteral("Tessamar/SkinRangeSlider.h"),
+            QStringLiteral("Range slider drawn with pictures"),
+            QStringLiteral("Two handles on one groove, for a range: drawn by the style, or from pictures of your own."),
+            // As a horizontal slider comes, its handles at the ends.
+            QStringLiteral(R"(<ui language="c++">
+  <widget class="Tessamar::SkinRangeSlider" name="skinRangeSlider">
+    <property name="geometry"><rect><x>0</x><y>0</y><width>160</width><height>22</height></rect></property>
+  </widget>
+</ui>
+)"),
+            [](QWidget *parent) -> QWidget * { return new SkinRangeSlider(Qt::Horizontal, parent); }};
+}
+
 WidgetPlugin::Description SlideBarDescription()
 {
     return {QStringLiteral("Tessamar::TSlideBar"),
@@ -99,7 +115,7 @@ WidgetPlugin::Description SlideBarDescription()
 TessamarWidgetCollection::TessamarWidgetCollection(QObject *parent) : QObject(parent)
 {
     m_widgets = {new WidgetPlugin(SkinSliderDescription(), this), new WidgetPlugin(SkinDialDescription(), this),
-                 new WidgetPlugin(SlideBarDescription(), this)};
+                 new WidgetPlugin(SkinRangeSliderDescription(), this), new WidgetPlugin(SlideBarDescription(), this)};
 }
 
 QList<QDesignerCustomWidgetInterface *> TessamarWidgetCollection::customWidgets() const

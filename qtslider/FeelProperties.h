@@ -80,3 +80,22 @@
     {                                                                                                                  \
         d->feel.pixelScrolling.enabled = pixels;                                                                       \
     }
+
+// The detent's two properties, read and set in the face's Snapping, `d->snapping`.
+#define TESSAMAR_DETENT_PROPERTIES(Face)                                                                               \
+    int Face::detentValue() const                                                                                      \
+    {                                                                                                                  \
+        return d->snapping.detentValue;                                                                                \
+    }                                                                                                                  \
+    void Face::setDetentValue(int value)                                                                               \
+    {                                                                                                                  \
+        d->snapping.detentValue = value;                                                                               \
+    }                                                                                                                  \
+    int Face::detentPixels() const                                                                                     \
+    {                                                                                                                  \
+        return d->snapping.detentPixels;                                                                               \
+    }                                                                                                                  \
+    void Face::setDetentPixels(int pixels)                                                                             \
+    {                                                                                                                  \
+        d->snapping.detentPixels = std::max(0, pixels);                                                                \
+    }

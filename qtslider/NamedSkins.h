@@ -20,3 +20,21 @@ SliderSkin namedSkin(const QString &path, QString &error);
 std::optional<SliderSkin> skinNamedFor(const char *control, const QString &path, QString &error);
 
 } // namespace Tessamar
+
+// A face's skinPath and skinError properties, defined once: the face keeps
+// `d->skinPath` and `d->skinError`, and takes the named skin by setSkin.
+#define TESSAMAR_SKIN_PATH_PROPERTIES(Face)                                                                            \
+    QString Face::skinPath() const                                                                                     \
+    {                                                                                                                  \
+        return d->skinPath;                                                                                            \
+    }                                                                                                                  \
+    void Face::setSkinPath(const QString &path)                                                                        \
+    {                                                                                                                  \
+        d->skinPath = path;                                                                                            \
+        if (const std::optional<SliderSkin> named = skinNamedFor(#Face, path, d->skinError))                           \
+            setSkin(*named);                                                                                           \
+    }                                                                                                                  \
+    QString Face::skinError() const                                                                                    \
+    {                                                                                                                  \
+        return d->skinError;                                                                                           \
+    }

@@ -24,22 +24,7 @@ void SkinDial::setSkin(const SliderSkin &skin)
     d->took(true);
 }
 
-QString SkinDial::skinPath() const
-{
-    return d->skinPath;
-}
-
-void SkinDial::setSkinPath(const QString &path)
-{
-    d->skinPath = path;
-    if (const std::optional<SliderSkin> named = skinNamedFor("SkinDial", path, d->skinError))
-        setSkin(*named);
-}
-
-QString SkinDial::skinError() const
-{
-    return d->skinError;
-}
+TESSAMAR_SKIN_PATH_PROPERTIES(SkinDial)
 
 namespace {
 QPixmap PixmapOf(const SliderSkin &skin, SliderSkin::Part part)
@@ -201,25 +186,7 @@ void SkinDial::setDefaultValue(int value)
         update();
 }
 
-int SkinDial::detentValue() const
-{
-    return d->snapping.detentValue;
-}
-
-void SkinDial::setDetentValue(int value)
-{
-    d->snapping.detentValue = value;
-}
-
-int SkinDial::detentPixels() const
-{
-    return d->snapping.detentPixels;
-}
-
-void SkinDial::setDetentPixels(int pixels)
-{
-    d->snapping.detentPixels = std::max(0, pixels);
-}
+TESSAMAR_DETENT_PROPERTIES(SkinDial)
 
 bool SkinDial::touchDragging() const
 {

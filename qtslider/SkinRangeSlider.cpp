@@ -1,6 +1,8 @@
 #include "SkinRangeSlider.h"
 
 #include "FeelArithmetic.h"
+#include "FeelProperties.h"
+#include "NamedSkins.h"
 #include "SkinPainting.h"
 #include "SkinRangeSliderAccessible.h"
 #include "SkinRangeSliderPrivate.h"
@@ -41,7 +43,19 @@ SkinRangeSlider::SkinRangeSlider(Qt::Orientation orientation, QWidget *parent)
         policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
+    setAttribute(Qt::WA_Hover);
     SkinRangeSliderAccessible::Install();
+}
+
+bool SkinRangeSlider::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: d->hoverAt(static_cast<QHoverEvent *>(event)->position().toPoint()); break;
+    case QEvent::HoverLeave: d->hoverAt(std::nullopt); break;
+    default: break;
+    }
+    return QWidget::event(event);
 }
 
 SkinRangeSlider::~SkinRangeSlider() = default;
@@ -275,6 +289,30 @@ void SkinRangeSlider::setSkin(const SliderSkin &skin)
     update();
 }
 
+TESSAMAR_SKIN_PATH_PROPERTIES(SkinRangeSlider)
+
+bool SkinRangeSlider::snapToTicks() const
+{
+    return d->snapping.toMarks;
+}
+
+void SkinRangeSlider::setSnapToTicks(bool snap)
+{
+    d->snapping.toMarks = snap;
+}
+
+TESSAMAR_DETENT_PROPERTIES(SkinRangeSlider)
+
+bool SkinRangeSlider::pixelScrolling() const
+{
+    return d->pixelScrolling.enabled;
+}
+
+void SkinRangeSlider::setPixelScrolling(bool pixels)
+{
+    d->pixelScrolling.enabled = pixels;
+}
+
 SkinRangeSlider::Handle SkinRangeSlider::focusedHandle() const
 {
     return d->focused;
@@ -334,17 +372,22 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
         option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     }
-    // The span between the handles' centres.
-    const int from =
-        std::min(alongOf(d->orientation, lower.handle.center()), alongOf(d->orientation, upper.handle.center()));
-    const int to =
-        std::max(alongOf(d->orientation, lower.handle.center()), alongOf(d->orientation, upper.handle.center()));
-    const QRect groove = lower.groove.isEmpty() ? rect() : lower.groove;
-    const QRect span = d->orientation == Qt::Horizontal ? QRect(from, groove.y(), to - from, groove.height())
-                                                        : QRect(groove.x(), from, groove.width(), to - from);
-    if (d->skin.hasPart(SliderSkin::FillBefore)) {
-        drawing.draw(SliderSkin::FillBefore, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, span);
-    } else if (!span.isEmpty()) {
+    // The fills outside the handles, and the span between their centres.
+    const SliderSkin::State grooveState = isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled;
+    if (pictures) {
+        drawing.drawWithin(SliderSkin::FillBefore, grooveState, lower.fillBeforeDrawn, lower.fillBefore, 0);
+        drawing.drawWithin(SliderSkin::FillAfter, grooveState, upper.fillAfterDrawn, upper.fillAfter, 0);
+    }
+    const int lowerCentre = alongOf(d->orientation, lower.handle.center());
+    const int upperCentre = alongOf(d->orientation, upper.handle.center());
+    if (pictures && d->skin.hasPart(SliderSkin::FillBetween)) {
+        drawing.draw(SliderSkin::FillBetween, grooveState,
+                     fillBetween(d->optionAt(d->positions.lower()), d->skin, lowerCentre, upperCentre));
+    } else if (lowerCentre != upperCentre) {
+        const auto [from, to] = std::minmax(lowerCentre, upperCentre);
+        const QRect groove = lower.groove.isEmpty() ? rect() : lower.groove;
+        const QRect span = d->orientation == Qt::Horizontal ? QRect(from, groove.y(), to - from, groove.height())
+                                                            : QRect(groove.x(), from, groove.width(), to - from);
         const int inset =
             std::max(1, alongOf(d->orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal, groove.size()) / 4);
         painter.fillRect(d->orientation == Qt::Horizontal ? span.adjusted(0, inset, 0, -inset)
@@ -362,8 +405,14 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
             continue;
         const bool down = d->held == handle || d->held == Span;
         if (pictures) {
-            const SliderSkin::State state = skinStateOf(this, down, false, hasFocus() && handle == d->focused);
-            drawing.draw(SliderSkin::Handle, state, where);
+            // Each handle in its own state, and in its own picture where the
+            // skin has one for the upper.
+            const SliderSkin::State state =
+                skinStateOf(this, down, d->hovered == handle, hasFocus() && handle == d->focused);
+            const SliderSkin::Part part = handle == UpperHandle && d->skin.hasPart(SliderSkin::SecondHandle)
+                                              ? SliderSkin::SecondHandle
+                                              : SliderSkin::Handle;
+            drawing.draw(part, state, where);
             if (hasFocus() && handle == d->focused && !d->skin.hasState(SliderSkin::Handle, SliderSkin::Focused))
                 drawFocusCue(painter, where, this);
             continue;
@@ -418,8 +467,10 @@ void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
     // The span is held as its lower handle, at the pointer's distance from it.
     d->drag.start(handleStart, along, d->fine.dragFactor());
     d->held = *hit;
+    d->heldUndecided = *hit != Span && d->bothHandlesAt(point);
     update();
-    emit sliderPressed(*hit);
+    if (!d->heldUndecided)
+        emit sliderPressed(*hit);
 }
 
 void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
@@ -429,13 +480,19 @@ void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    const Handle held = *d->held;
+    Handle held = *d->held;
     const int reference = held == Span ? d->positions.lower() : d->positionOf(held);
     const SliderLayout layout = d->layoutAt(reference);
     const QStyleOptionSlider option = d->optionAt(reference);
     const qint64 units = d->drag.moveTo(d->alongOf(event->position().toPoint()), d->fine.heldIn(event->modifiers()));
-    const int value = Feel::valueAtUnits(trackOf(layout, option), units, d->drag.factor());
+    const SliderTrack track = trackOf(layout, option);
+    const int value = d->snapping.dragged(Feel::valueAtUnits(track, units, d->drag.factor()), track, d->snapInterval(),
+                                          double(units) / double(d->drag.factor()));
+    if (d->heldUndecided && !d->decideHeld(value))
+        return;
     RangeValues next = d->positions;
+    // Both handles stood at the value: the one it moves toward holds it now.
+    held = *d->held;
     if (held == Span) {
         next.moveSpan(value);
     } else {
@@ -454,8 +511,16 @@ void SkinRangeSlider::mouseReleaseEvent(QMouseEvent *event)
     }
     event->accept();
     const Handle held = *d->held;
+    const bool undecided = d->heldUndecided;
     d->held.reset();
+    d->heldUndecided = false;
     const QPointer<SkinRangeSlider> alive(this);
+    // Released where it was pressed: the handle on top was pressed.
+    if (undecided) {
+        emit sliderPressed(held);
+        if (!alive)
+            return;
+    }
     if (!d->commitPositions() || !alive)
         return;
     update();
@@ -570,6 +635,13 @@ void SkinRangeSlider::wheelEvent(QWheelEvent *event)
 {
     // As QAbstractSlider scrolls: the lesser of the wheel's lines of single
     // steps and a page per notch, fractions kept for the next event.
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
+        d->pixelScrolling.phaseChanged();
+    if (d->pixelScrolling.enabled && !event->pixelDelta().isNull()) {
+        event->accept();
+        d->scrollByPixels(event->pixelDelta(), d->invertedControls != event->inverted());
+        return;
+    }
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? -angle.x() : angle.y();
     const int lines = std::min(QApplication::wheelScrollLines() * d->singleStep, d->pageStep);
@@ -580,7 +652,7 @@ void SkinRangeSlider::wheelEvent(QWheelEvent *event)
     d->wheelRemainder = steps - whole;
     event->accept();
     if (whole != 0)
-        d->step(whole, false);
+        d->step(whole, false, true);
 }
 
 void SkinRangeSlider::focusInEvent(QFocusEvent *event)

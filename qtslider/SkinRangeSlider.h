@@ -40,6 +40,12 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(int defaultUpperValue READ defaultUpperValue WRITE setDefaultUpperValue)
     Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
     Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
+    Q_PROPERTY(bool snapToTicks READ snapToTicks WRITE setSnapToTicks)
+    Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
+    Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
+    Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+    Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
+    Q_PROPERTY(QString skinError READ skinError)
     Q_PROPERTY(QString lowerHandleName READ lowerHandleName WRITE setLowerHandleName)
     Q_PROPERTY(QString upperHandleName READ upperHandleName WRITE setUpperHandleName)
 
@@ -90,11 +96,18 @@ public:
     int minimumDistance() const;
     void setMinimumDistance(int distance);
 
-    // The skin (groove, handle, and FillBefore as the span between the
-    // handles), shared as SkinSlider's; without pictures the style draws the
-    // groove, two handles and the span in the palette's highlight colour.
+    // The skin, shared as SkinSlider's: the groove, Handle for the lower
+    // handle and SecondHandle (else Handle) for the upper, each in its own
+    // state, FillBetween as the span between them and FillBefore and
+    // FillAfter outside them; without pictures the style draws the groove
+    // and two handles, and the span in the palette's highlight colour.
     SliderSkin skin() const;
     void setSkin(const SliderSkin &skin);
+    // The skin of a folder or resource path, read once and shared with every
+    // control naming it; skinError says why a path gave none.
+    QString skinPath() const;
+    void setSkinPath(const QString &path);
+    QString skinError() const;
 
     // The feel, each part off by default (the same parts as SkinSlider's).
     // Fine adjustment: while these modifiers are held, a drag moves
@@ -114,6 +127,21 @@ public:
     void setResetOnDoubleClick(bool reset);
     Qt::KeyboardModifiers resetModifier() const;
     void setResetModifier(Qt::KeyboardModifiers modifiers);
+
+    // Snapping: a dragged handle lands on the tick marks (every
+    // tickInterval, else every pageStep, from the minimum), and the wheel
+    // goes on to the next mark. The detent holds a dragged handle at
+    // detentValue while its place is within detentPixels of the pointer's.
+    bool snapToTicks() const;
+    void setSnapToTicks(bool snap);
+    int detentValue() const;
+    void setDetentValue(int value);
+    int detentPixels() const;
+    void setDetentPixels(int pixels);
+    // Pixel scrolling: a trackpad's pixels move the focused handle as far as
+    // a drag by as many pixels would.
+    bool pixelScrolling() const;
+    void setPixelScrolling(bool pixels);
 
     // What screen readers call the handles ("Lower" and "Upper" unless set).
     QString lowerHandleName() const;
@@ -148,6 +176,7 @@ Q_SIGNALS:
     void sliderReleased(Tessamar::SkinRangeSlider::Handle handle);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

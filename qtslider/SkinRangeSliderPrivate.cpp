@@ -82,6 +82,39 @@ std::optional<SkinRangeSliderPrivate::Handle> SkinRangeSliderPrivate::hitAt(QPoi
     return std::nullopt;
 }
 
+bool SkinRangeSliderPrivate::bothHandlesAt(QPoint point) const
+{
+    return positions.lower() == positions.upper() && layoutAt(positions.lower()).handle.contains(point);
+}
+
+bool SkinRangeSliderPrivate::decideHeld(int value)
+{
+    const int from = positionOf(*held);
+    if (value == from)
+        return false;
+    heldUndecided = false;
+    held = value > from ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle;
+    focused = *held;
+    const QPointer<SkinRangeSlider> alive(q);
+    q->update();
+    emit q->sliderPressed(*held);
+    return alive;
+}
+
+void SkinRangeSliderPrivate::hoverAt(std::optional<QPoint> point)
+{
+    std::optional<Handle> over = point ? hitAt(*point) : std::nullopt;
+    if (over == SkinRangeSlider::Span)
+        over.reset();
+    if (over == hovered)
+        return;
+    for (const std::optional<Handle> &handle : {hovered, over}) {
+        if (handle)
+            q->update(drawnHandles[*handle == SkinRangeSlider::UpperHandle ? 1 : 0]);
+    }
+    hovered = over;
+}
+
 int SkinRangeSliderPrivate::valueUnder(int along) const
 {
     const SliderLayout layout = layoutAt(positions.lower());
@@ -182,12 +215,28 @@ void SkinRangeSliderPrivate::announce(int handle, int value)
     }
 }
 
-bool SkinRangeSliderPrivate::step(int delta, bool toEnd)
+SliderTrack SkinRangeSliderPrivate::trackAt(int value) const
+{
+    return trackOf(layoutAt(value), optionAt(value));
+}
+
+bool SkinRangeSliderPrivate::scrollByPixels(QPoint pixels, bool inverted)
+{
+    const int from = positionOf(focused);
+    const std::optional<int> to = pixelScrolling.scrolled(pixels, inverted, from, trackAt(from));
+    return to ? step(*to - from, false) : true;
+}
+
+bool SkinRangeSliderPrivate::step(int delta, bool toEnd, bool wheel)
 {
     const RangeValues::Handle handle =
         focused == SkinRangeSlider::UpperHandle ? RangeValues::UpperHandle : RangeValues::LowerHandle;
     const qint64 from = positionOf(focused);
-    const qint64 target = toEnd ? (delta < 0 ? qint64{values.minimum()} : qint64{values.maximum()}) : from + delta;
+    qint64 target = toEnd ? (delta < 0 ? qint64{values.minimum()} : qint64{values.maximum()}) : from + delta;
+    if (wheel) {
+        const int position = static_cast<int>(std::clamp(target, qint64{values.minimum()}, qint64{values.maximum()}));
+        target = snapping.wheeled(position, static_cast<int>(from), trackAt(static_cast<int>(from)), snapInterval());
+    }
     RangeValues next = positions;
     const RangeValues::Handle holder =
         next.moveHandle(handle, static_cast<int>(std::clamp(target, qint64{INT_MIN}, qint64{INT_MAX})));

@@ -3,10 +3,12 @@
 // at, its settings, its skin, and the press in progress.
 
 #include "FineAdjustment.h"
+#include "PixelScrolling.h"
 #include "RangeValues.h"
 #include "ResetToDefault.h"
 #include "SkinRangeSlider.h"
 #include "SliderLayout.h"
+#include "Snapping.h"
 
 #include <QStyleOptionSlider>
 
@@ -36,6 +38,12 @@ public:
     SliderSkin skin;
     Handle focused = SkinRangeSlider::LowerHandle;
     std::optional<Handle> held; // the handle (or the span) the mouse holds
+    // Pressed where both handles lie: which one is held waits for the
+    // pointer's first move (toward the maximum, the upper).
+    bool heldUndecided = false;
+    std::optional<Handle> hovered; // the handle under the pointer
+    // The pointer moved to `point` (or left): the handle it is over drawn hovered.
+    void hoverAt(std::optional<QPoint> point);
     FineDrag drag;
     FineAdjustment fine;
     ResetToDefault reset; // its modifiers and double-click; the values are these:
@@ -44,6 +52,10 @@ public:
     // Resets what the press or double-click at `point` is on; false for none.
     bool resetAt(QPoint point);
     double wheelRemainder = 0;
+    Snapping snapping;
+    PixelScrolling pixelScrolling;
+    QString skinPath;
+    QString skinError;
     QRect drawnHandles[2]; // where the last paint drew the lower and the upper handle
     QString lowerName = QStringLiteral("Lower");
     QString upperName = QStringLiteral("Upper");
@@ -53,6 +65,12 @@ public:
     // Where the pictures (or the style's parts) stand with a handle at `value`.
     SliderLayout layoutAt(int value) const;
     int positionOf(Handle handle) const;
+    // Whether the point lies on both handles, standing at one value.
+    bool bothHandlesAt(QPoint point) const;
+    // An undecided press held by the handle the drag's `value` moves toward:
+    // the upper toward the maximum, the lower toward the minimum; false
+    // while the value has not moved, or when a handler deleted the slider.
+    bool decideHeld(int value);
     // The handle under the point, the span between them, or none.
     std::optional<Handle> hitAt(QPoint point) const;
     // The value whose handle starts with its middle under `along`.
@@ -67,8 +85,14 @@ public:
     bool moveTo(const RangeValues &next, bool commit);
     // The values made the positions, with their signals.
     bool commitPositions();
-    // The focused handle moved by an action's step (as QAbstractSlider's keys).
-    bool step(int delta, bool toEnd);
+    // The focused handle moved by an action's step (as QAbstractSlider's
+    // keys); `wheel`: to the next tick mark with snapping.
+    bool step(int delta, bool toEnd, bool wheel = false);
+    // The focused handle moved by a trackpad's pixels.
+    bool scrollByPixels(QPoint pixels, bool inverted);
+    // The marks that snapping lands on: every tickInterval, else pageStep.
+    qint64 snapInterval() const { return tickInterval > 0 ? tickInterval : pageStep; }
+    SliderTrack trackAt(int value) const;
     // Assistive technology hears of a handle's new value.
     void announce(int handle, int value);
 };

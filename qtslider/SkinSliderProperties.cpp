@@ -63,22 +63,7 @@ TESSAMAR_SKIN_PIXMAP(disabledGroovePixmap, setDisabledGroovePixmap, Groove, Disa
 TESSAMAR_SKIN_PIXMAP(bubblePixmap, setBubblePixmap, Bubble, Normal)
 #undef TESSAMAR_SKIN_PIXMAP
 
-QString SkinSlider::skinPath() const
-{
-    return d->skinPath;
-}
-
-void SkinSlider::setSkinPath(const QString &path)
-{
-    d->skinPath = path;
-    if (const std::optional<SliderSkin> named = skinNamedFor("SkinSlider", path, d->skinError))
-        setSkin(*named);
-}
-
-QString SkinSlider::skinError() const
-{
-    return d->skinError;
-}
+TESSAMAR_SKIN_PATH_PROPERTIES(SkinSlider)
 
 int SkinSlider::grooveCaps() const
 {
@@ -125,22 +110,7 @@ void SkinSlider::setSnapToTicks(bool snap)
     if (snap)
         d->followActionsForSnapping();
 }
-int SkinSlider::detentValue() const
-{
-    return d->snapping.detentValue;
-}
-void SkinSlider::setDetentValue(int value)
-{
-    d->snapping.detentValue = value;
-}
-int SkinSlider::detentPixels() const
-{
-    return d->snapping.detentPixels;
-}
-void SkinSlider::setDetentPixels(int pixels)
-{
-    d->snapping.detentPixels = std::max(0, pixels);
-}
+TESSAMAR_DETENT_PROPERTIES(SkinSlider)
 bool SkinSlider::touchDragging() const
 {
     return d->touchOn();

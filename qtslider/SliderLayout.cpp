@@ -73,20 +73,53 @@ int thicknessOf(const SliderSkin &skin, SliderSkin::Part part, Qt::Orientation a
 }
 } // namespace
 
+namespace {
+// The band across the slider that the pictures share: as thick as the
+// thickest of them, at most the slider.
+struct PictureBand {
+    const QStyleOptionSlider &option;
+    int band = 0;
+    int across = 0;
+
+    PictureBand(const QStyleOptionSlider &option, const SliderSkin &skin) : option(option)
+    {
+        const Qt::Orientation axis = option.orientation;
+        const int thickness = acrossOf(axis, option.rect.size());
+        int thickest = 0;
+        for (const SliderSkin::Part part : {SliderSkin::Handle, SliderSkin::Groove, SliderSkin::FillBefore,
+                                            SliderSkin::FillAfter, SliderSkin::SecondHandle, SliderSkin::FillBetween})
+            thickest = std::max(thickest, thicknessOf(skin, part, axis));
+        band = std::min(thickness, thickest);
+        across = bandStart(static_cast<QSlider::TickPosition>(option.tickPosition), thickness, band);
+    }
+    // A picture of the thickness, centred in the band, `extent` long from `from`.
+    QRect centred(int pictureThickness, int from, int extent) const
+    {
+        const int shown = std::min(pictureThickness, band);
+        return Oriented(option.orientation, option.rect, from, extent, across + (band - shown) / 2, shown);
+    }
+};
+} // namespace
+
+QRect fillBetween(const QStyleOptionSlider &option, const SliderSkin &skin, int from, int to)
+{
+    const Qt::Orientation axis = option.orientation;
+    const int start = std::min(from, to) - alongOf(axis, option.rect.topLeft());
+    return PictureBand(option, skin)
+        .centred(thicknessOf(skin, SliderSkin::FillBetween, axis), start, std::abs(to - from));
+}
+
 SliderLayout pictureLayout(const QStyleOptionSlider &option, const SliderSkin &skin, int defaultValue)
 {
     const Qt::Orientation axis = option.orientation;
     const QSize handle = skin.pictureSize(SliderSkin::Handle, axis);
     const QSize groove = skin.pictureSize(SliderSkin::Groove, axis);
     const int length = alongOf(axis, option.rect.size());
-    const int thickness = acrossOf(axis, option.rect.size());
-    const int band = std::min(thickness, std::max({acrossOf(axis, handle), acrossOf(axis, groove),
-                                                   thicknessOf(skin, SliderSkin::FillBefore, axis),
-                                                   thicknessOf(skin, SliderSkin::FillAfter, axis)}));
-    const int across = bandStart(static_cast<QSlider::TickPosition>(option.tickPosition), thickness, band);
-    const auto centred = [&](int pictureThickness, int from, int extent) {
-        const int shown = std::min(pictureThickness, band);
-        return Oriented(axis, option.rect, from, extent, across + (band - shown) / 2, shown);
+    const PictureBand pictures(option, skin);
+    const int band = pictures.band;
+    const int across = pictures.across;
+    const auto centred = [&pictures](int pictureThickness, int from, int extent) {
+        return pictures.centred(pictureThickness, from, extent);
     };
 
     SliderLayout layout;

@@ -42,6 +42,9 @@ int bandStart(QSlider::TickPosition ticks, int thickness, int band);
 // origin (the default value's place, for a skin that fills from it) to the
 // handle's centre, and from there to the maximum's end.
 SliderLayout pictureLayout(const QStyleOptionSlider &option, const SliderSkin &skin, int defaultValue = 0);
+// A range slider's FillBetween picture from `from` to `to` along the slider
+// (the handles' centres), centred in the band the pictures share.
+QRect fillBetween(const QStyleOptionSlider &option, const SliderSkin &skin, int from, int to);
 // Whether a new value changes more than the handle: fills, or a frame
 // chosen by the value.
 bool valueChangesGroove(const SliderSkin &skin);

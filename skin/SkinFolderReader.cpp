@@ -39,11 +39,16 @@ const QHash<QString, Stem> &knownStems()
 {
     static const QHash<QString, Stem> stems = [] {
         QHash<QString, Stem> known;
-        const std::pair<SliderSkin::Part, const char *> parts[] = {
-            {SliderSkin::Handle, "handle"},          {SliderSkin::Groove, "groove"},
-            {SliderSkin::Bubble, "bubble"},          {SliderSkin::FillBefore, "fill-before"},
-            {SliderSkin::FillAfter, "fill-after"},   {SliderSkin::DialBackground, "dial-background"},
-            {SliderSkin::DialHandle, "dial-handle"}, {SliderSkin::DialArc, "dial-arc"}};
+        const std::pair<SliderSkin::Part, const char *> parts[] = {{SliderSkin::Handle, "handle"},
+                                                                   {SliderSkin::Groove, "groove"},
+                                                                   {SliderSkin::Bubble, "bubble"},
+                                                                   {SliderSkin::FillBefore, "fill-before"},
+                                                                   {SliderSkin::FillAfter, "fill-after"},
+                                                                   {SliderSkin::DialBackground, "dial-background"},
+                                                                   {SliderSkin::DialHandle, "dial-handle"},
+                                                                   {SliderSkin::DialArc, "dial-arc"},
+                                                                   {SliderSkin::SecondHandle, "handle-second"},
+                                                                   {SliderSkin::FillBetween, "fill-between"}};
         const char *ourStates[] = {"", "-hover", "-pressed", "-disabled", "-focus"};
         const char *imagineStates[] = {"", "-hovered", "-pressed", "-disabled", "-focused"};
         for (const auto &[part, name] : parts) {
@@ -59,6 +64,11 @@ const QHash<QString, Stem> &knownStems()
             const QLatin1String suffix(imagineStates[state]);
             known.insert(QStringLiteral("slider-handle") + suffix,
                          Stem{SliderSkin::Handle, taken, Qt::Horizontal, true, false});
+            // A range slider's: one handle for both, or its first and second.
+            for (const auto &[part, name] : {std::pair{SliderSkin::Handle, "rangeslider-handle"},
+                                             std::pair{SliderSkin::Handle, "rangeslider-handle-first"},
+                                             std::pair{SliderSkin::SecondHandle, "rangeslider-handle-second"}})
+                known.insert(QLatin1String(name) + suffix, Stem{part, taken, Qt::Horizontal, true, false});
             for (const auto &[orientation, name] :
                  {std::pair{Qt::Horizontal, "horizontal"}, std::pair{Qt::Vertical, "vertical"}}) {
                 const QString axis = QLatin1String(name);
@@ -66,6 +76,10 @@ const QHash<QString, Stem> &knownStems()
                              Stem{SliderSkin::Groove, taken, orientation, false, false});
                 known.insert(QStringLiteral("slider-progress-") + axis + suffix,
                              Stem{SliderSkin::FillBefore, taken, orientation, false, false});
+                known.insert(QStringLiteral("rangeslider-background-") + axis + suffix,
+                             Stem{SliderSkin::Groove, taken, orientation, false, false});
+                known.insert(QStringLiteral("rangeslider-progress-") + axis + suffix,
+                             Stem{SliderSkin::FillBetween, taken, orientation, false, false});
             }
         }
         return known;

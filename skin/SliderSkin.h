@@ -37,9 +37,24 @@ public:
     // centre (the value's part of the groove), FillAfter from the handle's
     // centre to the groove's end at the maximum. A knob (SkinDial) has its
     // background (or filmstrip), the handle turned about its centre, and
-    // the arc revealed from the arc's origin to the value.
-    enum Part { Handle, Groove, Bubble, FillBefore, FillAfter, DialBackground, DialHandle, DialArc };
-    static constexpr int PartCount = 8;
+    // the arc revealed from the arc's origin to the value. A range slider
+    // (SkinRangeSlider) draws its lower handle with Handle and its upper one
+    // with SecondHandle where there is one (else Handle too), FillBetween
+    // between the handles' centres, and the fills outside them: FillBefore
+    // up to the lower handle, FillAfter from the upper one.
+    enum Part {
+        Handle,
+        Groove,
+        Bubble,
+        FillBefore,
+        FillAfter,
+        DialBackground,
+        DialHandle,
+        DialArc,
+        SecondHandle,
+        FillBetween
+    };
+    static constexpr int PartCount = 10;
     // A state's picture stands in for the normal one while the slider is in
     // that state; when states combine, disabled wins over pressed, pressed
     // over hovered, hovered over focused.

@@ -9,6 +9,8 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <tuple>
+
 class TestDesignerPlugin : public QObject
 {
     Q_OBJECT
@@ -46,10 +48,12 @@ QDesignerCustomWidgetInterface *TestDesignerPlugin::Widget(const QString &name) 
 
 void TestDesignerPlugin::offersEveryControl()
 {
-    QCOMPARE(m_widgets.size(), 3);
-    for (const auto &[name, header] : {std::pair{"Tessamar::SkinSlider", "Tessamar/SkinSlider.h"},
-                                       std::pair{"Tessamar::SkinDial", "Tessamar/SkinDial.h"},
-                                       std::pair{"Tessamar::TSlideBar", "Tessamar/SlideBar.h"}}) {
+    QCOMPARE(m_widgets.size(), 4);
+    for (const auto &[name, header, property] :
+         {std::tuple{"Tessamar::SkinSlider", "Tessamar/SkinSlider.h", "value"},
+          std::tuple{"Tessamar::SkinDial", "Tessamar/SkinDial.h", "value"},
+          std::tuple{"Tessamar::SkinRangeSlider", "Tessamar/SkinRangeSlider.h", "upperValue"},
+          std::tuple{"Tessamar::TSlideBar", "Tessamar/SlideBar.h", "value"}}) {
         QDesignerCustomWidgetInterface *plugin = Widget(QLatin1String(name));
         QVERIFY2(plugin, name);
         QCOMPARE(plugin->includeFile(), QLatin1String(header));
@@ -60,8 +64,8 @@ void TestDesignerPlugin::offersEveryControl()
         QCOMPARE(widget->parentWidget(), &form);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QLatin1String(name));
         // The property editor finds the slider's properties.
-        QVERIFY(widget->setProperty("value", 40));
-        QCOMPARE(widget->property("value").toInt(), 40);
+        QVERIFY(widget->setProperty(property, 40));
+        QCOMPARE(widget->property(property).toInt(), 40);
     }
 }
 

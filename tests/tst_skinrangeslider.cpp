@@ -4,6 +4,7 @@
 // the collision rules, tracking, and handlers that delete the slider.
 
 #include "SkinRangeSlider.h"
+#include "SliderSkin.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -77,6 +79,14 @@ private slots:
     void resetSetsTheDefaults_data();
     void resetSetsTheDefaults();
     void screenReadersSeeTwoHandles();
+    void sharedPlacePicksByDirection_data();
+    void sharedPlacePicksByDirection();
+    void snappingAndDetent_data();
+    void snappingAndDetent();
+    void pixelScrollingMovesTheFocusedHandle();
+    void picturesForEachPartAndHandle_data();
+    void picturesForEachPartAndHandle();
+    void imagineNamesTheHandles();
     void handlersMayDeleteTheSlider_data();
     void handlersMayDeleteTheSlider();
 };
@@ -396,25 +406,230 @@ void TestSkinRangeSlider::screenReadersSeeTwoHandles()
     QCOMPARE(lower->text(QAccessible::Name), QStringLiteral("From"));
 }
 
+void TestSkinRangeSlider::sharedPlacePicksByDirection_data()
+{
+    QTest::addColumn<bool>("upperOnTop");
+    QTest::addColumn<int>("by");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<QStringList>("pressed");
+    // Whichever lies on top, the pointer's way says which handle it takes.
+    QTest::addRow("lower on top, toward the maximum") << false << 20 << 50 << 61 << QStringList{"pressed upper"};
+    QTest::addRow("upper on top, toward the minimum") << true << -20 << 39 << 50 << QStringList{"pressed lower"};
+    QTest::addRow("lower on top, toward the minimum") << false << -20 << 39 << 50 << QStringList{"pressed lower"};
+    QTest::addRow("upper on top, toward the maximum") << true << 20 << 50 << 61 << QStringList{"pressed upper"};
+    // Released without a move: the one on top was pressed.
+    QTest::addRow("no move, upper on top") << true << 0 << 50 << 50 << QStringList{"pressed upper"};
+}
+
+void TestSkinRangeSlider::sharedPlacePicksByDirection()
+{
+    QFETCH(bool, upperOnTop);
+    QFETCH(int, by);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(QStringList, pressed);
+    Fixture fixture;
+    // The upper comes on top by being pressed last.
+    fixture.slider.setValues(40, 60);
+    const SkinRangeSlider::Handle top = upperOnTop ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle;
+    Drag(&fixture.slider, fixture.slider.handleRect(top).center(), QPoint());
+    fixture.slider.setValues(50, 50);
+    QCOMPARE(fixture.slider.focusedHandle(), upperOnTop ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle);
+    QStringList seen;
+    connect(&fixture.slider, &SkinRangeSlider::sliderPressed, [&seen](SkinRangeSlider::Handle handle) {
+        seen << (handle == SkinRangeSlider::UpperHandle ? "pressed upper" : "pressed lower");
+    });
+    Drag(&fixture.slider, fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center(), QPoint(by, 0));
+    QCOMPARE(fixture.slider.lowerValue(), lower);
+    QCOMPARE(fixture.slider.upperValue(), upper);
+    QCOMPARE(seen, pressed);
+}
+
+void TestSkinRangeSlider::snappingAndDetent_data()
+{
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<int>("detentPixels");
+    QTest::addColumn<int>("by");
+    QTest::addColumn<int>("lower");
+    QTest::addRow("no snapping") << false << 0 << 13 << 27;
+    QTest::addRow("to the marks") << true << 0 << 13 << 30;
+    QTest::addRow("to the marks, downward") << true << 0 << -13 << 10;
+    QTest::addRow("held by the detent") << false << 6 << 13 << 25;
+    QTest::addRow("past the detent") << false << 6 << 30 << 36;
+}
+
+void TestSkinRangeSlider::snappingAndDetent()
+{
+    QFETCH(bool, snap);
+    QFETCH(int, detentPixels);
+    QFETCH(int, by);
+    QFETCH(int, lower);
+    Fixture fixture;
+    fixture.slider.setTickInterval(10);
+    fixture.slider.setSnapToTicks(snap);
+    fixture.slider.setDetentValue(25);
+    fixture.slider.setDetentPixels(detentPixels);
+    // Where an unsnapped drag goes, as a QSlider's handle goes for the pixels.
+    Drag(&fixture.slider, fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center(), QPoint(by, 0));
+    QCOMPARE(fixture.slider.lowerValue(), lower);
+    QCOMPARE(fixture.slider.upperValue(), 60);
+    if (!snap)
+        return;
+    // The wheel goes on to the next mark.
+    fixture.slider.setValues(23, 60);
+    QWheelEvent wheel(QPointF(5, 5), fixture.slider.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&fixture.slider, &wheel);
+    QCOMPARE(fixture.slider.lowerValue(), 30);
+}
+
+void TestSkinRangeSlider::pixelScrollingMovesTheFocusedHandle()
+{
+    Fixture fixture;
+    const QPoint start = fixture.slider.handleRect(SkinRangeSlider::UpperHandle).center();
+    Drag(&fixture.slider, start, QPoint());
+    const auto scroll = [&fixture](QPoint pixels) {
+        QWheelEvent wheel(QPointF(5, 5), fixture.slider.mapToGlobal(QPointF(5, 5)), pixels, pixels * 2, Qt::NoButton,
+                          Qt::NoModifier, Qt::ScrollUpdate, false);
+        QApplication::sendEvent(&fixture.slider, &wheel);
+    };
+    // Off, the angle moves by the wheel's steps (the lesser of three lines and a page).
+    scroll(QPoint(0, 60));
+    QCOMPARE(fixture.slider.upperValue(), 63);
+    fixture.slider.setPixelScrolling(true);
+    // On, the handle goes as far as a drag by the pixels would take it.
+    fixture.slider.setUpperValue(60);
+    scroll(QPoint(-20, 0));
+    Fixture dragged;
+    Drag(&dragged.slider, dragged.slider.handleRect(SkinRangeSlider::UpperHandle).center(), QPoint(20, 0));
+    QVERIFY(dragged.slider.upperValue() > 60);
+    // The drag rounds to the nearest value; the scroll keeps the fraction
+    // for the next event.
+    QVERIFY2(
+        std::abs(fixture.slider.upperValue() - dragged.slider.upperValue()) <= 1,
+        qPrintable(QStringLiteral("%1 against %2").arg(fixture.slider.upperValue()).arg(dragged.slider.upperValue())));
+    QVERIFY(fixture.slider.upperValue() > 60);
+    QCOMPARE(fixture.slider.lowerValue(), 20);
+}
+
+namespace {
+QImage Solid(QSize size, QColor colour)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    return picture;
+}
+
+// Each part a colour of its own: the groove grey, the lower handle red (dark
+// red pressed, orange hovered), the upper blue, the fills green before the
+// lower handle, yellow between, cyan after the upper.
+SliderSkin ColouredSkin()
+{
+    SliderSkin skin;
+    skin.setPicture(SliderSkin::Groove, SliderSkin::Normal, Solid(QSize(40, 8), Qt::gray));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Normal, Solid(QSize(10, 16), Qt::red));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Pressed, Solid(QSize(10, 16), Qt::darkRed));
+    skin.setPicture(SliderSkin::Handle, SliderSkin::Hovered, Solid(QSize(10, 16), QColor(255, 128, 0)));
+    skin.setPicture(SliderSkin::SecondHandle, SliderSkin::Normal, Solid(QSize(10, 16), Qt::blue));
+    skin.setPicture(SliderSkin::SecondHandle, SliderSkin::Pressed, Solid(QSize(10, 16), Qt::darkBlue));
+    skin.setPicture(SliderSkin::FillBefore, SliderSkin::Normal, Solid(QSize(4, 4), Qt::green));
+    skin.setPicture(SliderSkin::FillBetween, SliderSkin::Normal, Solid(QSize(4, 4), Qt::yellow));
+    skin.setPicture(SliderSkin::FillAfter, SliderSkin::Normal, Solid(QSize(4, 4), Qt::cyan));
+    return skin;
+}
+} // namespace
+
+void TestSkinRangeSlider::picturesForEachPartAndHandle_data()
+{
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<QString>("pointer"); // what the mouse does first: "", "press upper", "hover lower"
+    QTest::addRow("plain") << false << QString();
+    QTest::addRow("inverted") << true << QString();
+    QTest::addRow("the upper pressed") << false << QStringLiteral("press upper");
+    QTest::addRow("the lower hovered") << false << QStringLiteral("hover lower");
+}
+
+void TestSkinRangeSlider::picturesForEachPartAndHandle()
+{
+    QFETCH(bool, inverted);
+    QFETCH(QString, pointer);
+    Fixture fixture;
+    fixture.slider.setSkin(ColouredSkin());
+    fixture.slider.setInvertedAppearance(inverted);
+    SkinRangeSlider &slider = fixture.slider;
+    const QPoint lower = slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    const QPoint upper = slider.handleRect(SkinRangeSlider::UpperHandle).center();
+    if (pointer == "press upper")
+        Mouse(&slider, QEvent::MouseButtonPress, upper, Qt::LeftButton);
+    if (pointer == "hover lower") {
+        QHoverEvent hover(QEvent::HoverMove, QPointF(lower), QPointF(lower), QPointF(-1, -1));
+        QApplication::sendEvent(&slider, &hover);
+    }
+    const QImage drawn = slider.grab().toImage();
+    const auto at = [&drawn](QPoint point) { return QColor(drawn.pixel(point)); };
+    const int y = lower.y();
+    // The minimum's end lies at the right when inverted.
+    const int towardMinimum = inverted ? 1 : -1;
+    QCOMPARE(at(lower), pointer == "hover lower" ? QColor(255, 128, 0) : QColor(Qt::red));
+    QCOMPARE(at(upper), pointer == "press upper" ? QColor(Qt::darkBlue) : QColor(Qt::blue));
+    QCOMPARE(at(QPoint((lower.x() + upper.x()) / 2, y)), QColor(Qt::yellow));
+    QCOMPARE(at(QPoint(lower.x() + towardMinimum * 12, y)), QColor(Qt::green));
+    QCOMPARE(at(QPoint(upper.x() - towardMinimum * 12, y)), QColor(Qt::cyan));
+    // Across the band, outside the fills' thickness, the groove shows.
+    QCOMPARE(at(QPoint((lower.x() + upper.x()) / 2, y - 3)), QColor(Qt::gray));
+    if (pointer == "press upper")
+        Mouse(&slider, QEvent::MouseButtonRelease, upper, Qt::NoButton);
+}
+
+void TestSkinRangeSlider::imagineNamesTheHandles()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::pair<const char *, QColor> files[] = {{"rangeslider-handle-first.png", Qt::red},
+                                                     {"rangeslider-handle-second.png", Qt::blue},
+                                                     {"rangeslider-handle-second-pressed.png", Qt::darkBlue},
+                                                     {"rangeslider-background-horizontal.png", Qt::gray},
+                                                     {"rangeslider-progress-horizontal.png", Qt::yellow}};
+    for (const auto &[name, colour] : files)
+        QVERIFY(Solid(QSize(10, 8), colour).save(folder.filePath(QLatin1String(name))));
+    QString error;
+    const SliderSkin skin = SliderSkin::fromFolder(folder.path(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QColor(skin.picture(SliderSkin::Handle).pixel(0, 0)), QColor(Qt::red));
+    QCOMPARE(QColor(skin.picture(SliderSkin::SecondHandle).pixel(0, 0)), QColor(Qt::blue));
+    QCOMPARE(QColor(skin.picture(SliderSkin::SecondHandle, SliderSkin::Pressed).pixel(0, 0)), QColor(Qt::darkBlue));
+    QCOMPARE(QColor(skin.picture(SliderSkin::Groove).pixel(0, 0)), QColor(Qt::gray));
+    QCOMPARE(QColor(skin.picture(SliderSkin::FillBetween).pixel(0, 0)), QColor(Qt::yellow));
+    // Named by skinPath, the folder skins the slider.
+    SkinRangeSlider slider;
+    slider.setSkinPath(folder.path());
+    QVERIFY(slider.skinError().isEmpty());
+    QVERIFY(slider.skin().hasPart(SliderSkin::SecondHandle));
+    slider.setSkinPath(folder.filePath(QStringLiteral("nothing here")));
+    QVERIFY(!slider.skinError().isEmpty());
+}
+
 void TestSkinRangeSlider::handlersMayDeleteTheSlider_data()
 {
     QTest::addColumn<QString>("signal");
-    QTest::addColumn<bool>("span");
-    for (const bool span : {false, true}) {
+    QTest::addColumn<QString>("press");
+    for (const char *press : {"handle", "span", "shared place"}) {
         for (const char *signal :
              {"lowerValueChanged", "valuesChanged", "sliderPressed", "sliderMoved", "sliderReleased"})
-            QTest::addRow("%s, %s", span ? "span" : "handle", signal) << signal << span;
+            QTest::addRow("%s, %s", press, signal) << signal << press;
     }
 }
 
 void TestSkinRangeSlider::handlersMayDeleteTheSlider()
 {
     QFETCH(QString, signal);
-    QFETCH(bool, span);
+    QFETCH(QString, press);
+    const bool span = press == "span";
     QPointer<SkinRangeSlider> slider = new SkinRangeSlider(Qt::Horizontal);
     slider->resize(200, 24);
     slider->setRange(0, 100);
-    slider->setValues(20, 60);
+    slider->setValues(press == "shared place" ? 60 : 20, 60);
     const auto destroy = [&slider] { delete slider.data(); };
     if (signal == "lowerValueChanged")
         connect(slider, &SkinRangeSlider::lowerValueChanged, destroy);
@@ -431,11 +646,13 @@ void TestSkinRangeSlider::handlersMayDeleteTheSlider()
                                  + slider->handleRect(SkinRangeSlider::UpperHandle).center())
                                     / 2
                               : slider->handleRect(SkinRangeSlider::LowerHandle).center();
+    // From a place both handles share, toward the minimum: the lower's drag.
+    const int way = press == "shared place" ? -1 : 1;
     Mouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int i = 1; i <= 10 && slider; ++i)
-        Mouse(target, QEvent::MouseMove, start + QPoint(i, 0), Qt::LeftButton);
+        Mouse(target, QEvent::MouseMove, start + QPoint(i * way, 0), Qt::LeftButton);
     if (slider)
-        Mouse(target, QEvent::MouseButtonRelease, start + QPoint(10, 0), Qt::NoButton);
+        Mouse(target, QEvent::MouseButtonRelease, start + QPoint(10 * way, 0), Qt::NoButton);
     QVERIFY(!slider);
 }
 
