@@ -83,13 +83,17 @@ void ControlFeel::updateBubbleSkin()
 {
     if (!std::exchange(bubbleSkinChanged, false))
         return;
-    const SliderSkin &skin = m_host->feelSkin();
+    takeBubbleSkin(bubble(), m_host->feelSkin());
+}
+
+void takeBubbleSkin(BubbleFeel &bubble, const SliderSkin &skin)
+{
     if (!skin.hasPart(SliderSkin::Bubble)) {
-        bubble().setBackground({}, 0);
+        bubble.setBackground({}, 0);
         return;
     }
     const SliderSkin drawnFrom = skin;
-    bubble().setBackground(
+    bubble.setBackground(
         [drawnFrom](QSize size, qreal ratio) {
             return drawnFrom.drawn(SliderSkin::Bubble, SliderSkin::Normal, Qt::Horizontal, size, ratio);
         },

@@ -36,6 +36,20 @@ protected:
     ~FeelHost() = default;
 };
 
+// The flag (a member of the control's) raised until the returned guard goes,
+// on every way out; a control destroyed meanwhile is left alone.
+inline auto raisedWhile(bool &flag, QWidget *control)
+{
+    flag = true;
+    return qScopeGuard([&flag, alive = QPointer<QWidget>(control)] {
+        if (alive)
+            flag = false;
+    });
+}
+
+// The bubble drawn on the skin's Bubble picture, or on its own without one.
+void takeBubbleSkin(BubbleFeel &bubble, const SliderSkin &skin);
+
 class ControlFeel
 {
 public:
@@ -59,14 +73,7 @@ public:
 
     // A key or the wheel moves the value until the returned guard goes, on
     // every way out (a control destroyed meanwhile is left alone).
-    auto markUserStep()
-    {
-        userStep = true;
-        return qScopeGuard([this, alive = QPointer<QAbstractSlider>(m_control)] {
-            if (alive)
-                userStep = false;
-        });
-    }
+    auto markUserStep() { return raisedWhile(userStep, m_control); }
     // For an arrow key with the fine modifiers held: the fine single step
     // while the key moves the value. `setQuietly` sets the control's step.
     std::optional<FineKeyStep> fineStepFor(const QKeyEvent &event, std::function<void(int)> setQuietly) const;

@@ -285,11 +285,48 @@ SliderSkin SkinRangeSlider::skin() const
 void SkinRangeSlider::setSkin(const SliderSkin &skin)
 {
     d->skin = skin;
+    d->bubbleSkinChanged = true;
     updateGeometry();
     update();
 }
 
 TESSAMAR_SKIN_PATH_PROPERTIES(SkinRangeSlider)
+
+bool SkinRangeSlider::valueBubble() const
+{
+    return d->bubbleShown;
+}
+
+void SkinRangeSlider::setValueBubble(bool show)
+{
+    d->bubbleShown = show;
+    if (!show)
+        d->hideBubbles();
+}
+
+QString SkinRangeSlider::bubbleText() const
+{
+    return d->bubbleText.pattern;
+}
+
+void SkinRangeSlider::setBubbleText(const QString &pattern)
+{
+    BubbleText text = d->bubbleText;
+    text.pattern = pattern;
+    d->setBubbleText(text);
+}
+
+void SkinRangeSlider::setBubbleTextFunction(std::function<QString(int)> function)
+{
+    BubbleText text = d->bubbleText;
+    text.function = std::move(function);
+    d->setBubbleText(text);
+}
+
+QString SkinRangeSlider::textForValue(int value) const
+{
+    return d->bubbleText.textFor(value);
+}
 
 bool SkinRangeSlider::snapToTicks() const
 {
@@ -514,6 +551,7 @@ void SkinRangeSlider::mouseReleaseEvent(QMouseEvent *event)
     const bool undecided = d->heldUndecided;
     d->held.reset();
     d->heldUndecided = false;
+    d->hideBubblesSoon();
     const QPointer<SkinRangeSlider> alive(this);
     // Released where it was pressed: the handle on top was pressed.
     if (undecided) {
@@ -628,6 +666,7 @@ void SkinRangeSlider::keyPressEvent(QKeyEvent *event)
     default: event->ignore(); return;
     }
     event->accept();
+    const auto userStep = d->markUserStep();
     d->step(delta, toEnd);
 }
 
@@ -637,6 +676,7 @@ void SkinRangeSlider::wheelEvent(QWheelEvent *event)
     // steps and a page per notch, fractions kept for the next event.
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
         d->pixelScrolling.phaseChanged();
+    const auto userStep = d->markUserStep();
     if (d->pixelScrolling.enabled && !event->pixelDelta().isNull()) {
         event->accept();
         d->scrollByPixels(event->pixelDelta(), d->invertedControls != event->inverted());

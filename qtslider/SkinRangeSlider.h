@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Tessamar {
@@ -40,6 +41,8 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(int defaultUpperValue READ defaultUpperValue WRITE setDefaultUpperValue)
     Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
     Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
+    Q_PROPERTY(bool valueBubble READ valueBubble WRITE setValueBubble)
+    Q_PROPERTY(QString bubbleText READ bubbleText WRITE setBubbleText)
     Q_PROPERTY(bool snapToTicks READ snapToTicks WRITE setSnapToTicks)
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
@@ -127,6 +130,17 @@ public:
     void setResetOnDoubleClick(bool reset);
     Qt::KeyboardModifiers resetModifier() const;
     void setResetModifier(Qt::KeyboardModifiers modifiers);
+
+    // The value bubble: each handle's value beside it while it is dragged
+    // (both while the span is), and for a moment after a key or the wheel
+    // moved it; the text is the pattern with %1 as the value, or what the
+    // program's function gives (which may even delete the slider).
+    bool valueBubble() const;
+    void setValueBubble(bool show);
+    QString bubbleText() const;
+    void setBubbleText(const QString &pattern);
+    void setBubbleTextFunction(std::function<QString(int)> text);
+    QString textForValue(int value) const;
 
     // Snapping: a dragged handle lands on the tick marks (every
     // tickInterval, else every pageStep, from the minimum), and the wheel

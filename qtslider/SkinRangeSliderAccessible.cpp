@@ -29,8 +29,9 @@ public:
             return QString();
         if (type == QAccessible::Name)
             return m_index == 0 ? m_slider->lowerHandleName() : m_slider->upperHandleName();
+        // As the bubble shows it, where the slider has one.
         if (type == QAccessible::Value)
-            return QString::number(value());
+            return m_slider->valueBubble() ? m_slider->textForValue(value()) : QString::number(value());
         return QString();
     }
     void setText(QAccessible::Text, const QString &) override {}

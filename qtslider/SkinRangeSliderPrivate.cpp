@@ -1,5 +1,6 @@
 #include "SkinRangeSliderPrivate.h"
 
+#include "ControlFeel.h"
 #include "FeelArithmetic.h"
 #include "SkinRangeSliderAccessible.h"
 
@@ -141,6 +142,58 @@ void SkinRangeSliderPrivate::updateMoved(int oldLower, int oldUpper)
     q->update(changed);
 }
 
+bool SkinRangeSliderPrivate::showBubbles(bool lowerMoved, bool upperMoved)
+{
+    if (!bubbleShown || !(held || userStep))
+        return true;
+    if (std::exchange(bubbleSkinChanged, false)) {
+        for (int handle = 0; handle < 2; ++handle) {
+            if (!bubbles[handle]) {
+                bubbles[handle] = std::make_unique<BubbleFeel>();
+                bubbles[handle]->text = bubbleText;
+            }
+            takeBubbleSkin(*bubbles[handle], skin);
+        }
+    }
+    const bool moved[2] = {lowerMoved, upperMoved};
+    for (int handle = 0; handle < 2; ++handle) {
+        if (!moved[handle])
+            continue;
+        const Handle face = handle == 0 ? SkinRangeSlider::LowerHandle : SkinRangeSlider::UpperHandle;
+        if (!bubbles[handle]->show(q, positionOf(face), layoutAt(positionOf(face)).handle, orientation,
+                                   held.has_value()))
+            return false;
+    }
+    return true;
+}
+
+void SkinRangeSliderPrivate::hideBubblesSoon()
+{
+    for (const std::unique_ptr<BubbleFeel> &bubble : bubbles) {
+        if (bubble)
+            bubble->hideSoon();
+    }
+}
+
+void SkinRangeSliderPrivate::hideBubbles()
+{
+    for (const std::unique_ptr<BubbleFeel> &bubble : bubbles) {
+        if (bubble)
+            bubble->hide();
+    }
+}
+
+void SkinRangeSliderPrivate::setBubbleText(const BubbleText &text)
+{
+    bubbleText = text;
+    for (const std::unique_ptr<BubbleFeel> &bubble : bubbles) {
+        if (bubble) {
+            bubble->text = text;
+            bubble->textChanged();
+        }
+    }
+}
+
 bool SkinRangeSliderPrivate::moveTo(const RangeValues &next, bool commit)
 {
     const QPointer<SkinRangeSlider> alive(q);
@@ -148,6 +201,8 @@ bool SkinRangeSliderPrivate::moveTo(const RangeValues &next, bool commit)
     const int upper = positions.upper();
     positions = next;
     updateMoved(lower, upper);
+    if (!showBubbles(positions.lower() != lower, positions.upper() != upper))
+        return false;
     if (held) {
         if (positions.lower() != lower) {
             emit q->sliderMoved(SkinRangeSlider::LowerHandle, positions.lower());

@@ -2,6 +2,8 @@
 // SkinRangeSlider's insides: its values and the positions its handles stand
 // at, its settings, its skin, and the press in progress.
 
+#include "BubbleFeel.h"
+#include "ControlFeel.h"
 #include "FineAdjustment.h"
 #include "PixelScrolling.h"
 #include "RangeValues.h"
@@ -12,6 +14,7 @@
 
 #include <QStyleOptionSlider>
 
+#include <memory>
 #include <optional>
 
 namespace Tessamar {
@@ -53,6 +56,22 @@ public:
     bool resetAt(QPoint point);
     double wheelRemainder = 0;
     Snapping snapping;
+    // The value bubbles, one for each handle, made when first turned on;
+    // their text is the slider's.
+    bool bubbleShown = false;
+    BubbleText bubbleText;
+    std::unique_ptr<BubbleFeel> bubbles[2];
+    bool bubbleSkinChanged = true;
+    bool userStep = false; // a key or the wheel is moving a handle
+    // A key or the wheel moves a handle until the returned guard goes (a
+    // slider deleted meanwhile is left alone).
+    auto markUserStep() { return raisedWhile(userStep, q); }
+    // The bubbles of the moved handles beside them (held while the mouse
+    // holds them); false when the text function deleted the slider.
+    bool showBubbles(bool lowerMoved, bool upperMoved);
+    void hideBubblesSoon();
+    void hideBubbles();
+    void setBubbleText(const BubbleText &text);
     PixelScrolling pixelScrolling;
     QString skinPath;
     QString skinError;

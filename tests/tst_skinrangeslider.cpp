@@ -87,6 +87,8 @@ private slots:
     void picturesForEachPartAndHandle_data();
     void picturesForEachPartAndHandle();
     void imagineNamesTheHandles();
+    void bubblesShowTheMovedHandles_data();
+    void bubblesShowTheMovedHandles();
     void handlersMayDeleteTheSlider_data();
     void handlersMayDeleteTheSlider();
 };
@@ -610,13 +612,80 @@ void TestSkinRangeSlider::imagineNamesTheHandles()
     QVERIFY(!slider.skinError().isEmpty());
 }
 
+namespace {
+// The handles the slider's bubbles now shown stand above (each bubble
+// centred over one), left to right.
+QStringList ShownBubbles(const SkinRangeSlider *slider)
+{
+    QStringList over;
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowFlags().testFlag(Qt::ToolTip) && widget->parentWidget() == slider)
+            shown << widget;
+    }
+    std::sort(shown.begin(), shown.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    for (QWidget *bubble : shown) {
+        for (const auto &[handle, name] :
+             {std::pair{SkinRangeSlider::LowerHandle, "lower"}, std::pair{SkinRangeSlider::UpperHandle, "upper"}}) {
+            const QPoint centre = slider->mapToGlobal(slider->handleRect(handle).center());
+            if (std::abs(bubble->geometry().center().x() - centre.x()) <= 1 && bubble->geometry().bottom() < centre.y())
+                over << QLatin1String(name);
+        }
+    }
+    return over;
+}
+} // namespace
+
+void TestSkinRangeSlider::bubblesShowTheMovedHandles_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addRow("a drag of the lower") << "lower" << QStringList{"lower"};
+    QTest::addRow("a drag of the span") << "span" << QStringList{"lower", "upper"};
+    QTest::addRow("a key on the lower") << "key" << QStringList{"lower"};
+    QTest::addRow("a value set by the program") << "program" << QStringList{};
+}
+
+void TestSkinRangeSlider::bubblesShowTheMovedHandles()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, shown);
+    Fixture fixture;
+    SkinRangeSlider &slider = fixture.slider;
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    slider.setValueBubble(true);
+    const QPoint lower = slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    const QPoint upper = slider.handleRect(SkinRangeSlider::UpperHandle).center();
+    if (gesture == "lower" || gesture == "span") {
+        // Held at the end of the move: a drag's bubbles stay while it does.
+        const QPoint from = gesture == "lower" ? lower : (lower + upper) / 2;
+        Mouse(&slider, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int x = 1; x <= 10; ++x)
+            Mouse(&slider, QEvent::MouseMove, from + QPoint(x, 0), Qt::LeftButton);
+    } else if (gesture == "key") {
+        QTest::keyClick(&slider, Qt::Key_Right);
+    } else {
+        slider.setValues(25, 65);
+    }
+    QCOMPARE(ShownBubbles(&slider), shown);
+    // Let go, a drag's bubbles go shortly after, as a key's do.
+    Mouse(&slider, QEvent::MouseButtonRelease, QPoint(), Qt::NoButton);
+    QTRY_COMPARE(ShownBubbles(&slider), QStringList());
+    // The program's text, which screen readers read too.
+    slider.setBubbleTextFunction([](int value) { return QStringLiteral("%1 Hz").arg(value * 10); });
+    QCOMPARE(slider.textForValue(3), QStringLiteral("30 Hz"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&slider);
+    QCOMPARE(accessible->child(0)->text(QAccessible::Value), QStringLiteral("%1 Hz").arg(slider.lowerValue() * 10));
+}
+
 void TestSkinRangeSlider::handlersMayDeleteTheSlider_data()
 {
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("press");
     for (const char *press : {"handle", "span", "shared place"}) {
         for (const char *signal :
-             {"lowerValueChanged", "valuesChanged", "sliderPressed", "sliderMoved", "sliderReleased"})
+             {"lowerValueChanged", "valuesChanged", "sliderPressed", "sliderMoved", "sliderReleased", "bubble text"})
             QTest::addRow("%s, %s", press, signal) << signal << press;
     }
 }
@@ -639,7 +708,13 @@ void TestSkinRangeSlider::handlersMayDeleteTheSlider()
         connect(slider, &SkinRangeSlider::sliderPressed, destroy);
     else if (signal == "sliderMoved")
         connect(slider, &SkinRangeSlider::sliderMoved, destroy);
-    else
+    else if (signal == "bubble text") {
+        slider->setValueBubble(true);
+        slider->setBubbleTextFunction([destroy](int) {
+            destroy();
+            return QString();
+        });
+    } else
         connect(slider, &SkinRangeSlider::sliderReleased, destroy);
     SkinRangeSlider *target = slider;
     const QPoint start = span ? (slider->handleRect(SkinRangeSlider::LowerHandle).center()
