@@ -44,13 +44,25 @@ bool TouchDrag::handle(TouchHost &host, QTouchEvent *event)
 {
     if (event->points().isEmpty())
         return false;
-    const QPointF point = event->points().first().position();
+    const QEventPoint &first = event->points().first();
     switch (event->type()) {
-    case QEvent::TouchBegin: return begin(host, event, point);
-    case QEvent::TouchUpdate: return update(host, event, point);
-    case QEvent::TouchEnd: return end(host, event, point);
+    case QEvent::TouchBegin: return begin(host, event, first);
+    case QEvent::TouchUpdate: return update(host, event, first.position());
+    case QEvent::TouchEnd: return end(host, event, first.position());
     case QEvent::TouchCancel: return cancel(host, event);
     default: return false;
+    }
+}
+
+bool TouchDrag::handlePoint(TouchHost &host, QTouchEvent *event, const QEventPoint &point)
+{
+    if (event->type() == QEvent::TouchCancel)
+        return cancel(host, event);
+    switch (point.state()) {
+    case QEventPoint::Pressed: return begin(host, event, point);
+    case QEventPoint::Updated: return update(host, event, point.position());
+    case QEventPoint::Released: return end(host, event, point.position());
+    default: return m_kind != None;
     }
 }
 
@@ -59,14 +71,15 @@ bool TouchDrag::beyondSlop(QPointF point) const
     return (point - m_start).manhattanLength() >= QApplication::startDragDistance();
 }
 
-bool TouchDrag::begin(TouchHost &host, QTouchEvent *event, QPointF point)
+bool TouchDrag::begin(TouchHost &host, QTouchEvent *event, const QEventPoint &pressed)
 {
     if (!host.touchable()) {
         event->ignore();
         return false;
     }
+    const QPointF point = pressed.position();
     m_start = point;
-    m_startGlobal = event->points().first().globalPosition();
+    m_startGlobal = pressed.globalPosition();
     m_startValue = host.touchValue();
     m_kind = host.touchHandle().contains(point.toPoint()) ? OnHandle : OnGroove;
     event->accept();

@@ -10,6 +10,7 @@
 #include <QRect>
 
 class QEvent;
+class QEventPoint;
 class QTouchEvent;
 class QWidget;
 
@@ -47,11 +48,16 @@ public:
     // Takes the control's touch events; false for those it leaves to Qt.
     // The host's calls may destroy the control: nothing is touched after.
     bool handle(TouchHost &host, QTouchEvent *event);
+    // The same for one finger of several: the point's own state (pressed,
+    // moved, released) says what it does, whatever the event's type.
+    bool handlePoint(TouchHost &host, QTouchEvent *event, const QEventPoint &point);
+    // A finger is on the control's handle or groove.
+    bool active() const { return m_kind != None; }
 
 private:
     enum Kind { None, OnHandle, OnGroove, Flicking };
 
-    bool begin(TouchHost &host, QTouchEvent *event, QPointF point);
+    bool begin(TouchHost &host, QTouchEvent *event, const QEventPoint &point);
     bool update(TouchHost &host, QTouchEvent *event, QPointF point);
     bool end(TouchHost &host, QTouchEvent *event, QPointF point);
     bool cancel(TouchHost &host, QTouchEvent *event);

@@ -49,6 +49,8 @@ SkinRangeSlider::SkinRangeSlider(Qt::Orientation orientation, QWidget *parent)
 
 bool SkinRangeSlider::event(QEvent *event)
 {
+    if (d->touchOn() && TouchDrag::isTouch(event))
+        return d->touch->handle(static_cast<QTouchEvent *>(event));
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove: d->hoverAt(static_cast<QHoverEvent *>(event)->position().toPoint()); break;
@@ -362,7 +364,20 @@ QRect SkinRangeSlider::handleRect(Handle handle) const
 
 bool SkinRangeSlider::isHandleDown(Handle handle) const
 {
-    return d->held == handle;
+    return d->held == handle || (handle != Span && d->touch && d->touch->holds(handle));
+}
+
+bool SkinRangeSlider::touchDragging() const
+{
+    return d->touchOn();
+}
+
+void SkinRangeSlider::setTouchDragging(bool touch)
+{
+    if (!d->touch)
+        d->touch = std::make_unique<RangeTouch>(d.get());
+    d->touch->enabled = touch;
+    setAttribute(Qt::WA_AcceptTouchEvents, touch);
 }
 
 QSize SkinRangeSlider::sizeHint() const
@@ -440,7 +455,7 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
         const QRect where = handle == LowerHandle ? lower.handle : upper.handle;
         if (!event->rect().intersects(where))
             continue;
-        const bool down = d->held == handle || d->held == Span;
+        const bool down = d->isDown(handle);
         if (pictures) {
             // Each handle in its own state, and in its own picture where the
             // skin has one for the upper.
@@ -482,19 +497,7 @@ void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
     const int along = d->alongOf(point);
     const QPointer<SkinRangeSlider> alive(this);
     if (!hit) {
-        // A press on the groove pages the nearer handle toward it.
-        const int under = d->valueUnder(along);
-        const Handle nearer =
-            std::abs(qint64{under} - d->positions.lower()) <= std::abs(qint64{under} - d->positions.upper())
-                ? LowerHandle
-                : UpperHandle;
-        d->focused = nearer;
-        const int from = d->positionOf(nearer);
-        const int page = under > from ? d->pageStep : -d->pageStep;
-        RangeValues next = d->positions;
-        next.moveHandle(modelHandle(nearer),
-                        static_cast<int>(std::clamp(qint64{from} + page, qint64{INT_MIN}, qint64{INT_MAX})));
-        d->moveTo(next, true);
+        d->pageToward(along);
         return;
     }
     if (*hit != Span)

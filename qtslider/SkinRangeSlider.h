@@ -47,6 +47,7 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+    Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
     Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
     Q_PROPERTY(QString skinError READ skinError)
     Q_PROPERTY(QString lowerHandleName READ lowerHandleName WRITE setLowerHandleName)
@@ -156,6 +157,12 @@ public:
     // a drag by as many pixels would.
     bool pixelScrolling() const;
     void setPixelScrolling(bool pixels);
+
+    // Touch: each finger drags the handle it lands on (two fingers, both
+    // handles), a tap on the groove pages the nearer handle, and a finger
+    // moving mostly across goes to a scroll area holding the slider.
+    bool touchDragging() const;
+    void setTouchDragging(bool touch);
 
     // What screen readers call the handles ("Lower" and "Upper" unless set).
     QString lowerHandleName() const;

@@ -83,6 +83,12 @@ std::optional<SkinRangeSliderPrivate::Handle> SkinRangeSliderPrivate::hitAt(QPoi
     return std::nullopt;
 }
 
+bool SkinRangeSliderPrivate::isDown(Handle handle) const
+{
+    return held == handle
+           || (handle != SkinRangeSlider::Span && (held == SkinRangeSlider::Span || (touch && touch->holds(handle))));
+}
+
 bool SkinRangeSliderPrivate::bothHandlesAt(QPoint point) const
 {
     return positions.lower() == positions.upper() && layoutAt(positions.lower()).handle.contains(point);
@@ -116,6 +122,21 @@ void SkinRangeSliderPrivate::hoverAt(std::optional<QPoint> point)
     hovered = over;
 }
 
+bool SkinRangeSliderPrivate::pageToward(int along)
+{
+    const int under = valueUnder(along);
+    const Handle nearer = std::abs(qint64{under} - positions.lower()) <= std::abs(qint64{under} - positions.upper())
+                              ? SkinRangeSlider::LowerHandle
+                              : SkinRangeSlider::UpperHandle;
+    focused = nearer;
+    const int from = positionOf(nearer);
+    const int page = under > from ? pageStep : -pageStep;
+    RangeValues next = positions;
+    next.moveHandle(nearer == SkinRangeSlider::UpperHandle ? RangeValues::UpperHandle : RangeValues::LowerHandle,
+                    static_cast<int>(std::clamp(qint64{from} + page, qint64{INT_MIN}, qint64{INT_MAX})));
+    return moveTo(next, true);
+}
+
 int SkinRangeSliderPrivate::valueUnder(int along) const
 {
     const SliderLayout layout = layoutAt(positions.lower());
@@ -144,7 +165,7 @@ void SkinRangeSliderPrivate::updateMoved(int oldLower, int oldUpper)
 
 bool SkinRangeSliderPrivate::showBubbles(bool lowerMoved, bool upperMoved)
 {
-    if (!bubbleShown || !(held || userStep))
+    if (!bubbleShown || !(anyHeld() || userStep))
         return true;
     if (std::exchange(bubbleSkinChanged, false)) {
         for (int handle = 0; handle < 2; ++handle) {
@@ -203,7 +224,7 @@ bool SkinRangeSliderPrivate::moveTo(const RangeValues &next, bool commit)
     updateMoved(lower, upper);
     if (!showBubbles(positions.lower() != lower, positions.upper() != upper))
         return false;
-    if (held) {
+    if (anyHeld()) {
         if (positions.lower() != lower) {
             emit q->sliderMoved(SkinRangeSlider::LowerHandle, positions.lower());
             if (!alive)

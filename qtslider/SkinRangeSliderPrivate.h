@@ -6,6 +6,7 @@
 #include "ControlFeel.h"
 #include "FineAdjustment.h"
 #include "PixelScrolling.h"
+#include "RangeTouch.h"
 #include "RangeValues.h"
 #include "ResetToDefault.h"
 #include "SkinRangeSlider.h"
@@ -44,7 +45,12 @@ public:
     // Pressed where both handles lie: which one is held waits for the
     // pointer's first move (toward the maximum, the upper).
     bool heldUndecided = false;
-    std::optional<Handle> hovered; // the handle under the pointer
+    std::optional<Handle> hovered;     // the handle under the pointer
+    std::unique_ptr<RangeTouch> touch; // made when touch is first turned on
+    bool touchOn() const { return touch && touch->enabled; }
+    // Whether the mouse or a finger holds the handle (or, for the span, the mouse).
+    bool isDown(Handle handle) const;
+    bool anyHeld() const { return held || (touch && touch->holdsAny()); }
     // The pointer moved to `point` (or left): the handle it is over drawn hovered.
     void hoverAt(std::optional<QPoint> point);
     FineDrag drag;
@@ -92,6 +98,8 @@ public:
     bool decideHeld(int value);
     // The handle under the point, the span between them, or none.
     std::optional<Handle> hitAt(QPoint point) const;
+    // A press (or tap) on the groove at `along` pages the nearer handle toward it.
+    bool pageToward(int along);
     // The value whose handle starts with its middle under `along`.
     int valueUnder(int along) const;
     int alongOf(QPoint point) const;

@@ -89,6 +89,8 @@ private slots:
     void imagineNamesTheHandles();
     void bubblesShowTheMovedHandles_data();
     void bubblesShowTheMovedHandles();
+    void twoFingersMoveTwoHandles_data();
+    void twoFingersMoveTwoHandles();
     void handlersMayDeleteTheSlider_data();
     void handlersMayDeleteTheSlider();
 };
@@ -679,11 +681,82 @@ void TestSkinRangeSlider::bubblesShowTheMovedHandles()
     QCOMPARE(accessible->child(0)->text(QAccessible::Value), QStringLiteral("%1 Hz").arg(slider.lowerValue() * 10));
 }
 
+void TestSkinRangeSlider::twoFingersMoveTwoHandles_data()
+{
+    QTest::addColumn<int>("collision");
+    QTest::addColumn<int>("lowerBy"); // pixels each finger moves, the one on the lower handle first
+    QTest::addColumn<int>("upperBy");
+    // Where each finger's handle ends; -1: where a mouse's drag of it alone goes.
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addRow("apart") << int(SkinRangeSlider::NoCrossing) << -40 << 40 << -1 << -1;
+    QTest::addRow("together, stopping at each other") << int(SkinRangeSlider::NoCrossing) << 90 << 0 << 60 << 60;
+    // The moving handle passes the still one and takes the upper's name.
+    QTest::addRow("past each other, free") << int(SkinRangeSlider::Free) << 120 << 0 << -1 << 60;
+}
+
+void TestSkinRangeSlider::twoFingersMoveTwoHandles()
+{
+    QFETCH(int, collision);
+    QFETCH(int, lowerBy);
+    QFETCH(int, upperBy);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    Fixture fixture;
+    SkinRangeSlider &slider = fixture.slider;
+    slider.setHandleCollision(SkinRangeSlider::HandleCollision(collision));
+    slider.setTouchDragging(true);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    QStringList pressed;
+    connect(&slider, &SkinRangeSlider::sliderPressed, [&pressed](SkinRangeSlider::Handle handle) {
+        pressed << (handle == SkinRangeSlider::UpperHandle ? "upper" : "lower");
+    });
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    const QPoint a = slider.handleRect(SkinRangeSlider::LowerHandle).center();
+    const QPoint b = slider.handleRect(SkinRangeSlider::UpperHandle).center();
+    QTest::touchEvent(&slider, screen).press(0, a, &slider).press(1, b, &slider);
+    QCOMPARE(pressed, (QStringList{"lower", "upper"}));
+    const int steps = std::max(std::abs(lowerBy), std::abs(upperBy)) / 2;
+    for (int i = 1; i <= steps; ++i)
+        QTest::touchEvent(&slider, screen)
+            .move(0, a + QPoint(lowerBy * i / steps, 0), &slider)
+            .move(1, b + QPoint(upperBy * i / steps, 0), &slider);
+    const QPoint aEnd = a + QPoint(lowerBy, 0);
+    const QPoint bEnd = b + QPoint(upperBy, 0);
+    // Where the handles would go for a mouse's drag of each alone.
+    const auto alone = [collision](QPoint from, QPoint to, int start) {
+        Fixture single;
+        single.slider.setHandleCollision(SkinRangeSlider::HandleCollision(collision));
+        int moved = start;
+        connect(&single.slider, &SkinRangeSlider::sliderMoved,
+                [&moved](SkinRangeSlider::Handle, int value) { moved = value; });
+        Drag(&single.slider, from, to - from);
+        return moved;
+    };
+    if (lower < 0)
+        lower = alone(a, aEnd, 20);
+    if (upper < 0)
+        upper = alone(b, bEnd, 60);
+    QVERIFY(slider.isHandleDown(SkinRangeSlider::LowerHandle) || slider.isHandleDown(SkinRangeSlider::UpperHandle));
+    QTest::touchEvent(&slider, screen).release(0, aEnd, &slider).release(1, bEnd, &slider);
+    QCOMPARE(slider.lowerValue(), std::min(lower, upper));
+    QCOMPARE(slider.upperValue(), std::max(lower, upper));
+    QVERIFY(!slider.isHandleDown(SkinRangeSlider::LowerHandle));
+    QVERIFY(!slider.isHandleDown(SkinRangeSlider::UpperHandle));
+    // A tap on the groove pages the nearer handle, as a click does.
+    slider.setValues(20, 60);
+    const QPoint groove(slider.width() - 3, a.y());
+    QTest::touchEvent(&slider, screen).press(0, groove, &slider);
+    QTest::touchEvent(&slider, screen).release(0, groove, &slider);
+    QCOMPARE(slider.upperValue(), 70);
+}
+
 void TestSkinRangeSlider::handlersMayDeleteTheSlider_data()
 {
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("press");
-    for (const char *press : {"handle", "span", "shared place"}) {
+    for (const char *press : {"handle", "span", "shared place", "finger"}) {
         for (const char *signal :
              {"lowerValueChanged", "valuesChanged", "sliderPressed", "sliderMoved", "sliderReleased", "bubble text"})
             QTest::addRow("%s, %s", press, signal) << signal << press;
@@ -721,6 +794,19 @@ void TestSkinRangeSlider::handlersMayDeleteTheSlider()
                                  + slider->handleRect(SkinRangeSlider::UpperHandle).center())
                                     / 2
                               : slider->handleRect(SkinRangeSlider::LowerHandle).center();
+    if (press == "finger") {
+        slider->setTouchDragging(true);
+        slider->show();
+        QVERIFY(QTest::qWaitForWindowExposed(slider));
+        static QPointingDevice *const screen = QTest::createTouchDevice();
+        QTest::touchEvent(target, screen).press(0, start, target);
+        for (int i = 1; i <= 10 && slider; ++i)
+            QTest::touchEvent(target, screen).move(0, start + QPoint(i, 0), target);
+        if (slider)
+            QTest::touchEvent(target, screen).release(0, start + QPoint(10, 0), target);
+        QVERIFY(!slider);
+        return;
+    }
     // From a place both handles share, toward the minimum: the lower's drag.
     const int way = press == "shared place" ? -1 : 1;
     Mouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton);
