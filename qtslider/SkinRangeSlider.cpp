@@ -414,15 +414,18 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
     const SliderLayout upper = d->layoutAt(d->positions.upper());
     const bool pictures = d->skin.hasPart(SliderSkin::Handle);
     const SkinDrawing drawing{painter, d->skin, d->orientation, event->rect(), devicePixelRatioF()};
+    // What the style draws, it draws from one option: at the minimum for the
+    // groove (a style that fills its groove up to the handle fills nothing,
+    // and the span shows the range alone), at each handle's value for it.
+    std::optional<QStyleOptionSlider> styled;
+    if (!pictures || lower.groove.isEmpty())
+        styled = d->optionAt(minimum());
     // The groove, by its picture or the style's.
-    if (pictures && !lower.groove.isEmpty()) {
+    if (!styled) {
         drawing.draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, lower.groove);
     } else {
-        // At the minimum: a style that fills its groove up to the handle
-        // fills nothing, and the span shows the range alone.
-        QStyleOptionSlider option = d->optionAt(minimum());
-        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
-        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+        styled->subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+        style()->drawComplexControl(QStyle::CC_Slider, &*styled, &painter, this);
     }
     // The fills outside the handles, and the span between their centres.
     const SliderSkin::State grooveState = isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled;
@@ -434,7 +437,7 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
     const int upperCentre = alongOf(d->orientation, upper.handle.center());
     if (pictures && d->skin.hasPart(SliderSkin::FillBetween)) {
         drawing.draw(SliderSkin::FillBetween, grooveState,
-                     fillBetween(d->optionAt(d->positions.lower()), d->skin, lowerCentre, upperCentre));
+                     fillBetween(d->geometryAt(d->positions.lower()), d->skin, lowerCentre, upperCentre));
     } else if (lowerCentre != upperCentre) {
         const auto [from, to] = std::minmax(lowerCentre, upperCentre);
         const QRect groove = lower.groove.isEmpty() ? rect() : lower.groove;
@@ -469,14 +472,13 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
                 drawFocusCue(painter, where, this);
             continue;
         }
-        QStyleOptionSlider option = d->optionAt(value);
+        // The one option, made the handle's.
+        QStyleOptionSlider &option = *styled;
+        option.sliderPosition = option.sliderValue = value;
         option.subControls = QStyle::SC_SliderHandle;
-        if (down) {
-            option.activeSubControls = QStyle::SC_SliderHandle;
-            option.state |= QStyle::State_Sunken;
-        }
-        if (handle != d->focused)
-            option.state &= ~QStyle::State_HasFocus;
+        option.activeSubControls = down ? QStyle::SC_SliderHandle : QStyle::SC_None;
+        option.state.setFlag(QStyle::State_Sunken, down);
+        option.state.setFlag(QStyle::State_HasFocus, hasFocus() && handle == d->focused);
         style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     }
 }

@@ -15,8 +15,18 @@ namespace Tessamar {
 
 QStyleOptionSlider SkinRangeSliderPrivate::optionAt(int value) const
 {
-    QStyleOptionSlider option;
+    QStyleOptionSlider option = geometryAt(value);
     option.initFrom(q);
+    option.direction = Qt::LeftToRight; // the upsideDown flag says it all, as for QSlider
+    if (orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QStyleOptionSlider SkinRangeSliderPrivate::geometryAt(int value) const
+{
+    QStyleOptionSlider option;
+    option.rect = q->rect();
     option.subControls = QStyle::SC_None;
     option.activeSubControls = QStyle::SC_None;
     option.orientation = orientation;
@@ -24,8 +34,7 @@ QStyleOptionSlider SkinRangeSliderPrivate::optionAt(int value) const
     option.minimum = values.minimum();
     option.tickPosition = static_cast<QSlider::TickPosition>(ticks);
     option.tickInterval = tickInterval;
-    option.upsideDown = orientation == Qt::Horizontal ? invertedAppearance != (q->layoutDirection() == Qt::RightToLeft)
-                                                      : !invertedAppearance;
+    option.upsideDown = upsideDown();
     option.direction = Qt::LeftToRight; // the upsideDown flag says it all, as for QSlider
     option.sliderPosition = value;
     option.sliderValue = value;
@@ -36,18 +45,55 @@ QStyleOptionSlider SkinRangeSliderPrivate::optionAt(int value) const
     return option;
 }
 
-SliderLayout SkinRangeSliderPrivate::layoutAt(int value) const
+bool SkinRangeSliderPrivate::upsideDown() const
 {
-    const QStyleOptionSlider option = optionAt(value);
-    if (skin.hasPart(SliderSkin::Handle))
-        return pictureLayout(option, skin);
-    const QStyle *style = q->style();
-    SliderLayout layout;
-    layout.handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, q);
-    layout.groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, q);
+    return orientation == Qt::Horizontal ? invertedAppearance != (q->layoutDirection() == Qt::RightToLeft)
+                                         : !invertedAppearance;
+}
+
+bool SkinRangeSliderPrivate::StyleGeometry::operator==(const StyleGeometry &other) const
+{
+    return size == other.size && orientation == other.orientation && minimum == other.minimum
+           && maximum == other.maximum && upsideDown == other.upsideDown && ticks == other.ticks
+           && style == other.style;
+}
+
+const SliderLayout &SkinRangeSliderPrivate::styleLayoutAtMinimum() const
+{
+    StyleGeometry now;
+    now.size = q->size();
+    now.orientation = orientation;
+    now.minimum = values.minimum();
+    now.maximum = values.maximum();
+    now.upsideDown = upsideDown();
+    now.ticks = ticks;
+    now.style = q->style();
+    if (now == styleGeometry && !styleGeometry.atMinimum.handle.isNull())
+        return styleGeometry.atMinimum;
+    const QStyleOptionSlider option = optionAt(now.minimum);
+    SliderLayout &layout = now.atMinimum;
+    layout.handle = now.style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, q);
+    layout.groove = now.style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, q);
     layout.start = Tessamar::alongOf(orientation, layout.groove.topLeft());
     layout.room = std::max(0, Tessamar::alongOf(orientation, layout.groove.size())
                                   - Tessamar::alongOf(orientation, layout.handle.size()));
+    styleGeometry = now;
+    return styleGeometry.atMinimum;
+}
+
+SliderLayout SkinRangeSliderPrivate::layoutAt(int value) const
+{
+    if (skin.hasPart(SliderSkin::Handle))
+        return pictureLayout(geometryAt(value), skin);
+    SliderLayout layout = styleLayoutAtMinimum();
+    // The style places a handle along the slider's length less the handle's.
+    const int span = Tessamar::alongOf(orientation, q->size()) - Tessamar::alongOf(orientation, layout.handle.size());
+    const bool inverted = styleGeometry.upsideDown;
+    const int min = values.minimum();
+    const int max = values.maximum();
+    const int shift = QStyle::sliderPositionFromValue(min, max, value, span, inverted)
+                      - QStyle::sliderPositionFromValue(min, max, min, span, inverted);
+    layout.handle.translate(orientation == Qt::Horizontal ? QPoint(shift, 0) : QPoint(0, shift));
     return layout;
 }
 

@@ -87,8 +87,28 @@ public:
 
     // The style option of the slider with its handle at `value`.
     QStyleOptionSlider optionAt(int value) const;
+    // Only what places pictures of it (its rectangle, range, value and
+    // direction): what a layout of pictures asks, at less cost.
+    QStyleOptionSlider geometryAt(int value) const;
     // Where the pictures (or the style's parts) stand with a handle at `value`.
     SliderLayout layoutAt(int value) const;
+    // The style's layout with the handle at the minimum, asked of the style
+    // once for its geometry: a handle elsewhere is that one moved along by
+    // the style's own arithmetic (as QStyle places a slider's handle).
+    struct StyleGeometry {
+        QSize size;
+        Qt::Orientation orientation = Qt::Horizontal;
+        int minimum = 0;
+        int maximum = 0;
+        bool upsideDown = false;
+        QSlider::TickPosition ticks = QSlider::NoTicks;
+        const QStyle *style = nullptr;
+        SliderLayout atMinimum;
+        bool operator==(const StyleGeometry &other) const;
+    };
+    mutable StyleGeometry styleGeometry;
+    const SliderLayout &styleLayoutAtMinimum() const;
+    bool upsideDown() const;
     int positionOf(Handle handle) const;
     // Whether the point lies on both handles, standing at one value.
     bool bothHandlesAt(QPoint point) const;

@@ -12,11 +12,13 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Tessamar;
 
@@ -68,6 +70,8 @@ private slots:
     void keysMoveTheFocusedHandle_data();
     void keysMoveTheFocusedHandle();
     void tabStepsBetweenTheHandles();
+    void handleStandsWhereQSlidersDoes_data();
+    void handleStandsWhereQSlidersDoes();
     void handleDragsAsQSlidersHandle_data();
     void handleDragsAsQSlidersHandle();
     void spanDragKeepsTheDistance();
@@ -206,6 +210,70 @@ void TestSkinRangeSlider::tabStepsBetweenTheHandles()
     QCOMPARE(range->focusedHandle(), SkinRangeSlider::LowerHandle);
     QTest::keyClick(range, Qt::Key_Backtab);
     QVERIFY(before->hasFocus());
+}
+
+void TestSkinRangeSlider::handleStandsWhereQSlidersDoes_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"Fusion", "Windows"}) {
+        QTest::addRow("%s, horizontal", style)
+            << int(Qt::Horizontal) << false << false << int(QSlider::NoTicks) << style;
+        QTest::addRow("%s, vertical", style) << int(Qt::Vertical) << false << false << int(QSlider::NoTicks) << style;
+        QTest::addRow("%s, inverted", style) << int(Qt::Horizontal) << true << false << int(QSlider::NoTicks) << style;
+        QTest::addRow("%s, right to left", style)
+            << int(Qt::Horizontal) << false << true << int(QSlider::NoTicks) << style;
+        QTest::addRow("%s, vertical, inverted, marks", style)
+            << int(Qt::Vertical) << true << false << int(QSlider::TicksBothSides) << style;
+    }
+}
+
+void TestSkinRangeSlider::handleStandsWhereQSlidersDoes()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, inverted);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, ticks);
+    QFETCH(QString, style);
+    const std::unique_ptr<QStyle> drawnBy(QStyleFactory::create(style));
+    QVERIFY(drawnBy);
+    const auto axis = Qt::Orientation(orientation);
+    const QSize size = axis == Qt::Horizontal ? QSize(213, 30) : QSize(30, 213);
+    SkinRangeSlider range(axis);
+    QSlider plain(axis);
+    for (QWidget *widget : {static_cast<QWidget *>(&range), static_cast<QWidget *>(&plain)}) {
+        widget->setStyle(drawnBy.get());
+        widget->resize(size);
+        widget->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    range.setRange(-7, 1000);
+    plain.setRange(-7, 1000);
+    range.setInvertedAppearance(inverted);
+    plain.setInvertedAppearance(inverted);
+    range.setTickPosition(QSlider::TickPosition(ticks));
+    plain.setTickPosition(QSlider::TickPosition(ticks));
+    for (const int value : {-7, -6, 0, 333, 500, 999, 1000}) {
+        range.setValues(-7, 1000);
+        range.setLowerValue(value);
+        plain.setValue(value);
+        QStyleOptionSlider option;
+        option.initFrom(&plain);
+        option.orientation = axis;
+        option.minimum = plain.minimum();
+        option.maximum = plain.maximum();
+        option.sliderPosition = option.sliderValue = value;
+        option.tickPosition = plain.tickPosition();
+        option.upsideDown = axis == Qt::Horizontal ? inverted != rightToLeft : !inverted;
+        option.direction = Qt::LeftToRight;
+        if (axis == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        const QRect expected =
+            plain.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &plain);
+        QCOMPARE(range.handleRect(SkinRangeSlider::LowerHandle), expected);
+    }
 }
 
 void TestSkinRangeSlider::handleDragsAsQSlidersHandle_data()
