@@ -489,15 +489,26 @@ void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (maximum() == minimum() || event->button() != Qt::LeftButton || (event->buttons() ^ event->button())) {
+    // As QSlider takes its buttons from the style: one moves the nearer
+    // handle under the pointer (and drags it on), one pages or drags.
+    const Qt::MouseButton button = event->button();
+    const int absoluteButtons = style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons, nullptr, this);
+    const int pageButtons = style()->styleHint(QStyle::SH_Slider_PageSetButtons, nullptr, this);
+    const bool absolute = button != Qt::NoButton && (button & absoluteButtons) == button;
+    const bool paging = button != Qt::NoButton && (button & pageButtons) == button;
+    if (maximum() == minimum() || !(absolute || paging) || (event->buttons() ^ button)) {
         event->ignore();
         return;
     }
     event->accept();
     const QPoint point = event->position().toPoint();
-    const std::optional<Handle> hit = d->hitAt(point);
     const int along = d->alongOf(point);
-    const QPointer<SkinRangeSlider> alive(this);
+    d->heldButton = button;
+    if (absolute) {
+        d->jumpTo(along);
+        return;
+    }
+    const std::optional<Handle> hit = d->hitAt(point);
     if (!hit) {
         d->pageToward(along);
         return;
@@ -517,7 +528,7 @@ void SkinRangeSlider::mousePressEvent(QMouseEvent *event)
 
 void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!d->held || !(event->buttons() & Qt::LeftButton)) {
+    if (!d->held || !(event->buttons() & d->heldButton)) {
         event->ignore();
         return;
     }
@@ -547,7 +558,7 @@ void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
 
 void SkinRangeSlider::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!d->held || event->button() != Qt::LeftButton) {
+    if (!d->held || event->button() != d->heldButton) {
         event->ignore();
         return;
     }

@@ -168,12 +168,17 @@ void SkinRangeSliderPrivate::hoverAt(std::optional<QPoint> point)
     hovered = over;
 }
 
+SkinRangeSliderPrivate::Handle SkinRangeSliderPrivate::nearerTo(int value) const
+{
+    return std::abs(qint64{value} - positions.lower()) <= std::abs(qint64{value} - positions.upper())
+               ? SkinRangeSlider::LowerHandle
+               : SkinRangeSlider::UpperHandle;
+}
+
 bool SkinRangeSliderPrivate::pageToward(int along)
 {
     const int under = valueUnder(along);
-    const Handle nearer = std::abs(qint64{under} - positions.lower()) <= std::abs(qint64{under} - positions.upper())
-                              ? SkinRangeSlider::LowerHandle
-                              : SkinRangeSlider::UpperHandle;
+    const Handle nearer = nearerTo(under);
     focused = nearer;
     const int from = positionOf(nearer);
     const int page = under > from ? pageStep : -pageStep;
@@ -181,6 +186,31 @@ bool SkinRangeSliderPrivate::pageToward(int along)
     next.moveHandle(nearer == SkinRangeSlider::UpperHandle ? RangeValues::UpperHandle : RangeValues::LowerHandle,
                     static_cast<int>(std::clamp(qint64{from} + page, qint64{INT_MIN}, qint64{INT_MAX})));
     return moveTo(next, true);
+}
+
+bool SkinRangeSliderPrivate::jumpTo(int along)
+{
+    const int under = valueUnder(along);
+    const Handle nearer = nearerTo(under);
+    focused = nearer;
+    const SliderLayout layout = layoutAt(positionOf(nearer));
+    const int handleLength = Tessamar::alongOf(orientation, layout.handle.size());
+    // Held at its middle, wherever the value lets it stand.
+    drag.start(along - handleLength / 2, along, fine.dragFactor());
+    held = nearer;
+    heldUndecided = false;
+    const QPointer<SkinRangeSlider> alive(q);
+    emit q->sliderPressed(nearer);
+    if (!alive)
+        return false;
+    RangeValues next = positions;
+    held = SkinRangeSliderPrivate::Handle(
+        next.moveHandle(nearer == SkinRangeSlider::UpperHandle ? RangeValues::UpperHandle : RangeValues::LowerHandle,
+                        under)
+                == RangeValues::UpperHandle
+            ? SkinRangeSlider::UpperHandle
+            : SkinRangeSlider::LowerHandle);
+    return moveTo(next, false);
 }
 
 int SkinRangeSliderPrivate::valueUnder(int along) const

@@ -45,8 +45,9 @@ public:
     // Pressed where both handles lie: which one is held waits for the
     // pointer's first move (toward the maximum, the upper).
     bool heldUndecided = false;
-    std::optional<Handle> hovered;     // the handle under the pointer
-    std::unique_ptr<RangeTouch> touch; // made when touch is first turned on
+    Qt::MouseButton heldButton = Qt::LeftButton; // the button that holds it
+    std::optional<Handle> hovered;               // the handle under the pointer
+    std::unique_ptr<RangeTouch> touch;           // made when touch is first turned on
     bool touchOn() const { return touch && touch->enabled; }
     // Whether the mouse or a finger holds the handle (or, for the span, the mouse).
     bool isDown(Handle handle) const;
@@ -118,8 +119,13 @@ public:
     bool decideHeld(int value);
     // The handle under the point, the span between them, or none.
     std::optional<Handle> hitAt(QPoint point) const;
+    // The handle nearer the value (the lower where both are as near).
+    Handle nearerTo(int value) const;
     // A press (or tap) on the groove at `along` pages the nearer handle toward it.
     bool pageToward(int along);
+    // The nearer handle moved to stand with its middle at `along`, and held
+    // there for a drag (the style's absolute-set button).
+    bool jumpTo(int along);
     // The value whose handle starts with its middle under `along`.
     int valueUnder(int along) const;
     int alongOf(QPoint point) const;

@@ -69,6 +69,8 @@ private slots:
     void settersSignalOncePerChange();
     void keysMoveTheFocusedHandle_data();
     void keysMoveTheFocusedHandle();
+    void wheelMovesTheFocusedHandleAsQSlider_data();
+    void wheelMovesTheFocusedHandleAsQSlider();
     void tabStepsBetweenTheHandles();
     void handleStandsWhereQSlidersDoes_data();
     void handleStandsWhereQSlidersDoes();
@@ -77,6 +79,8 @@ private slots:
     void spanDragKeepsTheDistance();
     void groovePressPagesTheNearerHandle_data();
     void groovePressPagesTheNearerHandle();
+    void absoluteButtonMovesTheNearerHandle_data();
+    void absoluteButtonMovesTheNearerHandle();
     void freeHandlesPassAndSwapNames();
     void withoutTrackingValuesFollowTheRelease();
     void fineDragMakesNoJump();
@@ -183,6 +187,48 @@ void TestSkinRangeSlider::keysMoveTheFocusedHandle()
     QCOMPARE(fixture.slider.upperValue(), expectedUpper);
 }
 
+void TestSkinRangeSlider::wheelMovesTheFocusedHandleAsQSlider_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<bool>("invertedControls");
+    QTest::addColumn<bool>("invertedWheel");
+    QTest::addRow("a notch up") << false << QPoint(0, 120) << 1 << false << false;
+    QTest::addRow("a notch down, the upper") << true << QPoint(0, -120) << 1 << false << false;
+    QTest::addRow("sideways") << false << QPoint(-120, 0) << 1 << false << false;
+    QTest::addRow("half notches") << false << QPoint(0, 60) << 3 << false << false;
+    QTest::addRow("inverted controls") << false << QPoint(0, 120) << 1 << true << false;
+    QTest::addRow("natural scrolling") << true << QPoint(0, 120) << 2 << false << true;
+}
+
+void TestSkinRangeSlider::wheelMovesTheFocusedHandleAsQSlider()
+{
+    QFETCH(bool, upper);
+    QFETCH(QPoint, angle);
+    QFETCH(int, events);
+    QFETCH(bool, invertedControls);
+    QFETCH(bool, invertedWheel);
+    Fixture fixture;
+    QSlider plain(Qt::Horizontal);
+    plain.resize(fixture.slider.size());
+    plain.setRange(0, 100);
+    plain.setValue(upper ? 60 : 20);
+    plain.setInvertedControls(invertedControls);
+    fixture.slider.setInvertedControls(invertedControls);
+    if (upper)
+        Drag(&fixture.slider, fixture.slider.handleRect(SkinRangeSlider::UpperHandle).center(), QPoint());
+    for (QWidget *target : {static_cast<QWidget *>(&fixture.slider), static_cast<QWidget *>(&plain)}) {
+        for (int i = 0; i < events; ++i) {
+            QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), angle, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, invertedWheel);
+            QApplication::sendEvent(target, &wheel);
+        }
+    }
+    QVERIFY(plain.value() != (upper ? 60 : 20));
+    QCOMPARE(upper ? fixture.slider.upperValue() : fixture.slider.lowerValue(), plain.value());
+}
+
 void TestSkinRangeSlider::tabStepsBetweenTheHandles()
 {
     QWidget window;
@@ -276,35 +322,84 @@ void TestSkinRangeSlider::handleStandsWhereQSlidersDoes()
     }
 }
 
+namespace {
+// A range slider and a QSlider alike: the orientation, the appearance
+// inverted or not, the layout direction; 200 long over 0..100.
+struct AlikeSliders {
+    SkinRangeSlider range;
+    QSlider plain;
+    AlikeSliders(Qt::Orientation axis, bool inverted, bool rightToLeft) : range(axis), plain(axis)
+    {
+        const QSize size = axis == Qt::Horizontal ? QSize(200, 24) : QSize(24, 200);
+        for (QWidget *widget : {static_cast<QWidget *>(&range), static_cast<QWidget *>(&plain)}) {
+            widget->resize(size);
+            widget->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        }
+        range.setRange(0, 100);
+        plain.setRange(0, 100);
+        range.setInvertedAppearance(inverted);
+        plain.setInvertedAppearance(inverted);
+    }
+    // Where the style puts the QSlider's handle.
+    QRect plainHandle() const
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&plain);
+        option.orientation = plain.orientation();
+        option.minimum = plain.minimum();
+        option.maximum = plain.maximum();
+        option.sliderPosition = option.sliderValue = plain.value();
+        const bool horizontal = plain.orientation() == Qt::Horizontal;
+        option.upsideDown = horizontal ? plain.invertedAppearance() != (plain.layoutDirection() == Qt::RightToLeft)
+                                       : !plain.invertedAppearance();
+        option.direction = Qt::LeftToRight;
+        if (horizontal)
+            option.state |= QStyle::State_Horizontal;
+        return plain.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &plain);
+    }
+    QPoint along(int pixels) const
+    {
+        return plain.orientation() == Qt::Horizontal ? QPoint(pixels, 0) : QPoint(0, pixels);
+    }
+};
+
+void AddLikeQSliderRows(const std::function<void(const QByteArray &name, int, bool, bool)> &add)
+{
+    add("horizontal", Qt::Horizontal, false, false);
+    add("vertical", Qt::Vertical, false, false);
+    add("horizontal, inverted", Qt::Horizontal, true, false);
+    add("vertical, inverted", Qt::Vertical, true, false);
+    add("right to left", Qt::Horizontal, false, true);
+}
+} // namespace
+
 void TestSkinRangeSlider::handleDragsAsQSlidersHandle_data()
 {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<int>("pixels");
-    for (const int pixels : {-30, -1, 1, 7, 33})
-        QTest::addRow("%d pixels", pixels) << pixels;
+    AddLikeQSliderRows([](const QByteArray &name, int orientation, bool inverted, bool rightToLeft) {
+        for (const int pixels : {-30, -1, 1, 7, 33})
+            QTest::addRow("%s, %d pixels", name.constData(), pixels)
+                << orientation << inverted << rightToLeft << pixels;
+    });
 }
 
 void TestSkinRangeSlider::handleDragsAsQSlidersHandle()
 {
+    QFETCH(int, orientation);
+    QFETCH(bool, inverted);
+    QFETCH(bool, rightToLeft);
     QFETCH(int, pixels);
-    Fixture fixture;
-    fixture.slider.setValues(40, 100);
-    QSlider plain(Qt::Horizontal);
-    plain.resize(200, 24);
-    plain.setRange(0, 100);
-    plain.setValue(40);
-    QStyleOptionSlider option;
-    option.initFrom(&plain);
-    option.orientation = Qt::Horizontal;
-    option.minimum = 0;
-    option.maximum = 100;
-    option.sliderPosition = 40;
-    option.state |= QStyle::State_Horizontal;
-    const QPoint plainHandle =
-        plain.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &plain).center();
-    QCOMPARE(fixture.slider.handleRect(SkinRangeSlider::LowerHandle).center(), plainHandle);
-    Drag(&plain, plainHandle, QPoint(pixels, 0));
-    Drag(&fixture.slider, plainHandle, QPoint(pixels, 0));
-    QCOMPARE(fixture.slider.lowerValue(), plain.value());
+    AlikeSliders sliders(Qt::Orientation(orientation), inverted, rightToLeft);
+    sliders.range.setValues(40, 100);
+    sliders.plain.setValue(40);
+    const QPoint plainHandle = sliders.plainHandle().center();
+    QCOMPARE(sliders.range.handleRect(SkinRangeSlider::LowerHandle).center(), plainHandle);
+    Drag(&sliders.plain, plainHandle, sliders.along(pixels));
+    Drag(&sliders.range, plainHandle, sliders.along(pixels));
+    QCOMPARE(sliders.range.lowerValue(), sliders.plain.value());
 }
 
 void TestSkinRangeSlider::spanDragKeepsTheDistance()
@@ -327,22 +422,76 @@ void TestSkinRangeSlider::spanDragKeepsTheDistance()
 
 void TestSkinRangeSlider::groovePressPagesTheNearerHandle_data()
 {
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("lower");
-    QTest::addColumn<int>("upper");
-    QTest::addRow("left of the lower") << 5 << 10 << 60;
-    QTest::addRow("right of the upper") << 195 << 20 << 70;
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("towardMaximum"); // pressed beyond the upper handle, else before the lower
+    AddLikeQSliderRows([](const QByteArray &name, int orientation, bool inverted, bool rightToLeft) {
+        for (const bool towardMaximum : {false, true})
+            QTest::addRow("%s, %s", name.constData(), towardMaximum ? "beyond the upper" : "before the lower")
+                << orientation << inverted << rightToLeft << towardMaximum;
+    });
 }
 
 void TestSkinRangeSlider::groovePressPagesTheNearerHandle()
 {
+    QFETCH(int, orientation);
+    QFETCH(bool, inverted);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, towardMaximum);
+    AlikeSliders sliders(Qt::Orientation(orientation), inverted, rightToLeft);
+    sliders.range.setValues(20, 60);
+    // A QSlider at the nearer handle's value, pressed at the same place.
+    sliders.plain.setValue(towardMaximum ? 90 : 5);
+    const QPoint at = sliders.plainHandle().center();
+    sliders.plain.setValue(towardMaximum ? 60 : 20);
+    Drag(&sliders.plain, at, QPoint());
+    Drag(&sliders.range, at, QPoint());
+    QCOMPARE(towardMaximum ? sliders.range.upperValue() : sliders.range.lowerValue(), sliders.plain.value());
+    QCOMPARE(towardMaximum ? sliders.range.lowerValue() : sliders.range.upperValue(), towardMaximum ? 20 : 60);
+    QCOMPARE(sliders.plain.value(), towardMaximum ? 70 : 10);
+}
+
+void TestSkinRangeSlider::absoluteButtonMovesTheNearerHandle_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("upperMoves");
+    QTest::addRow("near the lower") << 30 << false;
+    QTest::addRow("between, nearer the upper") << 100 << true;
+    QTest::addRow("right of the upper") << 170 << true;
+}
+
+void TestSkinRangeSlider::absoluteButtonMovesTheNearerHandle()
+{
     QFETCH(int, x);
-    QFETCH(int, lower);
-    QFETCH(int, upper);
+    QFETCH(bool, upperMoves);
     Fixture fixture;
-    Drag(&fixture.slider, QPoint(x, 12), QPoint());
-    QCOMPARE(fixture.slider.lowerValue(), lower);
-    QCOMPARE(fixture.slider.upperValue(), upper);
+    QSlider plain(Qt::Horizontal);
+    plain.resize(fixture.slider.size());
+    plain.setRange(0, 100);
+    plain.setValue(upperMoves ? 60 : 20);
+    // The style's button that sets a slider where it is pressed (Fusion's middle one).
+    const auto button =
+        Qt::MouseButton(fixture.slider.style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons) & Qt::MiddleButton);
+    if (button == Qt::NoButton)
+        QSKIP("the style sets no value where the middle button presses");
+    QSignalSpy pressed(&fixture.slider, &SkinRangeSlider::sliderPressed);
+    const auto send = [button](QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    for (QWidget *target : {static_cast<QWidget *>(&fixture.slider), static_cast<QWidget *>(&plain)}) {
+        send(target, QEvent::MouseButtonPress, QPoint(x, 12), button);
+        // Held, it drags on.
+        for (int i = 1; i <= 7; ++i)
+            send(target, QEvent::MouseMove, QPoint(x + i, 12), button);
+        send(target, QEvent::MouseButtonRelease, QPoint(x + 7, 12), Qt::NoButton);
+    }
+    QCOMPARE(upperMoves ? fixture.slider.upperValue() : fixture.slider.lowerValue(), plain.value());
+    QCOMPARE(upperMoves ? fixture.slider.lowerValue() : fixture.slider.upperValue(), upperMoves ? 20 : 60);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.first().first().value<SkinRangeSlider::Handle>(),
+             upperMoves ? SkinRangeSlider::UpperHandle : SkinRangeSlider::LowerHandle);
 }
 
 void TestSkinRangeSlider::freeHandlesPassAndSwapNames()
