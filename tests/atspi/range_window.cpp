@@ -20,8 +20,9 @@ int main(int argc, char **argv)
     slider->setValues(20, 60);
     slider->setLowerHandleName(QStringLiteral("Low cut"));
     auto *values = new QLabel(QStringLiteral("20 60"));
-    QObject::connect(slider, &Tessamar::SkinRangeSlider::valuesChanged, values,
-                     [values](int lower, int upper) { values->setText(QStringLiteral("%1 %2").arg(lower).arg(upper)); });
+    QObject::connect(slider, &Tessamar::SkinRangeSlider::valuesChanged, values, [values](int lower, int upper) {
+        values->setText(QStringLiteral("%1 %2").arg(lower).arg(upper));
+    });
     layout->addWidget(slider);
     layout->addWidget(values);
     window.resize(300, 80);
