@@ -5,16 +5,18 @@
 namespace Tessamar {
 
 namespace {
-QString TextOfPattern(const QString &pattern, int value)
+QString TextOfPattern(const QString &pattern, int value, const QString &shown)
 {
-    return pattern.contains(QLatin1String("%1")) ? pattern.arg(value) : pattern;
+    if (!pattern.contains(QLatin1String("%1")))
+        return pattern;
+    return shown.isNull() ? pattern.arg(value) : pattern.arg(shown);
 }
 } // namespace
 
-QString BubbleText::textFor(int value) const
+QString BubbleText::textFor(int value, const QString &shown) const
 {
     if (!function)
-        return TextOfPattern(pattern, value);
+        return TextOfPattern(pattern, value, shown);
     const std::function<QString(int)> call = function;
     const QString fallback = pattern;
     try {
@@ -24,7 +26,7 @@ QString BubbleText::textFor(int value) const
     } catch (...) {
         qWarning("SkinSlider: the bubble's text function failed for %d", value);
     }
-    return TextOfPattern(fallback, value);
+    return TextOfPattern(fallback, value, shown);
 }
 
 void BubbleFeel::setBackground(const ValueBubble::Background &background, qint64 identity, const QMargins &padding)
@@ -35,17 +37,19 @@ void BubbleFeel::setBackground(const ValueBubble::Background &background, qint64
     m_backgroundChanged = true;
 }
 
-bool BubbleFeel::show(QWidget *control, int value, const QRect &handle, Qt::Orientation orientation, bool held)
+bool BubbleFeel::show(QWidget *control, int value, const QRect &handle, Qt::Orientation orientation, bool held,
+                      const QString &shown)
 {
     // The text of the value shown last is kept: a drag crosses the same
     // values again and again, and a text function may be costly.
-    if (m_shownValue != value || m_shownText.isNull()) {
+    if (m_shownValue != value || m_shownText.isNull() || m_shownNumber != shown) {
         const QPointer<QWidget> alive(control);
-        const QString shown = text.textFor(value);
+        const QString made = text.textFor(value, shown);
         if (!alive)
             return false;
         m_shownValue = value;
-        m_shownText = shown;
+        m_shownNumber = shown;
+        m_shownText = made;
     }
     if (!m_bubble)
         m_bubble = new ValueBubble(control);

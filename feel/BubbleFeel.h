@@ -21,7 +21,9 @@ struct BubbleText {
     // A copy of the function runs: it may replace itself, or destroy the
     // control. What it throws goes no further than here (an exception must
     // not cross Qt's event handling): a warning, and the pattern's text.
-    QString textFor(int value) const;
+    // `shown`, where given, is what the pattern's %1 stands for (the text a
+    // value scale gives), else the value's number.
+    QString textFor(int value, const QString &shown = QString()) const;
 };
 
 class BubbleFeel
@@ -38,7 +40,9 @@ public:
     // Shows the value's text beside the handle (in the control's
     // coordinates); it hides soon unless `held`. The text function may
     // destroy the control: false then, and nothing was touched after.
-    bool show(QWidget *control, int value, const QRect &handle, Qt::Orientation orientation, bool held);
+    // `shown`: what the text's %1 stands for, where a value scale gives it.
+    bool show(QWidget *control, int value, const QRect &handle, Qt::Orientation orientation, bool held,
+              const QString &shown = QString());
     void hideSoon();
     void hide();
 
@@ -49,6 +53,7 @@ private:
     QMargins m_padding = ValueBubble::DefaultPadding;
     bool m_backgroundChanged = true;
     int m_shownValue = 0;
+    QString m_shownNumber;
     QString m_shownText;
 };
 

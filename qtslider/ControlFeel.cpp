@@ -1,6 +1,11 @@
 #include "ControlFeel.h"
 
 #include <QKeyEvent>
+#include <QToolTip>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include <utility>
 
@@ -45,9 +50,110 @@ void ControlFeel::setBubbleFunction(std::function<QString(int)> text)
     bubble().textChanged();
 }
 
+QString ControlFeel::scaleText(int value) const
+{
+    if (!m_scaled || !m_scaled->value.active())
+        return QString();
+    return m_scaled->value.scale().text(m_scaled->value.real(value, m_control->minimum(), m_control->maximum()));
+}
+
 QString ControlFeel::textForValue(int value) const
 {
-    return m_bubble ? m_bubble->text.textFor(value) : BubbleText().textFor(value);
+    const QString shown = scaleText(value);
+    return m_bubble ? m_bubble->text.textFor(value, shown) : BubbleText().textFor(value, shown);
+}
+
+const ValueScale &ControlFeel::scale() const
+{
+    static const ValueScale none;
+    return m_scaled ? m_scaled->value.scale() : none;
+}
+
+void ControlFeel::setScale(const ValueScale &scale, std::function<void(double)> realChanged)
+{
+    if (!m_scaled) {
+        if (scale.isNull())
+            return;
+        m_scaled = std::make_unique<Scaled>();
+        // Told from the control's own signal, once Qt has stored the value:
+        // the program's slot may even destroy the control.
+        QObject::connect(m_control, &QAbstractSlider::valueChanged, m_control, [this] { realFollowsValue(); });
+    }
+    m_scaled->value.setScale(scale);
+    m_scaled->changed = std::move(realChanged);
+    m_scaled->told = realValue();
+}
+
+double ControlFeel::realValue() const
+{
+    if (!m_scaled || !m_scaled->value.active())
+        return m_control->value();
+    return m_scaled->value.real(m_control->value(), m_control->minimum(), m_control->maximum());
+}
+
+void ControlFeel::setRealValue(double real)
+{
+    if (!m_scaled || !m_scaled->value.active()) {
+        m_control->setValue(static_cast<int>(std::clamp(std::round(real), double(INT_MIN), double(INT_MAX))));
+        return;
+    }
+    const int step = m_scaled->value.set(real, m_control->minimum(), m_control->maximum());
+    const QPointer<QAbstractSlider> alive(m_control);
+    if (step != m_control->value())
+        m_control->setValue(step); // the real value is told from valueChanged
+    else
+        realFollowsValue();
+}
+
+bool ControlFeel::showValueTip(const QHelpEvent *event) const
+{
+    if (!m_scaled || !m_scaled->value.active() || !m_control->toolTip().isEmpty())
+        return false;
+    QToolTip::showText(event->globalPos(), scaleText(m_control->value()), m_control);
+    return true;
+}
+
+bool ControlFeel::setValueFromText(const QString &text, QString *error)
+{
+    const bool scaled = m_scaled && m_scaled->value.active();
+    const ValueScale whole = scaled ? ValueScale() : ValueScale::linear(m_control->minimum(), m_control->maximum());
+    const std::optional<double> real = (scaled ? m_scaled->value.scale() : whole).parse(text, error);
+    if (!real)
+        return false;
+    if (!scaled && *real != std::round(*real)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a whole value").arg(text.trimmed());
+        return false;
+    }
+    setRealValue(*real);
+    return true;
+}
+
+void ControlFeel::setWheelPolicy(WheelPolicy::Policy policy)
+{
+    m_wheelPolicy = policy;
+    constexpr int wheelBit = Qt::WheelFocus & ~Qt::StrongFocus;
+    const bool takesFocus = (m_control->focusPolicy() & wheelBit) != 0;
+    if (policy != WheelPolicy::Hover && takesFocus) {
+        m_control->setFocusPolicy(Qt::FocusPolicy(m_control->focusPolicy() & ~wheelBit));
+        m_wheelFocusDropped = true;
+    } else if (policy == WheelPolicy::Hover && std::exchange(m_wheelFocusDropped, false)) {
+        m_control->setFocusPolicy(Qt::FocusPolicy(m_control->focusPolicy() | wheelBit));
+    }
+}
+
+void ControlFeel::realFollowsValue()
+{
+    if (!m_scaled || !m_scaled->value.active())
+        return;
+    m_scaled->value.stepped(m_control->value());
+    const double real = realValue();
+    if (real == m_scaled->told)
+        return;
+    m_scaled->told = real;
+    // A copy runs: the program's slot may destroy the control, and this with it.
+    if (const std::function<void(double)> changed = m_scaled->changed)
+        changed(real);
 }
 
 void ControlFeel::hideBubbleSoon()
@@ -107,7 +213,7 @@ void ControlFeel::bubbleFollowsValue()
         return;
     updateBubbleSkin();
     bubble().show(m_control, m_control->value(), m_host->bubbleAnchor(), m_host->bubbleAxis(),
-                  m_control->isSliderDown());
+                  m_control->isSliderDown(), scaleText(m_control->value()));
 }
 
 } // namespace Tessamar

@@ -9,10 +9,13 @@
 #include "FineAdjustment.h"
 #include "PixelScrolling.h"
 #include "ResetToDefault.h"
+#include "ScaledValue.h"
 #include "SliderSkin.h"
 #include "SliderTrack.h"
+#include "WheelPolicy.h"
 
 #include <QAbstractSlider>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWheelEvent>
@@ -80,14 +83,52 @@ public:
     // A wheel event with a pixel delta, as the handle moves along the track.
     void scrollByPixels(QWheelEvent *event, const SliderTrack &track);
 
+    // The wheel policy: a wheel event the control does not take is ignored,
+    // and goes on to the widget behind it.
+    // A control that takes the focus from the wheel (QDial) takes it no more
+    // under another policy than Hover.
+    WheelPolicy::Policy wheelPolicy() const { return m_wheelPolicy; }
+    void setWheelPolicy(WheelPolicy::Policy policy);
+    Qt::KeyboardModifiers wheelModifiers = Qt::ControlModifier;
+    bool takesWheel(const QWheelEvent &event) const
+    {
+        return m_wheelPolicy == WheelPolicy::Hover
+               || WheelPolicy::takes(m_wheelPolicy, wheelModifiers, m_control, event);
+    }
+
+    // The value scale (none by default), and the control's real value
+    // through it; `realChanged` tells the face of each new real value.
+    const ValueScale &scale() const;
+    void setScale(const ValueScale &scale, std::function<void(double)> realChanged);
+    double realValue() const;
+    void setRealValue(double real);
+    // The value of a typed text through the scale (a whole value in the
+    // control's range without one); false, nothing changed, for a refused one.
+    bool setValueFromText(const QString &text, QString *error);
+    // The tool tip over a control with a scale and no tip of its own shows
+    // the scale's text of its value; false where it shows none.
+    bool showValueTip(const QHelpEvent *event) const;
+    // The scale's text of the value (null without a scale).
+    QString scaleText(int value) const;
+
 private:
     void bubbleFollowsValue();
     void updateBubbleSkin();
+    // The control's value moved: its real value follows, told once per change.
+    void realFollowsValue();
+    struct Scaled {
+        ScaledValue value;
+        std::function<void(double)> changed;
+        double told = 0;
+    };
 
     QAbstractSlider *m_control;
     FeelHost *m_host;
     std::unique_ptr<BubbleFeel> m_bubble;
+    std::unique_ptr<Scaled> m_scaled; // made when a scale is first given
     bool m_followsValues = false;
+    WheelPolicy::Policy m_wheelPolicy = WheelPolicy::Hover;
+    bool m_wheelFocusDropped = false;
 };
 
 } // namespace Tessamar

@@ -99,3 +99,51 @@
     {                                                                                                                  \
         d->snapping.detentPixels = std::max(0, pixels);                                                                \
     }
+
+// The value scale and the wheel policy of a face with a ControlFeel, `d->feel`.
+#define TESSAMAR_SCALE_PROPERTIES(Face)                                                                                \
+    ValueScale Face::valueScale() const                                                                                \
+    {                                                                                                                  \
+        return d->feel.scale();                                                                                        \
+    }                                                                                                                  \
+    void Face::setValueScale(const ValueScale &scale)                                                                  \
+    {                                                                                                                  \
+        d->feel.setScale(scale, [this](double real) { emit realValueChanged(real); });                                 \
+        update();                                                                                                      \
+    }                                                                                                                  \
+    double Face::realValue() const                                                                                     \
+    {                                                                                                                  \
+        return d->feel.realValue();                                                                                    \
+    }                                                                                                                  \
+    void Face::setRealValue(double real)                                                                               \
+    {                                                                                                                  \
+        d->feel.setRealValue(real);                                                                                    \
+    }                                                                                                                  \
+    double Face::realMinimum() const                                                                                   \
+    {                                                                                                                  \
+        return d->feel.scale().isNull() ? double(minimum()) : d->feel.scale().minimum();                               \
+    }                                                                                                                  \
+    double Face::realMaximum() const                                                                                   \
+    {                                                                                                                  \
+        return d->feel.scale().isNull() ? double(maximum()) : d->feel.scale().maximum();                               \
+    }                                                                                                                  \
+    bool Face::setValueFromText(const QString &text, QString *error)                                                   \
+    {                                                                                                                  \
+        return d->feel.setValueFromText(text, error);                                                                  \
+    }                                                                                                                  \
+    WheelPolicy::Policy Face::wheelPolicy() const                                                                      \
+    {                                                                                                                  \
+        return d->feel.wheelPolicy();                                                                                  \
+    }                                                                                                                  \
+    void Face::setWheelPolicy(WheelPolicy::Policy policy)                                                              \
+    {                                                                                                                  \
+        d->feel.setWheelPolicy(policy);                                                                                \
+    }                                                                                                                  \
+    Qt::KeyboardModifiers Face::wheelModifier() const                                                                  \
+    {                                                                                                                  \
+        return d->feel.wheelModifiers;                                                                                 \
+    }                                                                                                                  \
+    void Face::setWheelModifier(Qt::KeyboardModifiers modifiers)                                                       \
+    {                                                                                                                  \
+        d->feel.wheelModifiers = modifiers;                                                                            \
+    }

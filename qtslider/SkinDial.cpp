@@ -45,6 +45,8 @@ bool SkinDial::event(QEvent *event)
 {
     if (d->touchOn() && TouchDrag::isTouch(event))
         return d->touchDrag->handle(*d, static_cast<QTouchEvent *>(event));
+    if (event->type() == QEvent::ToolTip && d->feel.showValueTip(static_cast<QHelpEvent *>(event)))
+        return true;
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
@@ -154,6 +156,10 @@ void SkinDial::keyPressEvent(QKeyEvent *event)
 
 void SkinDial::wheelEvent(QWheelEvent *event)
 {
+    if (!d->feel.takesWheel(*event)) {
+        event->ignore();
+        return;
+    }
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
         d->feel.pixelScrolling.phaseChanged();
     const auto userStep = d->feel.markUserStep();

@@ -8,6 +8,8 @@
 // signal it emits.
 
 #include "SliderSkin.h"
+#include "ValueScale.h"
+#include "WheelPolicy.h"
 #include "TessamarExport.h"
 
 #include <QByteArray>
@@ -50,6 +52,11 @@ class TESSAMAR_EXPORT SkinDial : public QDial
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
     Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
+    Q_PROPERTY(double realValue READ realValue WRITE setRealValue NOTIFY realValueChanged)
+    Q_PROPERTY(double realMinimum READ realMinimum)
+    Q_PROPERTY(double realMaximum READ realMaximum)
+    Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
 
 public:
     // How a drag turns the knob: round its centre as QDial does, or along a
@@ -157,6 +164,28 @@ public:
     // finger that moves mostly across before it has turned the knob is let
     // go and handed to the scroller of a widget that holds the dial.
     bool touchDragging() const;
+
+    // A value scale (none by default) gives the control real values:
+    // realValue set from code (or typed) reads back exactly as set and puts
+    // the handle at the nearest step; a user's move gives that step's value.
+    // The scale's text of a value is what the bubble (its %1), screen
+    // readers and the tool tip show. realMinimum and realMaximum are the
+    // scale's ends (the control's range without one).
+    ValueScale valueScale() const;
+    void setValueScale(const ValueScale &scale);
+    double realValue() const;
+    double realMinimum() const;
+    double realMaximum() const;
+    // The value a typed text gives, set as realValue; false (nothing
+    // changed) with the reason in `error` for a text the scale refuses.
+    bool setValueFromText(const QString &text, QString *error = nullptr);
+    // When the control takes the wheel: Hover (as QSlider, the default),
+    // Focus, Modifier (with wheelModifier held) or Never; a wheel event it
+    // does not take goes on to the widget behind it.
+    WheelPolicy::Policy wheelPolicy() const;
+    void setWheelPolicy(WheelPolicy::Policy policy);
+    Qt::KeyboardModifiers wheelModifier() const;
+    void setWheelModifier(Qt::KeyboardModifiers modifiers);
     void setTouchDragging(bool touch);
     // Wheel events with a pixel delta (trackpads) turn the knob as a linear
     // drag over the same pixels would.
@@ -165,6 +194,11 @@ public:
 
 public Q_SLOTS:
     void resetToDefault();
+    void setRealValue(double real);
+
+Q_SIGNALS:
+    // Each new real value, once per change (with a value scale only).
+    void realValueChanged(double value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

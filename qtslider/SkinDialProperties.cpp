@@ -200,5 +200,6 @@ void SkinDial::setTouchDragging(bool touch)
 }
 
 TESSAMAR_FEEL_PROPERTIES(SkinDial)
+TESSAMAR_SCALE_PROPERTIES(SkinDial)
 
 } // namespace Tessamar

@@ -70,6 +70,8 @@ bool SkinSlider::event(QEvent *event)
 {
     if (d->touchOn() && TouchDrag::isTouch(event))
         return d->touchDrag->handle(*d, static_cast<QTouchEvent *>(event));
+    if (event->type() == QEvent::ToolTip && d->feel.showValueTip(static_cast<QHelpEvent *>(event)))
+        return true;
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
@@ -219,6 +221,10 @@ void SkinSlider::keyPressEvent(QKeyEvent *event)
 
 void SkinSlider::wheelEvent(QWheelEvent *event)
 {
+    if (!d->feel.takesWheel(*event)) {
+        event->ignore();
+        return;
+    }
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
         d->feel.pixelScrolling.phaseChanged();
     const auto userStep = d->feel.markUserStep();

@@ -6,6 +6,8 @@
 // pictures it draws exactly as QSlider.
 
 #include "SliderSkin.h"
+#include "ValueScale.h"
+#include "WheelPolicy.h"
 #include "TessamarExport.h"
 
 #include <QByteArray>
@@ -47,6 +49,11 @@ class TESSAMAR_EXPORT SkinSlider : public QSlider
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
     Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
+    Q_PROPERTY(double realValue READ realValue WRITE setRealValue NOTIFY realValueChanged)
+    Q_PROPERTY(double realMinimum READ realMinimum)
+    Q_PROPERTY(double realMaximum READ realMaximum)
+    Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
 
 public:
     explicit SkinSlider(QWidget *parent = nullptr);
@@ -154,10 +161,37 @@ public:
     // to the scroller of a widget that holds the slider (a scroll area's
     // flick), where there is one.
     bool touchDragging() const;
+
+    // A value scale (none by default) gives the control real values:
+    // realValue set from code (or typed) reads back exactly as set and puts
+    // the handle at the nearest step; a user's move gives that step's value.
+    // The scale's text of a value is what the bubble (its %1), screen
+    // readers and the tool tip show. realMinimum and realMaximum are the
+    // scale's ends (the control's range without one).
+    ValueScale valueScale() const;
+    void setValueScale(const ValueScale &scale);
+    double realValue() const;
+    double realMinimum() const;
+    double realMaximum() const;
+    // The value a typed text gives, set as realValue; false (nothing
+    // changed) with the reason in `error` for a text the scale refuses.
+    bool setValueFromText(const QString &text, QString *error = nullptr);
+    // When the control takes the wheel: Hover (as QSlider, the default),
+    // Focus, Modifier (with wheelModifier held) or Never; a wheel event it
+    // does not take goes on to the widget behind it.
+    WheelPolicy::Policy wheelPolicy() const;
+    void setWheelPolicy(WheelPolicy::Policy policy);
+    Qt::KeyboardModifiers wheelModifier() const;
+    void setWheelModifier(Qt::KeyboardModifiers modifiers);
     void setTouchDragging(bool touch);
 
 public Q_SLOTS:
     void resetToDefault();
+    void setRealValue(double real);
+
+Q_SIGNALS:
+    // Each new real value, once per change (with a value scale only).
+    void realValueChanged(double value);
 
 protected:
     bool event(QEvent *event) override;

@@ -46,9 +46,12 @@ QString SkinSliderAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value) {
         const int value = Control()->value();
-        if (const auto *slider = qobject_cast<const SkinSlider *>(Control()); slider && slider->valueBubble())
+        // As the bubble or the value scale shows it, where there is one.
+        if (const auto *slider = qobject_cast<const SkinSlider *>(Control());
+            slider && (slider->valueBubble() || !slider->valueScale().isNull()))
             return slider->textForValue(value);
-        if (const auto *dial = qobject_cast<const SkinDial *>(Control()); dial && dial->valueBubble())
+        if (const auto *dial = qobject_cast<const SkinDial *>(Control());
+            dial && (dial->valueBubble() || !dial->valueScale().isNull()))
             return dial->textForValue(value);
         return QString::number(value);
     }
@@ -62,6 +65,14 @@ QVariant SkinSliderAccessible::currentValue() const
 
 void SkinSliderAccessible::setCurrentValue(const QVariant &value)
 {
+    // A text is read as typed entry reads it; a number is a step.
+    if (value.typeId() == QMetaType::QString) {
+        if (auto *slider = qobject_cast<SkinSlider *>(Control()))
+            slider->setValueFromText(value.toString());
+        else if (auto *dial = qobject_cast<SkinDial *>(Control()))
+            dial->setValueFromText(value.toString());
+        return;
+    }
     Control()->setValue(value.toInt());
 }
 

@@ -123,5 +123,6 @@ void SkinSlider::setTouchDragging(bool touch)
 }
 
 TESSAMAR_FEEL_PROPERTIES(SkinSlider)
+TESSAMAR_SCALE_PROPERTIES(SkinSlider)
 
 } // namespace Tessamar

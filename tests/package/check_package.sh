@@ -26,7 +26,7 @@ installed=$(cd "$work/prefix/include" && find . -type f | sort | tr '\n' ' ')
 expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tessamar/Canvas.h ./Tessamar/Color.h \
 ./Tessamar/Cursor.h ./Tessamar/CustomPanel.h ./Tessamar/Drag.h ./Tessamar/Event.h ./Tessamar/Events.h ./Tessamar/Exceptions.h ./Tessamar/Messages.h \
 ./Tessamar/NativeWindow.h ./Tessamar/SkinDial.h ./Tessamar/SkinRangeSlider.h ./Tessamar/SkinSlider.h ./Tessamar/SlideBar.h ./Tessamar/SliderSkin.h ./Tessamar/TessamarExport.h \
-./Tessamar/TessamarVersion.h ./Tessamar/ValueScale.h ./Tessamar/WinControl.h ./Tessamar/WindowClass.h "
+./Tessamar/TessamarVersion.h ./Tessamar/ValueScale.h ./Tessamar/WheelPolicy.h ./Tessamar/WinControl.h ./Tessamar/WindowClass.h "
 [ "$installed" = "$expected" ] || { echo "installed headers: $installed"; exit 1; }
 test -f "$work/prefix/share/licenses/Tessamar/LICENSE"
 # The installed program runs from its prefix, with the library's internals
