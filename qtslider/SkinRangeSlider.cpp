@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -51,6 +52,15 @@ bool SkinRangeSlider::event(QEvent *event)
 {
     if (d->touchOn() && TouchDrag::isTouch(event))
         return d->touch->handle(static_cast<QTouchEvent *>(event));
+    // Over a handle, with a scale and no tip of the program's: its value.
+    if (event->type() == QEvent::ToolTip && d->scaled[0].active() && toolTip().isEmpty()) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const std::optional<Handle> over = d->hitAt(help->pos());
+        if (over && *over != Span) {
+            QToolTip::showText(help->globalPos(), d->scaleText(*over == UpperHandle ? 1 : 0), this);
+            return true;
+        }
+    }
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove: d->hoverAt(static_cast<QHoverEvent *>(event)->position().toPoint()); break;
@@ -327,7 +337,102 @@ void SkinRangeSlider::setBubbleTextFunction(std::function<QString(int)> function
 
 QString SkinRangeSlider::textForValue(int value) const
 {
-    return d->bubbleText.textFor(value);
+    const QString shown = d->scaled[0].active() ? d->scaled[0].scale().text(
+                              d->scaled[0].scale().realForStep(value, d->values.minimum(), d->values.maximum()))
+                                                : QString();
+    return d->bubbleText.textFor(value, shown);
+}
+
+ValueScale SkinRangeSlider::valueScale() const
+{
+    return d->scaled[0].scale();
+}
+
+void SkinRangeSlider::setValueScale(const ValueScale &scale)
+{
+    for (int handle = 0; handle < 2; ++handle) {
+        d->scaled[handle].setScale(scale);
+        d->toldReal[handle] = d->realOf(handle);
+    }
+    update();
+}
+
+double SkinRangeSlider::realLowerValue() const
+{
+    return d->realOf(0);
+}
+
+double SkinRangeSlider::realUpperValue() const
+{
+    return d->realOf(1);
+}
+
+void SkinRangeSlider::setRealLowerValue(double real)
+{
+    d->setReal(0, real);
+}
+
+void SkinRangeSlider::setRealUpperValue(double real)
+{
+    d->setReal(1, real);
+}
+
+double SkinRangeSlider::realMinimum() const
+{
+    return d->scaled[0].active() ? d->scaled[0].scale().minimum() : double(minimum());
+}
+
+double SkinRangeSlider::realMaximum() const
+{
+    return d->scaled[0].active() ? d->scaled[0].scale().maximum() : double(maximum());
+}
+
+bool SkinRangeSlider::setValueFromText(const QString &text, QString *error)
+{
+    return setHandleFromText(d->focused == UpperHandle ? UpperHandle : LowerHandle, text, error);
+}
+
+QString SkinRangeSlider::textOfHandle(Handle handle) const
+{
+    const int index = handle == UpperHandle ? 1 : 0;
+    const int step = index == 0 ? lowerValue() : upperValue();
+    return d->scaled[index].active() ? d->bubbleText.textFor(step, d->scaleText(index)) : textForValue(step);
+}
+
+bool SkinRangeSlider::setHandleFromText(Handle handle, const QString &text, QString *error)
+{
+    const bool scaled = d->scaled[0].active();
+    const ValueScale scale = scaled ? d->scaled[0].scale() : ValueScale::linear(minimum(), maximum());
+    const std::optional<double> real = scale.parse(text, error);
+    if (!real)
+        return false;
+    if (!scaled && *real != std::round(*real)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a whole value").arg(text.trimmed());
+        return false;
+    }
+    d->setReal(handle == UpperHandle ? 1 : 0, *real);
+    return true;
+}
+
+WheelPolicy::Policy SkinRangeSlider::wheelPolicy() const
+{
+    return d->wheelPolicy;
+}
+
+void SkinRangeSlider::setWheelPolicy(WheelPolicy::Policy policy)
+{
+    d->wheelPolicy = policy;
+}
+
+Qt::KeyboardModifiers SkinRangeSlider::wheelModifier() const
+{
+    return d->wheelModifiers;
+}
+
+void SkinRangeSlider::setWheelModifier(Qt::KeyboardModifiers modifiers)
+{
+    d->wheelModifiers = modifiers;
 }
 
 bool SkinRangeSlider::snapToTicks() const
@@ -355,6 +460,12 @@ void SkinRangeSlider::setPixelScrolling(bool pixels)
 SkinRangeSlider::Handle SkinRangeSlider::focusedHandle() const
 {
     return d->focused;
+}
+
+void SkinRangeSlider::setFocusedHandle(Handle handle)
+{
+    d->focused = handle == UpperHandle ? UpperHandle : LowerHandle;
+    update();
 }
 
 QRect SkinRangeSlider::handleRect(Handle handle) const
@@ -688,6 +799,10 @@ void SkinRangeSlider::keyPressEvent(QKeyEvent *event)
 
 void SkinRangeSlider::wheelEvent(QWheelEvent *event)
 {
+    if (!WheelPolicy::takes(d->wheelPolicy, d->wheelModifiers, this, *event)) {
+        event->ignore();
+        return;
+    }
     // As QAbstractSlider scrolls: the lesser of the wheel's lines of single
     // steps and a page per notch, fractions kept for the next event.
     if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)

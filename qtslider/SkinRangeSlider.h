@@ -6,6 +6,8 @@
 // the nearer handle, Tab steps from one handle to the other.
 
 #include "SliderSkin.h"
+#include "ValueScale.h"
+#include "WheelPolicy.h"
 #include "TessamarExport.h"
 
 #include <QSlider>
@@ -48,6 +50,12 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
     Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
+    Q_PROPERTY(double realLowerValue READ realLowerValue WRITE setRealLowerValue NOTIFY realLowerValueChanged)
+    Q_PROPERTY(double realUpperValue READ realUpperValue WRITE setRealUpperValue NOTIFY realUpperValueChanged)
+    Q_PROPERTY(double realMinimum READ realMinimum)
+    Q_PROPERTY(double realMaximum READ realMaximum)
+    Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
     Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
     Q_PROPERTY(QString skinError READ skinError)
     Q_PROPERTY(QString lowerHandleName READ lowerHandleName WRITE setLowerHandleName)
@@ -164,14 +172,39 @@ public:
     bool touchDragging() const;
     void setTouchDragging(bool touch);
 
+    // A value scale (none by default) gives the handles real values, as
+    // SkinSlider's realValue: set from code (or typed) they read back as
+    // set; a user's move gives the step's value. Its text is what the
+    // bubbles, screen readers and the tool tip show.
+    ValueScale valueScale() const;
+    void setValueScale(const ValueScale &scale);
+    double realLowerValue() const;
+    double realUpperValue() const;
+    double realMinimum() const;
+    double realMaximum() const;
+    // The value a typed text gives, set on the focused handle; false
+    // (nothing changed) with the reason in `error` for a refused text.
+    bool setValueFromText(const QString &text, QString *error = nullptr);
+    bool setHandleFromText(Handle handle, const QString &text, QString *error = nullptr);
+    // The text of a handle's value, as its bubble and screen readers show it.
+    QString textOfHandle(Handle handle) const;
+    // When the slider takes the wheel (see SkinSlider); the wheel moves the
+    // focused handle.
+    WheelPolicy::Policy wheelPolicy() const;
+    void setWheelPolicy(WheelPolicy::Policy policy);
+    Qt::KeyboardModifiers wheelModifier() const;
+    void setWheelModifier(Qt::KeyboardModifiers modifiers);
+
     // What screen readers call the handles ("Lower" and "Upper" unless set).
     QString lowerHandleName() const;
     void setLowerHandleName(const QString &name);
     QString upperHandleName() const;
     void setUpperHandleName(const QString &name);
 
-    // The handle that keys and the wheel move: the one last pressed.
+    // The handle that keys and the wheel move: the one last pressed (the
+    // span stands for its lower handle).
     Handle focusedHandle() const;
+    void setFocusedHandle(Handle handle);
     // Where each handle is drawn, in the slider's coordinates.
     QRect handleRect(Handle handle) const;
     bool isHandleDown(Handle handle) const;
@@ -185,12 +218,17 @@ public Q_SLOTS:
     void setLowerValue(int value);
     void setUpperValue(int value);
     void setValues(int lower, int upper);
+    void setRealLowerValue(double real);
+    void setRealUpperValue(double real);
 
 Q_SIGNALS:
     // Each once per change, the per-handle signals first.
     void lowerValueChanged(int value);
     void upperValueChanged(int value);
     void valuesChanged(int lower, int upper);
+    // Each handle's new real value, once per change (with a value scale only).
+    void realLowerValueChanged(double value);
+    void realUpperValueChanged(double value);
     void rangeChanged(int minimum, int maximum);
     void sliderPressed(Tessamar::SkinRangeSlider::Handle handle);
     void sliderMoved(Tessamar::SkinRangeSlider::Handle handle, int value);

@@ -31,7 +31,9 @@ public:
             return m_index == 0 ? m_slider->lowerHandleName() : m_slider->upperHandleName();
         // As the bubble shows it, where the slider has one.
         if (type == QAccessible::Value)
-            return m_slider->valueBubble() ? m_slider->textForValue(value()) : QString::number(value());
+            return m_slider->valueBubble() || !m_slider->valueScale().isNull() ? m_slider->textOfHandle(
+                       m_index == 0 ? SkinRangeSlider::LowerHandle : SkinRangeSlider::UpperHandle)
+                                                                               : QString::number(value());
         return QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -63,6 +65,12 @@ public:
     {
         if (!m_slider)
             return;
+        // A text is read as typed entry reads it; a number is a step.
+        if (value.typeId() == QMetaType::QString) {
+            m_slider->setHandleFromText(m_index == 0 ? SkinRangeSlider::LowerHandle : SkinRangeSlider::UpperHandle,
+                                        value.toString());
+            return;
+        }
         if (m_index == 0)
             m_slider->setLowerValue(value.toInt());
         else

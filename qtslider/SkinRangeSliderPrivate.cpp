@@ -10,6 +10,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace Tessamar {
 
@@ -257,8 +259,8 @@ bool SkinRangeSliderPrivate::showBubbles(bool lowerMoved, bool upperMoved)
         if (!moved[handle])
             continue;
         const Handle face = handle == 0 ? SkinRangeSlider::LowerHandle : SkinRangeSlider::UpperHandle;
-        if (!bubbles[handle]->show(q, positionOf(face), layoutAt(positionOf(face)).handle, orientation,
-                                   held.has_value()))
+        if (!bubbles[handle]->show(q, positionOf(face), layoutAt(positionOf(face)).handle, orientation, anyHeld(),
+                                   scaleText(handle)))
             return false;
     }
     return true;
@@ -333,8 +335,62 @@ bool SkinRangeSliderPrivate::commitPositions()
         if (!alive)
             return false;
     }
+    if (!tellReals())
+        return false;
     if (values.lower() != lower || values.upper() != upper) {
         emit q->valuesChanged(values.lower(), values.upper());
+        if (!alive)
+            return false;
+    }
+    return true;
+}
+
+double SkinRangeSliderPrivate::realOf(int handle) const
+{
+    const int step = handle == 0 ? values.lower() : values.upper();
+    return scaled[handle].active() ? scaled[handle].real(step, values.minimum(), values.maximum()) : step;
+}
+
+QString SkinRangeSliderPrivate::scaleText(int handle) const
+{
+    if (!scaled[handle].active())
+        return QString();
+    const int step = handle == 0 ? positions.lower() : positions.upper();
+    return scaled[handle].scale().text(scaled[handle].real(step, values.minimum(), values.maximum()));
+}
+
+bool SkinRangeSliderPrivate::setReal(int handle, double real)
+{
+    if (!scaled[handle].active()) {
+        RangeValues next = values;
+        const int step = static_cast<int>(std::clamp(std::round(real), double(INT_MIN), double(INT_MAX)));
+        handle == 0 ? next.setLower(step) : next.setUpper(step);
+        return moveTo(next, true);
+    }
+    const int step = scaled[handle].set(real, values.minimum(), values.maximum());
+    RangeValues next = values;
+    handle == 0 ? next.setLower(step) : next.setUpper(step);
+    // Clamped at the other handle: the value kept is that step's.
+    if ((handle == 0 ? next.lower() : next.upper()) != step)
+        scaled[handle].stepped(handle == 0 ? next.lower() : next.upper());
+    return moveTo(next, true) && tellReals();
+}
+
+bool SkinRangeSliderPrivate::tellReals()
+{
+    if (!scaled[0].active())
+        return true;
+    const QPointer<SkinRangeSlider> alive(q);
+    for (int handle = 0; handle < 2; ++handle) {
+        scaled[handle].stepped(handle == 0 ? values.lower() : values.upper());
+        const double real = realOf(handle);
+        if (real == toldReal[handle])
+            continue;
+        toldReal[handle] = real;
+        if (handle == 0)
+            emit q->realLowerValueChanged(real);
+        else
+            emit q->realUpperValueChanged(real);
         if (!alive)
             return false;
     }

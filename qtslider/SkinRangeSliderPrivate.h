@@ -7,6 +7,7 @@
 #include "FineAdjustment.h"
 #include "PixelScrolling.h"
 #include "RangeTouch.h"
+#include "ScaledValue.h"
 #include "RangeValues.h"
 #include "ResetToDefault.h"
 #include "SkinRangeSlider.h"
@@ -80,6 +81,18 @@ public:
     void hideBubbles();
     void setBubbleText(const BubbleText &text);
     PixelScrolling pixelScrolling;
+    // The handles' real values through the value scale, and the ones told last.
+    ScaledValue scaled[2];
+    double toldReal[2] = {0, 0};
+    WheelPolicy::Policy wheelPolicy = WheelPolicy::Hover;
+    Qt::KeyboardModifiers wheelModifiers = Qt::ControlModifier;
+    double realOf(int handle) const;
+    // A handle's real value set: its step, the others kept.
+    bool setReal(int handle, double real);
+    // The handles' real values follow their steps, each new one told;
+    // false when a handler deleted the slider.
+    bool tellReals();
+    QString scaleText(int handle) const;
     QString skinPath;
     QString skinError;
     QRect drawnHandles[2]; // where the last paint drew the lower and the upper handle
