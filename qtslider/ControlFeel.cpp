@@ -105,6 +105,32 @@ void ControlFeel::setRealValue(double real)
         realFollowsValue();
 }
 
+void ControlFeel::setTypedEntry(bool on)
+{
+    if (!m_typed) {
+        if (!on)
+            return;
+        m_typed = std::make_unique<TypedEntry>();
+    }
+    m_typed->enabled = on;
+    if (!on)
+        m_typed->cancel();
+}
+
+QString ControlFeel::valueText() const
+{
+    const QString scaled = scaleText(m_control->value());
+    return scaled.isNull() ? QString::number(m_control->value()) : scaled;
+}
+
+void ControlFeel::openTypedEntry(const QRect &area)
+{
+    if (!typedEntryOn())
+        return;
+    m_typed->open(m_control, area, valueText(),
+                  [this](const QString &text, QString *why) { return setValueFromText(text, why); });
+}
+
 bool ControlFeel::showValueTip(const QHelpEvent *event) const
 {
     if (!m_scaled || !m_scaled->value.active() || !m_control->toolTip().isEmpty())

@@ -12,6 +12,7 @@
 #include "ScaledValue.h"
 #include "SliderSkin.h"
 #include "SliderTrack.h"
+#include "TypedEntry.h"
 #include "WheelPolicy.h"
 
 #include <QAbstractSlider>
@@ -105,6 +106,14 @@ public:
     // The value of a typed text through the scale (a whole value in the
     // control's range without one); false, nothing changed, for a refused one.
     bool setValueFromText(const QString &text, QString *error);
+    // Typed entry (off by default): an editor over `area` with the value's
+    // text, which Enter sets through setValueFromText.
+    bool typedEntryOn() const { return m_typed && m_typed->enabled; }
+    void setTypedEntry(bool on);
+    void openTypedEntry(const QRect &area);
+    // The text the editor opens with: the scale's, else the number.
+    QString valueText() const;
+
     // The tool tip over a control with a scale and no tip of its own shows
     // the scale's text of its value; false where it shows none.
     bool showValueTip(const QHelpEvent *event) const;
@@ -125,7 +134,8 @@ private:
     QAbstractSlider *m_control;
     FeelHost *m_host;
     std::unique_ptr<BubbleFeel> m_bubble;
-    std::unique_ptr<Scaled> m_scaled; // made when a scale is first given
+    std::unique_ptr<Scaled> m_scaled;    // made when a scale is first given
+    std::unique_ptr<TypedEntry> m_typed; // made when typed entry is first turned on
     bool m_followsValues = false;
     WheelPolicy::Policy m_wheelPolicy = WheelPolicy::Hover;
     bool m_wheelFocusDropped = false;

@@ -139,6 +139,14 @@
     {                                                                                                                  \
         d->feel.setWheelPolicy(policy);                                                                                \
     }                                                                                                                  \
+    bool Face::typedEntry() const                                                                                      \
+    {                                                                                                                  \
+        return d->feel.typedEntryOn();                                                                                 \
+    }                                                                                                                  \
+    void Face::setTypedEntry(bool on)                                                                                  \
+    {                                                                                                                  \
+        d->feel.setTypedEntry(on);                                                                                     \
+    }                                                                                                                  \
     Qt::KeyboardModifiers Face::wheelModifier() const                                                                  \
     {                                                                                                                  \
         return d->feel.wheelModifiers;                                                                                 \

@@ -144,12 +144,23 @@ void SkinDial::mouseDoubleClickEvent(QMouseEvent *event)
         resetToDefault();
         return;
     }
+    if (d->feel.typedEntryOn() && event->button() == Qt::LeftButton
+        && knobRect().contains(event->position().toPoint())) {
+        event->accept();
+        d->feel.openTypedEntry(knobRect());
+        return;
+    }
     QDial::mouseDoubleClickEvent(event);
 }
 
 void SkinDial::keyPressEvent(QKeyEvent *event)
 {
     const auto fineStep = d->feel.fineStepFor(*event, [this](int step) { setSingleStep(step); });
+    if (d->feel.typedEntryOn() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        d->feel.openTypedEntry(knobRect());
+        return;
+    }
     const auto userStep = d->feel.markUserStep();
     QDial::keyPressEvent(event);
 }

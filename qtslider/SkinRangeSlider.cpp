@@ -698,7 +698,26 @@ void SkinRangeSlider::mouseDoubleClickEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    const std::optional<Handle> hit = d->hitAt(event->position().toPoint());
+    if (d->typed.enabled && event->button() == Qt::LeftButton && hit && *hit != Span) {
+        event->accept();
+        d->focused = *hit;
+        d->openTypedEntry();
+        return;
+    }
     QWidget::mouseDoubleClickEvent(event);
+}
+
+bool SkinRangeSlider::typedEntry() const
+{
+    return d->typed.enabled;
+}
+
+void SkinRangeSlider::setTypedEntry(bool on)
+{
+    d->typed.enabled = on;
+    if (!on)
+        d->typed.cancel();
 }
 
 void SkinRangeSlider::resetToDefaults()
@@ -768,6 +787,11 @@ void SkinRangeSlider::setResetModifier(Qt::KeyboardModifiers modifiers)
 
 void SkinRangeSlider::keyPressEvent(QKeyEvent *event)
 {
+    if (d->typed.enabled && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        d->openTypedEntry();
+        return;
+    }
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const bool inverted = d->invertedControls;
     const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up

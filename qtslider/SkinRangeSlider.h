@@ -56,6 +56,7 @@ class TESSAMAR_EXPORT SkinRangeSlider : public QWidget
     Q_PROPERTY(double realMaximum READ realMaximum)
     Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
     Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
+    Q_PROPERTY(bool typedEntry READ typedEntry WRITE setTypedEntry)
     Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
     Q_PROPERTY(QString skinError READ skinError)
     Q_PROPERTY(QString lowerHandleName READ lowerHandleName WRITE setLowerHandleName)
@@ -186,6 +187,10 @@ public:
     // (nothing changed) with the reason in `error` for a refused text.
     bool setValueFromText(const QString &text, QString *error = nullptr);
     bool setHandleFromText(Handle handle, const QString &text, QString *error = nullptr);
+    // Typed entry (see SkinSlider): a double-click on a handle, or Enter on
+    // the focused one, opens the editor over it.
+    bool typedEntry() const;
+    void setTypedEntry(bool on);
     // The text of a handle's value, as its bubble and screen readers show it.
     QString textOfHandle(Handle handle) const;
     // When the slider takes the wheel (see SkinSlider); the wheel moves the

@@ -359,6 +359,15 @@ QString SkinRangeSliderPrivate::scaleText(int handle) const
     return scaled[handle].scale().text(scaled[handle].real(step, values.minimum(), values.maximum()));
 }
 
+void SkinRangeSliderPrivate::openTypedEntry()
+{
+    const Handle handle = focused == SkinRangeSlider::UpperHandle ? focused : SkinRangeSlider::LowerHandle;
+    const int index = handle == SkinRangeSlider::UpperHandle ? 1 : 0;
+    const QString text = scaled[index].active() ? scaleText(index) : QString::number(positionOf(handle));
+    typed.open(q, layoutAt(positionOf(handle)).handle, text,
+               [this, handle](const QString &typed, QString *why) { return q->setHandleFromText(handle, typed, why); });
+}
+
 bool SkinRangeSliderPrivate::setReal(int handle, double real)
 {
     if (!scaled[handle].active()) {

@@ -13,6 +13,7 @@
 #include "SkinRangeSlider.h"
 #include "SliderLayout.h"
 #include "Snapping.h"
+#include "TypedEntry.h"
 
 #include <QStyleOptionSlider>
 
@@ -93,6 +94,9 @@ public:
     // false when a handler deleted the slider.
     bool tellReals();
     QString scaleText(int handle) const;
+    TypedEntry typed;
+    // The editor over the focused handle, with its value's text.
+    void openTypedEntry();
     QString skinPath;
     QString skinError;
     QRect drawnHandles[2]; // where the last paint drew the lower and the upper handle

@@ -209,12 +209,24 @@ void SkinSlider::mouseDoubleClickEvent(QMouseEvent *event)
         resetToDefault();
         return;
     }
+    // On the handle, the picture's or the style's.
+    if (d->feel.typedEntryOn() && event->button() == Qt::LeftButton
+        && d->touchHandle().contains(event->position().toPoint())) {
+        event->accept();
+        d->feel.openTypedEntry(d->touchHandle());
+        return;
+    }
     QSlider::mouseDoubleClickEvent(event);
 }
 
 void SkinSlider::keyPressEvent(QKeyEvent *event)
 {
     const auto fineStep = d->feel.fineStepFor(*event, [this](int step) { d->setSingleStepQuietly(step); });
+    if (d->feel.typedEntryOn() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        d->feel.openTypedEntry(d->touchHandle());
+        return;
+    }
     const auto userStep = d->feel.markUserStep();
     QSlider::keyPressEvent(event);
 }

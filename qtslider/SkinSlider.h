@@ -54,6 +54,7 @@ class TESSAMAR_EXPORT SkinSlider : public QSlider
     Q_PROPERTY(double realMaximum READ realMaximum)
     Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
     Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
+    Q_PROPERTY(bool typedEntry READ typedEntry WRITE setTypedEntry)
 
 public:
     explicit SkinSlider(QWidget *parent = nullptr);
@@ -176,6 +177,13 @@ public:
     // The value a typed text gives, set as realValue; false (nothing
     // changed) with the reason in `error` for a text the scale refuses.
     bool setValueFromText(const QString &text, QString *error = nullptr);
+    // Typed entry (off by default): a double-click on the handle, or Enter,
+    // opens an editor over the control with the value's text; Enter sets the
+    // value it gives (units and prefixes taken), and a text refused keeps it
+    // open, selected, with a tool tip saying why; Esc or a click elsewhere
+    // cancels. A double-click resets instead where resetOnDoubleClick is on.
+    bool typedEntry() const;
+    void setTypedEntry(bool on);
     // When the control takes the wheel: Hover (as QSlider, the default),
     // Focus, Modifier (with wheelModifier held) or Never; a wheel event it
     // does not take goes on to the widget behind it.

@@ -13,9 +13,14 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QScrollArea>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QLineEdit>
+#include <QPointer>
+#include <QToolTip>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -141,6 +146,16 @@ void AddKinds()
 }
 } // namespace
 
+// A program's slot that deletes the control that signalled.
+class Deleter : public QObject
+{
+    Q_OBJECT
+public:
+    QPointer<QWidget> target;
+public slots:
+    void destroyTarget() { delete target.data(); }
+};
+
 class TestRealValues : public QObject
 {
     Q_OBJECT
@@ -152,6 +167,10 @@ private slots:
     void withoutAScaleValuesAreSteps();
     void refusedTextsChangeNothing_data();
     void refusedTextsChangeNothing();
+    void typedEntry_data();
+    void typedEntry();
+    void typedEntryMayDeleteTheControl_data() { AddKinds(); }
+    void typedEntryMayDeleteTheControl();
     void wheelPolicies_data();
     void wheelPolicies();
     void aScrollAreaOfControlsScrollsOn_data();
@@ -246,6 +265,133 @@ void TestRealValues::refusedTextsChangeNothing()
     control.setAccessible(text);
     QCOMPARE(control.real(), 440.0);
     QCOMPARE(told.count(), 0);
+}
+
+void TestRealValues::typedEntry_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("opener"); // "enter" or "double-click"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ender"); // "enter", "escape" or "elsewhere"
+    QTest::addColumn<double>("real");   // what the value is afterwards
+    for (const char *kind : {"slider", "knob", "range slider"}) {
+        const QString name = QString::fromLatin1(kind);
+        QTest::addRow("%s, taken", kind) << name << "enter"
+                                         << "1.5 kHz"
+                                         << "enter" << 1500.0;
+        QTest::addRow("%s, opened by a double-click", kind) << name << "double-click"
+                                                            << "2k"
+                                                            << "enter" << 2000.0;
+        QTest::addRow("%s, refused", kind) << name << "enter"
+                                           << "loud"
+                                           << "enter" << 440.0;
+        QTest::addRow("%s, outside the range", kind) << name << "enter"
+                                                     << "30 kHz"
+                                                     << "enter" << 440.0;
+        QTest::addRow("%s, cancelled", kind) << name << "enter"
+                                             << "1k"
+                                             << "escape" << 440.0;
+        QTest::addRow("%s, left for another widget", kind) << name << "enter"
+                                                           << "1k"
+                                                           << "elsewhere" << 440.0;
+    }
+}
+
+void TestRealValues::typedEntry()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, opener);
+    QFETCH(QString, typed);
+    QFETCH(QString, ender);
+    QFETCH(double, real);
+    Control control = Make(kind);
+    QWidget *widget = control.widget.get();
+    control.setScale(Hertz());
+    control.setReal(440);
+    widget->setProperty("typedEntry", true);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *other = new QLineEdit;
+    column->addWidget(other);
+    column->addWidget(control.widget.release());
+    widget->setMinimumSize(200, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    FocusOn(widget);
+    QTRY_VERIFY(widget->hasFocus());
+    if (opener == "enter") {
+        QTest::keyClick(widget, Qt::Key_Return);
+    } else {
+        // On the handle: the knob's middle, the style's handle at the value.
+        QRect handle = widget->rect();
+        if (auto *slider = qobject_cast<QSlider *>(widget)) {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = option.sliderValue = slider->value();
+            option.orientation = slider->orientation();
+            option.state |= QStyle::State_Horizontal;
+            handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        } else if (auto *range = qobject_cast<SkinRangeSlider *>(widget)) {
+            handle = range->handleRect(SkinRangeSlider::UpperHandle);
+        }
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, handle.center());
+    }
+    auto *editor = widget->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    // It opens with the value's text, all selected: typing replaces it.
+    QCOMPARE(editor->text(), QStringLiteral("440 Hz"));
+    QCOMPARE(editor->selectedText(), editor->text());
+    QTest::keyClicks(editor, typed);
+    if (ender == "enter")
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (ender == "escape")
+        QTest::keyClick(editor, Qt::Key_Escape);
+    else
+        other->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(control.real(), real);
+    const bool refused = ender == "enter" && real == 440.0;
+    if (refused) {
+        // Open, its text selected, and a tool tip saying why.
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->selectedText(), typed);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(!QToolTip::text().isEmpty());
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    QVERIFY(!editor->isVisible());
+    QTRY_VERIFY(!widget->findChild<QLineEdit *>());
+    if (ender != "elsewhere")
+        QVERIFY(widget->hasFocus());
+}
+
+void TestRealValues::typedEntryMayDeleteTheControl()
+{
+    QFETCH(QString, kind);
+    Control control = Make(kind);
+    control.setScale(Hertz());
+    control.setReal(440);
+    QPointer<QWidget> widget = control.widget.release();
+    widget->setProperty("typedEntry", true);
+    widget->resize(200, 60);
+    // The program's slot deletes the control at once.
+    Deleter deleter;
+    deleter.target = widget;
+    connect(widget, control.realSignal, &deleter, SLOT(destroyTarget()));
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    widget->activateWindow();
+    FocusOn(widget);
+    QTRY_VERIFY(widget->hasFocus());
+    QTest::keyClick(widget, Qt::Key_Return);
+    QLineEdit *editor = widget->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("1k"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(!widget);
 }
 
 void TestRealValues::wheelPolicies_data()
