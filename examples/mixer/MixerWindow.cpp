@@ -4,34 +4,56 @@
 
 #include <Tessamar/SkinDial.h>
 #include <Tessamar/SkinSlider.h>
+#include <Tessamar/ValueScale.h>
+#include <Tessamar/WheelPolicy.h>
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace {
-enum Row { NameRow, PanRow, FaderRow, LevelRow };
+enum Row { NameRow, FrequencyRow, PanRow, FaderRow, LevelRow };
 
-// A fader's level in decibels: 80 is unity gain (0 dB), each step 0.75 dB,
-// so that the top is +15 dB; the bottom is silence.
-constexpr int UnityLevel = 80;
-
-QString Decibels(int level)
+// A fader's gain: even in decibels from silence (its lowest step, "-inf dB")
+// up to +12 dB, one decimal; typed values ("-6", "-3 dB") are taken too.
+Tessamar::ValueScale GainScale()
 {
-    if (level <= 0)
-        return QStringLiteral("-inf dB");
-    return QStringLiteral("%1 dB").arg((level - UnityLevel) * 0.75, 0, 'f', 1);
+    Tessamar::ValueScale gain = Tessamar::ValueScale::decibel(-60, 12);
+    gain.setDecimals(1);
+    return gain;
 }
 
 // What a mixing desk's fader does besides moving: Shift for fine moves, a
-// double-click back to 0 dB, the level in dB beside the knob while it moves.
+// double-click back to 0 dB, the gain beside the knob while it moves.
 void GiveFaderFeel(Tessamar::SkinSlider *fader)
 {
     fader->setFineModifier(Qt::ShiftModifier);
     fader->setFineFactor(10);
-    fader->setDefaultValue(UnityLevel);
+    fader->setValueScale(GainScale());
+    fader->setDefaultValue(GainScale().stepFor(0, fader->minimum(), fader->maximum()));
     fader->setResetOnDoubleClick(true);
     fader->setValueBubble(true);
-    fader->setBubbleTextFunction(Decibels);
+    fader->setTypedEntry(true);
+}
+
+// A filter's frequency: 20 Hz to 20 kHz on a logarithmic scale, shown and
+// typed as "250 Hz" or "1.5 kHz" (Enter or a double-click to type one).
+Tessamar::SkinDial *FrequencyKnob(const Tessamar::SliderSkin &skin)
+{
+    auto *frequency = new Tessamar::SkinDial;
+    frequency->setSkin(skin);
+    frequency->setRange(0, 1000);
+    frequency->setFixedSize(36, 36);
+    frequency->setDragMode(Tessamar::SkinDial::Vertical);
+    frequency->setDragSensitivity(200);
+    Tessamar::ValueScale hertz = Tessamar::ValueScale::logarithmic(20, 20000);
+    hertz.setUnit(QStringLiteral("Hz"));
+    hertz.setUnitPrefixes(true);
+    frequency->setValueScale(hertz);
+    frequency->setValueArc(true);
+    frequency->setArcWidth(3);
+    frequency->setValueBubble(true);
+    frequency->setTypedEntry(true);
+    return frequency;
 }
 
 // Where a channel sits between the speakers: L 50 to R 50, C in the middle.
@@ -64,14 +86,22 @@ Tessamar::SkinDial *PanKnob(const Tessamar::SliderSkin &skin)
     return pan;
 }
 
-// A level label that follows its fader.
+// A gain label that follows its fader.
 QLabel *LevelLabel(Tessamar::SkinSlider *fader)
 {
-    auto *level = new QLabel(QString::number(fader->value()));
+    auto *level = new QLabel(fader->textForValue(fader->value()));
     level->setAlignment(Qt::AlignCenter);
     QObject::connect(fader, &Tessamar::SkinSlider::valueChanged, level,
-                     [level](int value) { level->setText(QString::number(value)); });
+                     [level, fader](int value) { level->setText(fader->textForValue(value)); });
     return level;
+}
+
+// The page scrolls under the wheel: only the control with the focus takes it.
+template<class Control>
+Control *TakingTheWheelFocused(Control *control)
+{
+    control->setWheelPolicy(Tessamar::WheelPolicy::Focus);
+    return control;
 }
 } // namespace
 
@@ -101,11 +131,19 @@ MixerWindow::MixerWindow(QWidget *parent) : QWidget(parent)
         pan->setValue(((channel * 23) % 70) - 35);
         pan->setEnabled(channel != DisabledChannel);
 
+        auto *frequency = FrequencyKnob(skin.Skin());
+        frequency->setRealValue(channel * 1000.0 / Channels * 1.2 + 20);
+        frequency->setEnabled(channel != DisabledChannel);
+        TakingTheWheelFocused(fader);
+        TakingTheWheelFocused(pan);
+        TakingTheWheelFocused(frequency);
+
         auto *name = new QLabel(QStringLiteral("Ch %1").arg(channel));
         name->setAlignment(Qt::AlignCenter);
         name->setBuddy(fader);
         const int column = channel - 1;
         grid->addWidget(name, NameRow, column);
+        grid->addWidget(frequency, FrequencyRow, column, Qt::AlignHCenter);
         grid->addWidget(pan, PanRow, column, Qt::AlignHCenter);
         grid->addWidget(fader, FaderRow, column, Qt::AlignHCenter);
         grid->addWidget(LevelLabel(fader), LevelRow, column);
