@@ -66,10 +66,17 @@ std::optional<int> exponentOf(const QString &letter)
     return std::nullopt;
 }
 
+// Significant digits a value's text keeps where the decimals are not set.
+constexpr int ShownDigits = 6;
+
 QString numberText(double value, int decimals)
 {
     const QLocale c = QLocale::c();
-    QString text = c.toString(value, 'f', decimals >= 0 ? std::min(decimals, MostDecimals) : 3);
+    // Unset, as many decimals as six significant digits need (a value of a
+    // small range keeps its digits), trailing zeros dropped.
+    const int needed = value == 0 ? 0 : ShownDigits - 1 - static_cast<int>(std::floor(std::log10(std::abs(value))));
+    QString text =
+        c.toString(value, 'f', decimals >= 0 ? std::min(decimals, MostDecimals) : std::clamp(needed, 0, MostDecimals));
     if (decimals < 0 && text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

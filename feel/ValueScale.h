@@ -58,7 +58,8 @@ public:
 
     QString unit() const;
     void setUnit(const QString &unit);
-    // Decimals shown; -1 (the default) shows what a value needs, up to three.
+    // Decimals shown; -1 (the default) shows what six significant digits
+    // need, trailing zeros dropped.
     int decimals() const;
     void setDecimals(int decimals);
     // "1.5 kHz" rather than "1500 Hz".

@@ -144,7 +144,8 @@ void TestValueScale::texts_data()
     seconds.setUnit(QStringLiteral("s"));
     seconds.setUnitPrefixes(true);
     QTest::addRow("plain") << Hertz() << 250.0 << "250 Hz";
-    QTest::addRow("what it needs, up to three") << Hertz() << 250.6347 << "250.635 Hz";
+    QTest::addRow("six significant digits") << Hertz() << 250.6347 << "250.635 Hz";
+    QTest::addRow("a small value keeps its digits") << ValueScale::linear(0, 1e-3) << 2e-6 << "0.000002";
     QTest::addRow("two decimals") << twoDecimals << 250.0 << "250.00 Hz";
     QTest::addRow("kilo") << prefixed << 1500.0 << "1.5 kHz";
     QTest::addRow("no prefix below a thousand") << prefixed << 999.0 << "999 Hz";

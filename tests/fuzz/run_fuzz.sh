@@ -6,7 +6,7 @@
 # Usage: tests/fuzz/run_fuzz.sh [SECONDS] [TARGET...]
 #   SECONDS  per target (default 60)
 #   TARGET   fuzz_description, fuzz_roundtrip, fuzz_bitmap, fuzz_svg, fuzz_skin, fuzz_skinsvg,
-#            fuzz_skinini, fuzz_skinpicture
+#            fuzz_skinini, fuzz_skinpicture, fuzz_valuetext
 #            (default: all)
 # FUZZ_PARALLEL=1 runs the targets side by side.
 # Corpora grow in build/fuzz/corpus/TARGET; anything found is written to
@@ -19,7 +19,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_description fuzz_roundtrip fuzz_bitmap fuzz_svg fuzz_skin fuzz_skinsvg fuzz_skinini
-    fuzz_skinpicture)
+    fuzz_skinpicture fuzz_valuetext)
 
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -39,6 +39,7 @@ kind_of() {
         fuzz_skinsvg) echo skinsvg ;;
         fuzz_skinini) echo skinini ;;
         fuzz_skinpicture) echo skinpicture ;;
+        fuzz_valuetext) echo valuetext ;;
         *) echo description ;;
     esac
 }
