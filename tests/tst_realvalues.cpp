@@ -181,6 +181,7 @@ void TestRealValues::setValuesReadBackExactly()
 {
     QFETCH(QString, kind);
     Control control = Make(kind);
+    const auto widget = [&control] { return control.widget.get(); };
     control.setScale(Hertz());
     QSignalSpy told(control.widget.get(), control.realSignal);
     control.setReal(250);
@@ -189,6 +190,15 @@ void TestRealValues::setValuesReadBackExactly()
     QCOMPARE(control.real(), 250.0);
     QCOMPARE(control.step(), scale.stepFor(250, 0, 1000));
     QCOMPARE(control.accessibleText(), QStringLiteral("250 Hz"));
+    // The tool tip over it says the same (over the handle, for a range slider).
+    widget()->resize(200, 60);
+    const QPoint over =
+        kind == "range slider"
+            ? static_cast<SkinRangeSlider *>(widget())->handleRect(SkinRangeSlider::UpperHandle).center()
+            : QPoint(5, 5);
+    QHelpEvent tip(QEvent::ToolTip, over, widget()->mapToGlobal(over));
+    QApplication::sendEvent(widget(), &tip);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("250 Hz"));
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.takeFirst().first().toDouble(), 250.0);
     // Another value at the same step: told, the step unchanged.

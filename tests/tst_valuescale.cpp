@@ -89,6 +89,10 @@ void TestValueScale::valuesAtPlaces_data()
     QTest::addRow("log, the mid-point") << ValueScale::logarithmic(20, 20000) << 0.5 << std::sqrt(20.0 * 20000);
     QTest::addRow("log, a decade in") << ValueScale::logarithmic(10, 10000) << 1.0 / 3 << 100.0;
     QTest::addRow("log, two decades in") << ValueScale::logarithmic(10, 10000) << 2.0 / 3 << 1000.0;
+    for (const double decade : {100.0, 1000.0, 10000.0})
+        QTest::addRow("log 20 Hz to 20 kHz, at %g", decade)
+            << ValueScale::logarithmic(20, 20000) << std::log(decade / 20) / std::log(1000.0) << decade;
+    QTest::addRow("decibel, above the floor") << ValueScale::decibel(-60, 12) << 1.0 / 72 << -59.0;
     QTest::addRow("skewed, its value at half") << ValueScale::skewed(0, 1000, 100) << 0.5 << 100.0;
     QTest::addRow("skewed, its value at a quarter") << ValueScale::skewed(20, 20000, 1000, 0.25) << 0.25 << 1000.0;
     QTest::addRow("decibel, the middle") << ValueScale::decibel(-60, 0) << 0.5 << -30.0;
