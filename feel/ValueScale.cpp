@@ -89,7 +89,21 @@ QString numberText(double value, int decimals)
 }
 } // namespace
 
-ValueScale::ValueScale() : d(new ValueScaleData) {}
+namespace {
+// What every null scale shares: a control without a scale holds no data of
+// its own for one (a change to a copy detaches it first).
+ValueScaleData *sharedNull()
+{
+    static ValueScaleData *const null = [] {
+        auto *data = new ValueScaleData;
+        data->ref.ref(); // never let go
+        return data;
+    }();
+    return null;
+}
+} // namespace
+
+ValueScale::ValueScale() : d(sharedNull()) {}
 ValueScale::ValueScale(ValueScaleData *data) : d(data) {}
 ValueScale::ValueScale(const ValueScale &other) = default;
 ValueScale &ValueScale::operator=(const ValueScale &other) = default;

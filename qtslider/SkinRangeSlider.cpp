@@ -699,7 +699,7 @@ void SkinRangeSlider::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     const std::optional<Handle> hit = d->hitAt(event->position().toPoint());
-    if (d->typed.enabled && event->button() == Qt::LeftButton && hit && *hit != Span) {
+    if (d->typedOn() && event->button() == Qt::LeftButton && hit && *hit != Span) {
         event->accept();
         d->focused = *hit;
         d->openTypedEntry();
@@ -710,14 +710,19 @@ void SkinRangeSlider::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool SkinRangeSlider::typedEntry() const
 {
-    return d->typed.enabled;
+    return d->typedOn();
 }
 
 void SkinRangeSlider::setTypedEntry(bool on)
 {
-    d->typed.enabled = on;
+    if (!d->typed) {
+        if (!on)
+            return;
+        d->typed = std::make_unique<TypedEntry>();
+    }
+    d->typed->enabled = on;
     if (!on)
-        d->typed.cancel();
+        d->typed->cancel();
 }
 
 void SkinRangeSlider::resetToDefaults()
@@ -787,7 +792,7 @@ void SkinRangeSlider::setResetModifier(Qt::KeyboardModifiers modifiers)
 
 void SkinRangeSlider::keyPressEvent(QKeyEvent *event)
 {
-    if (d->typed.enabled && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (d->typedOn() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->accept();
         d->openTypedEntry();
         return;

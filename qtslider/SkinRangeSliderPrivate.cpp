@@ -364,8 +364,11 @@ void SkinRangeSliderPrivate::openTypedEntry()
     const Handle handle = focused == SkinRangeSlider::UpperHandle ? focused : SkinRangeSlider::LowerHandle;
     const int index = handle == SkinRangeSlider::UpperHandle ? 1 : 0;
     const QString text = scaled[index].active() ? scaleText(index) : QString::number(positionOf(handle));
-    typed.open(q, layoutAt(positionOf(handle)).handle, text,
-               [this, handle](const QString &typed, QString *why) { return q->setHandleFromText(handle, typed, why); });
+    if (!typedOn())
+        return;
+    typed->open(q, layoutAt(positionOf(handle)).handle, text, [this, handle](const QString &entered, QString *why) {
+        return q->setHandleFromText(handle, entered, why);
+    });
 }
 
 bool SkinRangeSliderPrivate::setReal(int handle, double real)

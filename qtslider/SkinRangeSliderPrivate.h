@@ -94,7 +94,8 @@ public:
     // false when a handler deleted the slider.
     bool tellReals();
     QString scaleText(int handle) const;
-    TypedEntry typed;
+    std::unique_ptr<TypedEntry> typed; // made when typed entry is first turned on
+    bool typedOn() const { return typed && typed->enabled; }
     // The editor over the focused handle, with its value's text.
     void openTypedEntry();
     QString skinPath;
