@@ -34,6 +34,9 @@ ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static qt6-base-dev:arm64 libgl-
 # What building the project needs.
 BUILD_PACKAGES=(g++ cmake ninja-build ccache pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
 
+# What building the Python bindings (-DTESSAMAR_PYTHON=ON) and their tests need.
+PYTHON_PACKAGES=(python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild qmake6 python3-pytest python3-pytestqt)
+
 # Configures and builds one build folder: configure_and_build DIR [cmake options...]
 configure_and_build() {
     local dir=$1
