@@ -28,7 +28,7 @@ expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tes
 ./Tessamar/NativeWindow.h ./Tessamar/SkinDial.h ./Tessamar/SkinRangeSlider.h ./Tessamar/SkinSlider.h ./Tessamar/SlideBar.h ./Tessamar/SliderSkin.h ./Tessamar/TessamarExport.h \
 ./Tessamar/TessamarVersion.h ./Tessamar/ValueScale.h ./Tessamar/WheelPolicy.h ./Tessamar/WinControl.h ./Tessamar/WindowClass.h "
 [ "$installed" = "$expected" ] || { echo "installed headers: $installed"; exit 1; }
-test -f "$work/prefix/share/licenses/Tessamar/LICENSE"
+test -f "$work/prefix/share/doc/Tessamar/LICENSE"
 # The installed program runs from its prefix, with the library's internals
 # built into it (they are not exported).
 test -x "$work/prefix/bin/vorlent"
