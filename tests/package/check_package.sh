@@ -21,6 +21,20 @@ cmake --build "$work/mixer" >/dev/null
 status=0
 QT_QPA_PLATFORM=offscreen timeout 2 "$work/mixer/mixer" || status=$?
 [ "$status" -eq 124 ] || { echo "the mixer example stopped with status $status"; exit 1; }
+# The components split the package: Runtime holds the versioned library and
+# no header; Development the headers, the library's link and the CMake and
+# pkg-config files, and no versioned library.
+cmake --install "$build" --prefix "$work/runtime" --component Runtime >/dev/null
+cmake --install "$build" --prefix "$work/development" --component Development >/dev/null
+libdir=$(cd "$work/prefix" && dirname "$(find . -name 'libTessamar.so.*.*' -type f | head -n 1)")
+test -f "$work/runtime/$libdir/$(basename "$(find "$work/prefix/$libdir" -name 'libTessamar.so.*.*' -type f | head -n 1)")"
+[ ! -e "$work/runtime/include" ] || { echo "the Runtime component installs headers"; exit 1; }
+test -f "$work/development/include/Tessamar/SkinSlider.h"
+test -f "$work/development/$libdir/cmake/Tessamar/TessamarConfig.cmake"
+test -f "$work/development/$libdir/pkgconfig/Tessamar.pc"
+test -L "$work/development/$libdir/libTessamar.so"
+[ -z "$(find "$work/development" -name 'libTessamar.so.*' -type f)" ] ||
+    { echo "the Development component installs the versioned library"; exit 1; }
 # Only the public headers are installed, under include/Tessamar.
 installed=$(cd "$work/prefix/include" && find . -type f | sort | tr '\n' ' ')
 expected="./Tessamar/Application.h ./Tessamar/Bitmap.h ./Tessamar/Bounds.h ./Tessamar/Canvas.h ./Tessamar/Color.h \
