@@ -50,6 +50,9 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 2 "$work/prefix/bin/vorlent" || status=$?
 [ "$status" -eq 124 ] || { echo "the installed vorlent stopped with status $status"; exit 1; }
 test -f "$work/prefix/share/applications/vorlent.desktop"
+# The desktop entry says what the program is, and the program has its manual page.
+grep -q '^Keywords=' "$work/prefix/share/applications/vorlent.desktop"
+grep -q '^\.TH VORLENT 1 ' "$work/prefix/share/man/man1/vorlent.1"
 test -f "$work/prefix/share/icons/hicolor/32x32/apps/vorlent.png"
 # A program built with the compiler and pkg-config alone.
 pkgconfig_dir=$(dirname "$(find "$work/prefix" -name Tessamar.pc)")
