@@ -28,6 +28,19 @@ int ScaledValue::set(double real, int minimum, int maximum)
     return m_exactStep;
 }
 
+std::optional<double> ScaledValue::parse(const QString &text, int minimum, int maximum, QString *error) const
+{
+    if (active())
+        return m_scale.parse(text, error);
+    const std::optional<double> real = ValueScale::linear(minimum, maximum).parse(text, error);
+    if (real && *real != std::round(*real)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a whole value").arg(text.trimmed());
+        return std::nullopt;
+    }
+    return real;
+}
+
 void ScaledValue::stepped(int step)
 {
     if (m_exact && step != m_exactStep)

@@ -21,6 +21,9 @@ public:
     int set(double real, int minimum, int maximum);
     // The control's step is now `step`: a value kept for another step goes.
     void stepped(int step);
+    // The value a typed text gives through the scale, or, without one, a
+    // whole value of minimum..maximum; none, with the reason, for a refused text.
+    std::optional<double> parse(const QString &text, int minimum, int maximum, QString *error) const;
 
 private:
     ValueScale m_scale;

@@ -141,16 +141,11 @@ bool ControlFeel::showValueTip(const QHelpEvent *event) const
 
 bool ControlFeel::setValueFromText(const QString &text, QString *error)
 {
-    const bool scaled = m_scaled && m_scaled->value.active();
-    const ValueScale whole = scaled ? ValueScale() : ValueScale::linear(m_control->minimum(), m_control->maximum());
-    const std::optional<double> real = (scaled ? m_scaled->value.scale() : whole).parse(text, error);
+    static const ScaledValue unscaled;
+    const std::optional<double> real =
+        (m_scaled ? m_scaled->value : unscaled).parse(text, m_control->minimum(), m_control->maximum(), error);
     if (!real)
         return false;
-    if (!scaled && *real != std::round(*real)) {
-        if (error)
-            *error = QStringLiteral("%1 is not a whole value").arg(text.trimmed());
-        return false;
-    }
     setRealValue(*real);
     return true;
 }
@@ -209,6 +204,22 @@ void ControlFeel::scrollByPixels(QWheelEvent *event, const SliderTrack &track)
     m_control->setSliderPosition(*target);
     if (alive && !m_control->hasTracking())
         m_control->triggerAction(QAbstractSlider::SliderMove);
+}
+
+void ControlFeel::wheel(QWheelEvent *event, const std::function<SliderTrack()> &track,
+                        const std::function<void()> &base)
+{
+    if (!takesWheel(*event)) {
+        event->ignore();
+        return;
+    }
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
+        pixelScrolling.phaseChanged();
+    const auto userStep = markUserStep();
+    if (pixelScrolling.enabled && !event->pixelDelta().isNull())
+        scrollByPixels(event, track());
+    else
+        base();
 }
 
 void ControlFeel::updateBubbleSkin()

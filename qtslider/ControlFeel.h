@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QWheelEvent>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -83,6 +85,10 @@ public:
     std::optional<FineKeyStep> fineStepFor(const QKeyEvent &event, std::function<void(int)> setQuietly) const;
     // A wheel event with a pixel delta, as the handle moves along the track.
     void scrollByPixels(QWheelEvent *event, const SliderTrack &track);
+    // A wheel event on the face: ignored where the policy does not take it;
+    // a trackpad's pixels, with pixel scrolling, along the face's `track`;
+    // else the face's own wheel handling, `base`. A user's step throughout.
+    void wheel(QWheelEvent *event, const std::function<SliderTrack()> &track, const std::function<void()> &base);
 
     // The wheel policy: a wheel event the control does not take is ignored,
     // and goes on to the widget behind it.

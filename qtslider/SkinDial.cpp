@@ -167,17 +167,8 @@ void SkinDial::keyPressEvent(QKeyEvent *event)
 
 void SkinDial::wheelEvent(QWheelEvent *event)
 {
-    if (!d->feel.takesWheel(*event)) {
-        event->ignore();
-        return;
-    }
-    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
-        d->feel.pixelScrolling.phaseChanged();
-    const auto userStep = d->feel.markUserStep();
-    if (d->feel.pixelScrolling.enabled && !event->pixelDelta().isNull())
-        d->feel.scrollByPixels(event, d->linearTrack());
-    else
-        QDial::wheelEvent(event);
+    d->feel.wheel(
+        event, [this] { return d->linearTrack(); }, [this, event] { QDial::wheelEvent(event); });
 }
 
 } // namespace Tessamar

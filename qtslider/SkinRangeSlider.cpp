@@ -401,16 +401,9 @@ QString SkinRangeSlider::textOfHandle(Handle handle) const
 
 bool SkinRangeSlider::setHandleFromText(Handle handle, const QString &text, QString *error)
 {
-    const bool scaled = d->scaled[0].active();
-    const ValueScale scale = scaled ? d->scaled[0].scale() : ValueScale::linear(minimum(), maximum());
-    const std::optional<double> real = scale.parse(text, error);
+    const std::optional<double> real = d->scaled[0].parse(text, minimum(), maximum(), error);
     if (!real)
         return false;
-    if (!scaled && *real != std::round(*real)) {
-        if (error)
-            *error = QStringLiteral("%1 is not a whole value").arg(text.trimmed());
-        return false;
-    }
     d->setReal(handle == UpperHandle ? 1 : 0, *real);
     return true;
 }
@@ -646,10 +639,8 @@ void SkinRangeSlider::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     Handle held = *d->held;
     const int reference = held == Span ? d->positions.lower() : d->positionOf(held);
-    const SliderLayout layout = d->layoutAt(reference);
-    const QStyleOptionSlider option = d->optionAt(reference);
     const qint64 units = d->drag.moveTo(d->alongOf(event->position().toPoint()), d->fine.heldIn(event->modifiers()));
-    const SliderTrack track = trackOf(layout, option);
+    const SliderTrack track = d->trackAt(reference);
     const int value = d->snapping.dragged(Feel::valueAtUnits(track, units, d->drag.factor()), track, d->snapInterval(),
                                           double(units) / double(d->drag.factor()));
     if (d->heldUndecided && !d->decideHeld(value))

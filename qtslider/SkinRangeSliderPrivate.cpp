@@ -218,9 +218,8 @@ bool SkinRangeSliderPrivate::jumpTo(int along)
 int SkinRangeSliderPrivate::valueUnder(int along) const
 {
     const SliderLayout layout = layoutAt(positions.lower());
-    const QStyleOptionSlider option = optionAt(positions.lower());
     const int handleLength = Tessamar::alongOf(orientation, layout.handle.size());
-    return Feel::valueAtUnits(trackOf(layout, option), along - handleLength / 2, 1);
+    return Feel::valueAtUnits(trackOf(layout, geometryAt(positions.lower())), along - handleLength / 2, 1);
 }
 
 void SkinRangeSliderPrivate::updateMoved(int oldLower, int oldUpper)
@@ -437,7 +436,8 @@ void SkinRangeSliderPrivate::announce(int handle, int value)
 
 SliderTrack SkinRangeSliderPrivate::trackAt(int value) const
 {
-    return trackOf(layoutAt(value), optionAt(value));
+    // A track asks the option only for its range and direction.
+    return trackOf(layoutAt(value), geometryAt(value));
 }
 
 bool SkinRangeSliderPrivate::scrollByPixels(QPoint pixels, bool inverted)

@@ -233,17 +233,8 @@ void SkinSlider::keyPressEvent(QKeyEvent *event)
 
 void SkinSlider::wheelEvent(QWheelEvent *event)
 {
-    if (!d->feel.takesWheel(*event)) {
-        event->ignore();
-        return;
-    }
-    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd)
-        d->feel.pixelScrolling.phaseChanged();
-    const auto userStep = d->feel.markUserStep();
-    if (d->feel.pixelScrolling.enabled && !event->pixelDelta().isNull())
-        d->scrollByPixels(event);
-    else
-        QSlider::wheelEvent(event);
+    d->feel.wheel(
+        event, [this] { return d->pixelTrack(); }, [this, event] { QSlider::wheelEvent(event); });
 }
 
 } // namespace Tessamar

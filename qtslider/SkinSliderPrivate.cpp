@@ -177,10 +177,10 @@ void SkinSliderPrivate::snapWheelStep(int action)
         q->setSliderPosition(snapped);
 }
 
-void SkinSliderPrivate::scrollByPixels(QWheelEvent *event)
+SliderTrack SkinSliderPrivate::pixelTrack() const
 {
     const QStyleOptionSlider option = styleOption();
-    feel.scrollByPixels(event, trackOf(dragLayout(option, skin, q), option));
+    return trackOf(dragLayout(option, skin, q), option);
 }
 
 QRect SkinSliderPrivate::bubbleAnchor() const

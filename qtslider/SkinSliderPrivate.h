@@ -69,7 +69,8 @@ public:
     void followActionsForSnapping();
     bool followsActions = false;
     void snapWheelStep(int action);
-    void scrollByPixels(QWheelEvent *event);
+    // What a trackpad's pixels move along: the handle picture's track, else the style's.
+    SliderTrack pixelTrack() const;
 
     // What the feel needs of the slider: the bubble stands beside the handle.
     QRect bubbleAnchor() const override;
