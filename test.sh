@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" qt6-tools-dev valgrind qt6-svg-dev xvfb xauth xdotool imagemagick \
-    dbus-daemon at-spi2-core python3-pyatspi clang-format abigail-tools "${PYTHON_PACKAGES[@]}"
+    dbus-daemon at-spi2-core python3-pyatspi clang-format abigail-tools "${PYTHON_PACKAGES[@]}" "${DOCS_PACKAGES[@]}"
 
 echo "== Every source file in the format of .clang-format"
 find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs clang-format --dry-run --Werror
@@ -16,9 +16,9 @@ find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort 
 export QT_QPA_PLATFORM=offscreen
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 
-echo "== Release build"
+echo "== Release build (installed under /usr, as a distribution's package is)"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_WERROR=ON -DTESSAMAR_BENCH=ON -DTESSAMAR_DESIGNER=ON \
-    -DTESSAMAR_PYTHON=ON
+    -DTESSAMAR_PYTHON=ON -DCMAKE_INSTALL_PREFIX=/usr
 ctest --test-dir build/release --output-on-failure
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

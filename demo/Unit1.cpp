@@ -1,10 +1,9 @@
 #include "Unit1.h"
 
-#include "FormReader.h"
+#include "Exceptions.h"
 #include "Label.h"
 #include "SlideBar.h"
-#include "SlideBarClass.h"
-#include "StandardClasses.h"
+#include "StoredWindows.h"
 
 #include <QFile>
 
@@ -38,9 +37,7 @@ Control *Child(QWidget *window, const char *name)
 
 TForm1::TForm1(QWidget *owner) : TForm(owner)
 {
-    RegisterStandardClasses();
-    RegisterSlideBarClass();
-    ReadComponent(this, StoredDescription(), QDir(QStringLiteral(":/demo")));
+    ReadStoredWindow(this, StoredDescription(), QDir(QStringLiteral(":/demo")));
     Label1 = Child<TLabel>(this, "Label1");
     Label2 = Child<TLabel>(this, "Label2");
     Label3 = Child<TLabel>(this, "Label3");

@@ -16,7 +16,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessamar"));
-    QApplication::setApplicationVersion(QStringLiteral(TESSAMAR_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(VORLENT_VERSION_RECORD));
     Application().Initialize();
     try {
         Application().CreateForm(Form1);

@@ -1,8 +1,9 @@
 #pragma once
-// A value scale: a control's integer steps mapped to real values and back,
-// along a straight, logarithmic, skewed, decibel or the program's own
-// curve, with the text of a value (its unit, decimals and prefixes) and
-// the value of a typed text.
+/// \file
+/// A value scale: a control's integer steps mapped to real values and back,
+/// along a straight, logarithmic, skewed, decibel or the program's own
+/// curve, with the text of a value (its unit, decimals and prefixes) and
+/// the value of a typed text.
 
 #include "TessamarExport.h"
 
@@ -21,60 +22,74 @@ class TESSAMAR_EXPORT ValueScale
 public:
     enum Kind { None, Linear, Logarithmic, Skewed, Decibel, Custom };
 
-    // No scale: a control without one has integer values only.
+    /// No scale: a control without one has integer values only.
+    ///@{
     ValueScale();
     ValueScale(const ValueScale &other);
     ValueScale &operator=(const ValueScale &other);
     ~ValueScale();
+    ///@}
 
-    // Evenly from `minimum` to `maximum`.
+    /// Evenly from `minimum` to `maximum`.
     static ValueScale linear(double minimum, double maximum);
-    // Each step the same ratio: both ends above zero (a null scale else).
+    /// Each step the same ratio: both ends above zero (a null scale else).
     static ValueScale logarithmic(double minimum, double maximum);
-    // A power curve through `value` at `atFraction` of the travel (0.5: the
-    // mid-point); `value` strictly between the ends, the fraction in (0, 1).
+    /// A power curve through `value` at `atFraction` of the travel (0.5: the
+    /// mid-point); `value` strictly between the ends, the fraction in (0, 1).
     static ValueScale skewed(double minimum, double maximum, double value, double atFraction = 0.5);
-    // Evenly in decibels from `floorDb` to `maxDb`, unit "dB"; the lowest
-    // step stands for silence, its text "-inf dB".
+    /// Evenly in decibels from `floorDb` to `maxDb`, unit "dB"; the lowest
+    /// step stands for silence, its text "-inf dB".
     static ValueScale decibel(double floorDb, double maxDb);
-    // The program's curve: `toReal` from a fraction of the travel (0 to 1)
-    // to the value, `toFraction` back; each is asked only within the range.
+    /// The program's curve: `toReal` from a fraction of the travel (0 to 1)
+    /// to the value, `toFraction` back; each is asked only within the range.
+    ///@{
     static ValueScale custom(double minimum, double maximum, std::function<double(double)> toReal,
                              std::function<double(double)> toFraction);
+    ///@}
 
     bool isNull() const;
     Kind kind() const;
     double minimum() const;
     double maximum() const;
 
-    // The value at a fraction of the travel (clamped to 0..1), and back.
+    /// The value at a fraction of the travel (clamped to 0..1), and back.
+    ///@{
     double realAt(double fraction) const;
     double fractionOf(double real) const;
-    // The value of a step of `minimum`..`maximum`, and the step nearest a value.
+    ///@}
+    /// The value of a step of `minimum`..`maximum`, and the step nearest a value.
+    ///@{
     double realForStep(int step, int minimum, int maximum) const;
     int stepFor(double real, int minimum, int maximum) const;
-    // Whether the value is one the scale holds (within its range, a number).
+    ///@}
+    /// Whether the value is one the scale holds (within its range, a number).
     bool holds(double real) const;
 
     QString unit() const;
     void setUnit(const QString &unit);
-    // Decimals shown; -1 (the default) shows what six significant digits
-    // need, trailing zeros dropped.
+    /// Decimals shown; -1 (the default) shows what six significant digits
+    /// need, trailing zeros dropped.
+    ///@{
     int decimals() const;
     void setDecimals(int decimals);
-    // "1.5 kHz" rather than "1500 Hz".
+    ///@}
+    /// "1.5 kHz" rather than "1500 Hz".
+    ///@{
     bool unitPrefixes() const;
     void setUnitPrefixes(bool prefixes);
+    ///@}
 
     QString text(double real) const;
-    // The value a typed text gives ("1k", "1.5 kHz", "-3 dB", "250"), or
-    // none with the reason in `why`: no number, not a finite one, or one
-    // outside the range.
+    /// The value a typed text gives ("1k", "1.5 kHz", "-3 dB", "250"), or
+    /// none with the reason in `why`: no number, not a finite one, or one
+    /// outside the range.
     std::optional<double> parse(const QString &text, QString *why = nullptr) const;
 
-    // Whether both are the same scale (copies of one).
+    /// Whether both are the same scale (copies of one).
+    ///@{
     bool operator==(const ValueScale &other) const;
     bool operator!=(const ValueScale &other) const { return !(*this == other); }
+    ///@}
 
 private:
     explicit ValueScale(ValueScaleData *data);

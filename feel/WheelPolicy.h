@@ -1,8 +1,9 @@
 #pragma once
-// When a control takes the wheel: whenever the pointer is over it (as Qt's
-// sliders do), only while it has the focus, only with modifiers held, or
-// never. A wheel event it does not take goes on to the widget behind it: a
-// scroll area holding the control scrolls on.
+/// \file
+/// When a control takes the wheel: whenever the pointer is over it (as Qt's
+/// sliders do), only while it has the focus, only with modifiers held, or
+/// never. A wheel event it does not take goes on to the widget behind it: a
+/// scroll area holding the control scrolls on.
 
 #include "TessamarExport.h"
 
@@ -13,7 +14,7 @@ class QWidget;
 
 namespace Tessamar {
 
-// The policies, named alike for every control's wheelPolicy property.
+/// The policies, named alike for every control's wheelPolicy property.
 class TESSAMAR_EXPORT WheelPolicy
 {
     Q_GADGET
@@ -21,8 +22,8 @@ public:
     enum Policy { Hover, Focus, Modifier, Never };
     Q_ENUM(Policy)
 
-    // Whether the control takes the event under the policy (`modifiers`:
-    // those the Modifier policy asks to be held, all of them).
+    /// Whether the control takes the event under the policy (`modifiers`:
+    /// those the Modifier policy asks to be held, all of them).
     static bool takes(Policy policy, Qt::KeyboardModifiers modifiers, const QWidget *control, const QWheelEvent &event);
 };
 

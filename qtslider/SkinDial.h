@@ -1,11 +1,12 @@
 #pragma once
-// A QDial drawn with pictures: everything a QDial does (value model, steps,
-// keys, wheel, wrapping, notches, tracking, slots, actions, accessibility)
-// is QDial's own. The skin draws a background (or a filmstrip whose frame
-// follows the value), a handle turned about the knob's centre, and a value
-// arc. Without pictures it draws exactly as QDial. The mouse is the dial's
-// own in every drag mode, so that a handler may delete the dial from any
-// signal it emits.
+/// \file
+/// A QDial drawn with pictures: everything a QDial does (value model, steps,
+/// keys, wheel, wrapping, notches, tracking, slots, actions, accessibility)
+/// is QDial's own. The skin draws a background (or a filmstrip whose frame
+/// follows the value), a handle turned about the knob's centre, and a value
+/// arc. Without pictures it draws exactly as QDial. The mouse is the dial's
+/// own in every drag mode, so that a handler may delete the dial from any
+/// signal it emits.
 
 #include "SliderSkin.h"
 #include "ValueScale.h"
@@ -60,34 +61,39 @@ class TESSAMAR_EXPORT SkinDial : public QDial
     Q_PROPERTY(bool typedEntry READ typedEntry WRITE setTypedEntry)
 
 public:
-    // How a drag turns the knob: round its centre as QDial does, or along a
-    // line (up and right increase) over dragSensitivity pixels for the range.
+    /// How a drag turns the knob: round its centre as QDial does, or along a
+    /// line (up and right increase) over dragSensitivity pixels for the range.
     enum DragMode { Circular, Vertical, Horizontal, VerticalAndHorizontal };
     Q_ENUM(DragMode)
-    // Where the value arc starts.
+    /// Where the value arc starts.
     enum ArcOrigin { ArcFromMinimum, ArcFromCentre, ArcFromDefault };
     Q_ENUM(ArcOrigin)
 
     explicit SkinDial(QWidget *parent = nullptr);
     ~SkinDial() override;
 
-    // The skin (its DialBackground, DialHandle and DialArc parts), shared
-    // with every dial given the same one; a picture set through the
-    // properties below changes this dial's copy only.
+    /// The skin (its DialBackground, DialHandle and DialArc parts), shared
+    /// with every dial given the same one; a picture set through the
+    /// properties below changes this dial's copy only.
+    ///@{
     SliderSkin skin() const;
     void setSkin(const SliderSkin &skin);
-    // A skin named by its folder (or a resource path), read once per path
-    // and shared, as SkinSlider::skinPath; a path that gives none leaves the
-    // dial as it was, with the reason in skinError and a warning.
+    ///@}
+    /// A skin named by its folder (or a resource path), read once per path
+    /// and shared, as SkinSlider::skinPath; a path that gives none leaves the
+    /// dial as it was, with the reason in skinError and a warning.
+    ///@{
     QString skinPath() const;
     void setSkinPath(const QString &path);
     QString skinError() const;
+    ///@}
 
-    // The background, not turned (with frameCount frames: a filmstrip, the
-    // frame round((value - minimum) * (frames - 1) / (maximum - minimum)),
-    // in a strip down the picture when it is taller than wide, else across);
-    // the handle, turned about the knob's centre from startAngle to
-    // endAngle; the arc's picture, revealed along the arc.
+    /// The background, not turned (with frameCount frames: a filmstrip, the
+    /// frame round((value - minimum) * (frames - 1) / (maximum - minimum)),
+    /// in a strip down the picture when it is taller than wide, else across);
+    /// the handle, turned about the knob's centre from startAngle to
+    /// endAngle; the arc's picture, revealed along the arc.
+    ///@{
     QPixmap backgroundPixmap() const;
     void setBackgroundPixmap(const QPixmap &pixmap);
     QPixmap handlePixmap() const;
@@ -100,112 +106,137 @@ public:
     void setHandleSvg(const QByteArray &data);
     int frameCount() const;
     void setFrameCount(int frames);
+    ///@}
 
-    // The handle's angle at the minimum and at the maximum, in degrees
-    // clockwise from twelve o'clock; unset, QDial's: -150 to 150, or -180 to
-    // 180 when wrapping.
+    /// The handle's angle at the minimum and at the maximum, in degrees
+    /// clockwise from twelve o'clock; unset, QDial's: -150 to 150, or -180 to
+    /// 180 when wrapping.
+    ///@{
     qreal startAngle() const;
     void setStartAngle(qreal degrees);
     qreal endAngle() const;
     void setEndAngle(qreal degrees);
     void resetAngles();
-    // The angle the handle stands at for the value.
+    ///@}
+    /// The angle the handle stands at for the value.
     qreal angleForValue(int value) const;
 
-    // A value arc round the knob from its origin to the value: the skin's
-    // DialArc picture revealed along it, else the palette's highlight colour
-    // arcWidth pixels wide.
+    /// A value arc round the knob from its origin to the value: the skin's
+    /// DialArc picture revealed along it, else the palette's highlight colour
+    /// arcWidth pixels wide.
+    ///@{
     bool valueArc() const;
     void setValueArc(bool arc);
     ArcOrigin arcOrigin() const;
     void setArcOrigin(ArcOrigin origin);
     int arcWidth() const;
     void setArcWidth(int pixels);
+    ///@}
 
-    // Where the knob is drawn: the largest square centred in the dial.
+    /// Where the knob is drawn: the largest square centred in the dial.
     QRect knobRect() const;
 
-    // The feel, each part off by default: a dial that sets none of them
-    // behaves exactly as QDial.
+    /// The feel, each part off by default: a dial that sets none of them
+    /// behaves exactly as QDial.
+    ///@{
     DragMode dragMode() const;
     void setDragMode(DragMode mode);
-    // Pixels a linear drag moves over for the whole range (at least 1).
+    ///@}
+    /// Pixels a linear drag moves over for the whole range (at least 1).
+    ///@{
     int dragSensitivity() const;
     void setDragSensitivity(int pixels);
-    // Fine adjustment: while these modifiers are held, a linear drag moves
-    // the value fineFactor times slower (pressing or releasing them mid-drag
-    // makes no jump), and the arrow keys step by max(1, singleStep / fineFactor).
+    ///@}
+    /// Fine adjustment: while these modifiers are held, a linear drag moves
+    /// the value fineFactor times slower (pressing or releasing them mid-drag
+    /// makes no jump), and the arrow keys step by max(1, singleStep / fineFactor).
+    ///@{
     Qt::KeyboardModifiers fineModifier() const;
     void setFineModifier(Qt::KeyboardModifiers modifiers);
     int fineFactor() const;
     void setFineFactor(int factor);
-    // Reset to defaultValue by a double-click, or by a click with the reset modifiers.
+    ///@}
+    /// Reset to defaultValue by a double-click, or by a click with the reset modifiers.
+    ///@{
     int defaultValue() const;
     void setDefaultValue(int value);
     bool resetOnDoubleClick() const;
     void setResetOnDoubleClick(bool reset);
     Qt::KeyboardModifiers resetModifier() const;
     void setResetModifier(Qt::KeyboardModifiers modifiers);
-    // A bubble above the knob with the value's text while it is dragged, or
-    // moved by keys or the wheel; screen readers get the same text.
+    ///@}
+    /// A bubble above the knob with the value's text while it is dragged, or
+    /// moved by keys or the wheel; screen readers get the same text.
+    ///@{
     bool valueBubble() const;
     void setValueBubble(bool show);
     QString bubbleText() const;
     void setBubbleText(const QString &pattern);
     void setBubbleTextFunction(std::function<QString(int)> text);
     QString textForValue(int value) const;
-    // A detent holds a linear drag on detentValue while the pointer is
-    // within detentPixels of its place (0: none).
+    ///@}
+    /// A detent holds a linear drag on detentValue while the pointer is
+    /// within detentPixels of its place (0: none).
+    ///@{
     int detentValue() const;
     void setDetentValue(int value);
     int detentPixels() const;
     void setDetentPixels(int pixels);
-    // Touch: a finger on the knob turns it as a vertical drag does (a
-    // horizontal one in the Horizontal mode), whatever the drag mode; a
-    // finger that moves mostly across before it has turned the knob is let
-    // go and handed to the scroller of a widget that holds the dial.
+    ///@}
+    /// Touch: a finger on the knob turns it as a vertical drag does (a
+    /// horizontal one in the Horizontal mode), whatever the drag mode; a
+    /// finger that moves mostly across before it has turned the knob is let
+    /// go and handed to the scroller of a widget that holds the dial.
     bool touchDragging() const;
 
-    // A value scale (none by default) gives the control real values:
-    // realValue set from code (or typed) reads back exactly as set and puts
-    // the handle at the nearest step; a user's move gives that step's value.
-    // The scale's text of a value is what the bubble (its %1), screen
-    // readers and the tool tip show. realMinimum and realMaximum are the
-    // scale's ends (the control's range without one).
+    /// A value scale (none by default) gives the control real values:
+    /// realValue set from code (or typed) reads back exactly as set and puts
+    /// the handle at the nearest step; a user's move gives that step's value.
+    /// The scale's text of a value is what the bubble (its %1), screen
+    /// readers and the tool tip show. realMinimum and realMaximum are the
+    /// scale's ends (the control's range without one).
+    ///@{
     ValueScale valueScale() const;
     void setValueScale(const ValueScale &scale);
     double realValue() const;
     double realMinimum() const;
     double realMaximum() const;
-    // The value a typed text gives, set as realValue; false (nothing
-    // changed) with the reason in `error` for a text the scale refuses.
+    ///@}
+    /// The value a typed text gives, set as realValue; false (nothing
+    /// changed) with the reason in `error` for a text the scale refuses.
     bool setValueFromText(const QString &text, QString *error = nullptr);
-    // Typed entry (off by default): a double-click on the handle, or Enter,
-    // opens an editor over the control with the value's text; Enter sets the
-    // value it gives (units and prefixes taken), and a text refused keeps it
-    // open, selected, with a tool tip saying why; Esc or a click elsewhere
-    // cancels. A double-click resets instead where resetOnDoubleClick is on.
+    /// Typed entry (off by default): a double-click on the handle, or Enter,
+    /// opens an editor over the control with the value's text; Enter sets the
+    /// value it gives (units and prefixes taken), and a text refused keeps it
+    /// open, selected, with a tool tip saying why; Esc or a click elsewhere
+    /// cancels. A double-click resets instead where resetOnDoubleClick is on.
+    ///@{
     bool typedEntry() const;
     void setTypedEntry(bool on);
-    // When the control takes the wheel: Hover (as QSlider, the default),
-    // Focus, Modifier (with wheelModifier held) or Never; a wheel event it
-    // does not take goes on to the widget behind it.
+    ///@}
+    /// When the control takes the wheel: Hover (as QSlider, the default),
+    /// Focus, Modifier (with wheelModifier held) or Never; a wheel event it
+    /// does not take goes on to the widget behind it.
+    ///@{
     WheelPolicy::Policy wheelPolicy() const;
     void setWheelPolicy(WheelPolicy::Policy policy);
     Qt::KeyboardModifiers wheelModifier() const;
     void setWheelModifier(Qt::KeyboardModifiers modifiers);
     void setTouchDragging(bool touch);
-    // Wheel events with a pixel delta (trackpads) turn the knob as a linear
-    // drag over the same pixels would.
+    ///@}
+    /// Wheel events with a pixel delta (trackpads) turn the knob as a linear
+    /// drag over the same pixels would.
+    ///@{
     bool pixelScrolling() const;
     void setPixelScrolling(bool pixels);
+    ///@}
 
 public Q_SLOTS:
     void resetToDefault();
     void setRealValue(double real);
 
 Q_SIGNALS:
-    // Each new real value, once per change (with a value scale only).
+    /// Each new real value, once per change (with a value scale only).
     void realValueChanged(double value);
 
 protected:

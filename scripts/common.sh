@@ -37,6 +37,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build ccache pkgconf qt6-base-dev qt6-base-priva
 # What building the Python bindings (-DTESSAMAR_PYTHON=ON) and their tests need.
 PYTHON_PACKAGES=(python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild qmake6 python3-pytest python3-pytestqt)
 
+# What building the API reference (the docs target) needs.
+DOCS_PACKAGES=(doxygen)
+
 # Configures and builds one build folder: configure_and_build DIR [cmake options...]
 configure_and_build() {
     local dir=$1

@@ -1,6 +1,7 @@
 #pragma once
-// The application object: start-up, the message pump, and the one place where
-// errors raised while an event is being handled end up.
+/// \file
+/// The application object: start-up, the message pump, and the one place where
+/// errors raised while an event is being handled end up.
 
 #include "TessamarExport.h"
 
@@ -17,14 +18,15 @@ namespace Tessamar {
 class TESSAMAR_EXPORT TApplication
 {
 public:
-    // Receives every error that a handled event raised: the object that was
-    // handling the event and the error's message.
+    /// Receives every error that a handled event raised: the object that was
+    /// handling the event and the error's message.
     using ExceptionHandler = std::function<void(QObject *sender, const QString &message)>;
 
     static TApplication &Instance();
 
     void Initialize();
-    // Creates a window; the first one created becomes the main window.
+    /// Creates a window; the first one created becomes the main window.
+    ///@{
     template<class Form>
     void CreateForm(Form *&reference)
     {
@@ -32,31 +34,36 @@ public:
         FormCreated(reference);
     }
     QWidget *MainForm() const;
-    // Shows the main window and runs the event loop until the last window
-    // closes; returns the loop's exit code.
+    ///@}
+    /// Shows the main window and runs the event loop until the last window
+    /// closes; returns the loop's exit code.
     int Run();
-    // Handles every event waiting in the queue, then returns; never waits.
+    /// Handles every event waiting in the queue, then returns; never waits.
     void ProcessMessages();
-    // Suspends the GUI thread for the given time; nothing is handled meanwhile.
+    /// Suspends the GUI thread for the given time; nothing is handled meanwhile.
     void Sleep(int milliseconds);
-    // Replace the pause and the pump (tests drive loops step by step with
-    // them); an empty handler restores the real one.
+    /// Replace the pause and the pump (tests drive loops step by step with
+    /// them); an empty handler restores the real one.
+    ///@{
     void SetSleepHandler(std::function<void(int milliseconds)> handler);
     void SetProcessMessagesHandler(std::function<void()> handler);
     void Terminate();
     bool Terminated() const;
+    ///@}
 
-    // Releases the mouse grab and reports the error: to the handler when one is
-    // set, otherwise in a message box.
+    /// Releases the mouse grab and reports the error: to the handler when one is
+    /// set, otherwise in a message box.
     void HandleException(QObject *sender, std::exception_ptr error);
-    // Replaces the report; an empty handler restores the message box.
+    /// Replaces the report; an empty handler restores the message box.
     void SetOnException(ExceptionHandler handler);
 
 private:
     TApplication() = default;
-    // The first window created becomes the main window.
+    /// The first window created becomes the main window.
+    ///@{
     void FormCreated(QWidget *form);
     void ShowException(const QString &message);
+    ///@}
 
     ExceptionHandler FOnException;
     QWidget *FMainForm = nullptr;
@@ -70,11 +77,11 @@ inline TApplication &Application()
     return TApplication::Instance();
 }
 
-// The text of an error, whatever its type.
+/// The text of an error, whatever its type.
 TESSAMAR_EXPORT QString ExceptionMessage(std::exception_ptr error);
 
-// Runs one event handler so that no exception ever leaves it into Qt's event
-// dispatch: an error is handed to the application's error handler instead.
+/// Runs one event handler so that no exception ever leaves it into Qt's event
+/// dispatch: an error is handed to the application's error handler instead.
 template<class Handler>
 void Guarded(QObject *sender, Handler &&handler) noexcept
 {

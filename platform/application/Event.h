@@ -1,16 +1,17 @@
 #pragma once
-// The holder of an event handler, shared by every object of the layer that
-// has events.
+/// \file
+/// The holder of an event handler, shared by every object of the layer that
+/// has events.
 
 #include <memory>
 #include <utility>
 
 namespace Tessamar {
 
-// An event of a control: holds a handler (a callable of the event's handler
-// type, Function) or nothing, and is assigned, tested and called as the
-// handler itself would be. It takes the room of one pointer until a handler
-// is assigned: a control has many events, and few are used.
+/// An event of a control: holds a handler (a callable of the event's handler
+/// type, Function) or nothing, and is assigned, tested and called as the
+/// handler itself would be. It takes the room of one pointer until a handler
+/// is assigned: a control has many events, and few are used.
 template<class Function>
 class TEvent
 {
@@ -25,7 +26,8 @@ public:
         return *this;
     }
     TEvent &operator=(TEvent &&other) noexcept = default;
-    // An empty handler (or nullptr) leaves the event unassigned.
+    /// An empty handler (or nullptr) leaves the event unassigned.
+    ///@{
     TEvent &operator=(Function handler)
     {
         if (handler)
@@ -35,10 +37,11 @@ public:
         return *this;
     }
     explicit operator bool() const { return FHandler != nullptr; }
-    // The handler, or an empty one.
+    ///@}
+    /// The handler, or an empty one.
     operator Function() const { return FHandler ? *FHandler : Function(); }
-    // Calls the handler; an unassigned event does nothing. (A handler type
-    // made from an event, as std::function would wrap it, stays safe so.)
+    /// Calls the handler; an unassigned event does nothing. (A handler type
+    /// made from an event, as std::function would wrap it, stays safe so.)
     template<class... Arguments>
     void operator()(Arguments &&...arguments) const
     {

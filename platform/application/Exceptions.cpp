@@ -24,5 +24,7 @@ EOverflow::~EOverflow() = default;
 EOutOfResources::~EOutOfResources() = default;
 EInvalidGraphicOperation::~EInvalidGraphicOperation() = default;
 EInvalidGraphic::~EInvalidGraphic() = default;
+EReadError::~EReadError() = default;
+EWriteError::~EWriteError() = default;
 
 } // namespace Tessamar

@@ -1,8 +1,9 @@
 #pragma once
-// The exception classes of the control layer. Failures are exceptions: an
-// invalid property value, a floating-point fault, a bitmap that cannot be made.
-// Each has its destructor out of line, so that its vtable and type information
-// live in the library, whatever the build flags (LTO among them).
+/// \file
+/// The exception classes of the control layer. Failures are exceptions: an
+/// invalid property value, a floating-point fault, a bitmap that cannot be made.
+/// Each has its destructor out of line, so that its vtable and type information
+/// live in the library, whatever the build flags (LTO among them).
 
 #include "TessamarExport.h"
 
@@ -20,8 +21,8 @@ public:
     QString Message() const { return QString::fromUtf8(what()); }
 };
 
-// An operation that the object's state does not allow (for instance a range
-// whose minimum lies above its maximum).
+/// An operation that the object's state does not allow (for instance a range
+/// whose minimum lies above its maximum).
 class TESSAMAR_EXPORT EInvalidOperation : public Exception
 {
 public:
@@ -29,8 +30,8 @@ public:
     ~EInvalidOperation() override;
 };
 
-// Floating-point faults. They are raised instead of producing an infinity or
-// a NaN, so that no silent non-number ever reaches a pixel coordinate.
+/// Floating-point faults. They are raised instead of producing an infinity or
+/// a NaN, so that no silent non-number ever reaches a pixel coordinate.
 class TESSAMAR_EXPORT EMathError : public Exception
 {
 public:
@@ -59,18 +60,18 @@ public:
     ~EOverflow() override;
 };
 
-// A resource (bitmap, window) could not be created.
+/// A resource (bitmap, window) could not be created.
 class TESSAMAR_EXPORT EOutOfResources : public Exception
 {
 public:
     using Exception::Exception;
     ~EOutOfResources() override;
-    // "Not enough memory for a W x H bitmap".
+    /// "Not enough memory for a W x H bitmap".
     static EOutOfResources ForBitmap(long long width, long long height);
 };
 
-// A graphic operation on a bitmap that cannot be carried out (a row outside
-// the bitmap, data that is not a picture).
+/// A graphic operation on a bitmap that cannot be carried out (a row outside
+/// the bitmap, data that is not a picture).
 class TESSAMAR_EXPORT EInvalidGraphicOperation : public Exception
 {
 public:
@@ -83,6 +84,24 @@ class TESSAMAR_EXPORT EInvalidGraphic : public Exception
 public:
     using Exception::Exception;
     ~EInvalidGraphic() override;
+};
+
+/// A stored window description that cannot be read; the message names the
+/// line and, where there is one, the property.
+class TESSAMAR_EXPORT EReadError : public Exception
+{
+public:
+    using Exception::Exception;
+    ~EReadError() override;
+};
+
+/// A window that cannot be written as a description that reads back the
+/// same (a child without a name, two children of one name).
+class TESSAMAR_EXPORT EWriteError : public Exception
+{
+public:
+    using Exception::Exception;
+    ~EWriteError() override;
 };
 
 } // namespace Tessamar

@@ -1,7 +1,8 @@
 #pragma once
-// The bounds accessors of a control, written once for every kind of control
-// over two members of the control itself: BoundsRect(), its place in its
-// parent, and SetBounds(left, top, width, height), which places it.
+/// \file
+/// The bounds accessors of a control, written once for every kind of control
+/// over two members of the control itself: BoundsRect(), its place in its
+/// parent, and SetBounds(left, top, width, height), which places it.
 
 #include <QRect>
 

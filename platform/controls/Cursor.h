@@ -1,6 +1,7 @@
 #pragma once
-// Pointer shapes by their classic numbers, so that stored descriptions and
-// programs can name them the same way on every toolkit.
+/// \file
+/// Pointer shapes by their classic numbers, so that stored descriptions and
+/// programs can name them the same way on every toolkit.
 
 #include "TessamarExport.h"
 
@@ -35,10 +36,10 @@ enum TCursor : int {
     crSizeAll = -22,
 };
 
-// The shape Qt shows for the pointer: crDefault is the ordinary arrow.
+/// The shape Qt shows for the pointer: crDefault is the ordinary arrow.
 TESSAMAR_EXPORT Qt::CursorShape CursorShapeOf(TCursor cursor);
-// Shows the shape over the widget. Shapes are never inherited from a parent:
-// crDefault is the ordinary arrow.
+/// Shows the shape over the widget. Shapes are never inherited from a parent:
+/// crDefault is the ordinary arrow.
 TESSAMAR_EXPORT void ApplyCursor(QWidget *widget, TCursor cursor);
 
 } // namespace Tessamar

@@ -1,7 +1,8 @@
 #pragma once
-// A panel control: a windowed control (see TWinControl) with the published
-// properties of a panel: pointer shape, hint, popup menu, bevels and the
-// rest that a stored description may set.
+/// \file
+/// A panel control: a windowed control (see TWinControl) with the published
+/// properties of a panel: pointer shape, hint, popup menu, bevels and the
+/// rest that a stored description may set.
 
 #include "TessamarExport.h"
 #include "Cursor.h"
@@ -24,17 +25,22 @@ public:
 
     TCursor Cursor() const;
     void SetCursor(TCursor value);
-    // The hint is the widget's tool tip: SetHint sets toolTip(), and
-    // QWidget::setToolTip sets the hint and, as Qt's tool tips show, turns
-    // ShowHint on (a hint set by SetHint shows as ShowHint says).
+    /// The hint is the widget's tool tip: SetHint sets toolTip(), and
+    /// QWidget::setToolTip sets the hint and, as Qt's tool tips show, turns
+    /// ShowHint on (a hint set by SetHint shows as ShowHint says).
+    ///@{
     QString Hint() const;
     void SetHint(const QString &value);
-    // The hint shows when ShowHint is true; with ParentShowHint the parent decides.
+    ///@}
+    /// The hint shows when ShowHint is true; with ParentShowHint the parent decides.
+    ///@{
     bool ShowHint() const;
     void SetShowHint(bool value);
     bool ParentShowHint() const;
     void SetParentShowHint(bool value);
-    // Shown on a right click (or the context-menu key) over the control.
+    ///@}
+    /// Shown on a right click (or the context-menu key) over the control.
+    ///@{
     QMenu *PopupMenu() const;
     void SetPopupMenu(QMenu *menu);
     bool ParentCtl3D() const;
@@ -47,6 +53,7 @@ public:
     void SetBevelInner(TBevelCut value);
     TBevelCut BevelOuter() const;
     void SetBevelOuter(TBevelCut value);
+    ///@}
 
 protected:
     bool event(QEvent *event) override;

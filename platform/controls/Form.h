@@ -2,6 +2,7 @@
 // A top-level window whose children come from a stored description.
 
 #include "Drag.h"
+#include "TessamarExport.h"
 
 #include <QWidget>
 
@@ -10,7 +11,7 @@ namespace Tessamar {
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable };
 enum TPosition { poDesigned, poScreenCenter };
 
-class TForm : public QWidget, public TDragControl
+class TESSAMAR_EXPORT TForm : public QWidget, public TDragControl
 {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)

@@ -3,6 +3,7 @@
 // growing to the right from where it stands.
 
 #include "Drag.h"
+#include "TessamarExport.h"
 
 #include <QLabel>
 
@@ -10,7 +11,7 @@ namespace Tessamar {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TLabel : public QLabel, public TDragControl
+class TESSAMAR_EXPORT TLabel : public QLabel, public TDragControl
 {
     Q_OBJECT
 

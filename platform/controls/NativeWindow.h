@@ -1,8 +1,9 @@
 #pragma once
-// What the control layer needs of a native window: something that takes
-// messages and the keyboard input of its control, and tells the control what
-// it received. It has no widget of its own: the control is the widget that
-// takes the focus, and hands the window its keys and wheel turns.
+/// \file
+/// What the control layer needs of a native window: something that takes
+/// messages and the keyboard input of its control, and tells the control what
+/// it received. It has no widget of its own: the control is the widget that
+/// takes the focus, and hands the window its keys and wheel turns.
 
 #include "TessamarExport.h"
 #include "Events.h"
@@ -15,21 +16,23 @@ class QObject;
 
 namespace Tessamar {
 
-// What a native window tells the control it belongs to, and all it may ask
-// of it. The control implements it privately.
+/// What a native window tells the control it belongs to, and all it may ask
+/// of it. The control implements it privately.
 class INativeWindowOwner
 {
 public:
-    // A key moved the window's position: the scroll notification, reflected
-    // to the control with the scroll code.
+    /// A key moved the window's position: the scroll notification, reflected
+    /// to the control with the scroll code.
     virtual void ScrollNotified(UINT notification, int scrollCode) = 0;
-    // A key reached the window; a handler may change or swallow it (key 0).
+    /// A key reached the window; a handler may change or swallow it (key 0).
+    ///@{
     virtual void KeyDown(int &key, TShiftState shift) = 0;
     virtual void KeyPress(QChar &key) = 0;
     virtual void KeyUp(int &key, TShiftState shift) = 0;
-    // Sees every message delivered to the window, in order.
+    ///@}
+    /// Sees every message delivered to the window, in order.
     virtual void MessageReceived(const TMessage &message) = 0;
-    // The control, as the sender of the errors its handlers raise.
+    /// The control, as the sender of the errors its handlers raise.
     virtual QObject *Sender() = 0;
 
 protected:
@@ -41,32 +44,32 @@ class TESSAMAR_EXPORT INativeWindow
 public:
     virtual ~INativeWindow() = default;
 
-    // The control the window tells, or null once it is cut off.
+    /// The control the window tells, or null once it is cut off.
     virtual INativeWindowOwner *Owner() const = 0;
 
-    // Input of the control that the window handles: key presses and
-    // releases and wheel turns while the control has the focus. An event the
-    // window does not use is left ignored.
+    /// Input of the control that the window handles: key presses and
+    /// releases and wheel turns while the control has the focus. An event the
+    /// window does not use is left ignored.
     void Input(QEvent *event);
 
-    // Destroys a window whose control is going away: the window tells the
-    // control nothing from now on, and when it is in the middle of handling
-    // input (the control's handlers destroyed the control) it goes once that
-    // input is handled.
+    /// Destroys a window whose control is going away: the window tells the
+    /// control nothing from now on, and when it is in the middle of handling
+    /// input (the control's handlers destroyed the control) it goes once that
+    /// input is handled.
     static void Release(INativeWindow *window);
 
-    // Hands a message to the window procedure after the owner's observer saw it.
+    /// Hands a message to the window procedure after the owner's observer saw it.
     void Deliver(TMessage &message);
-    // Hands a message straight to the window procedure, unobserved: for
-    // messages the control passes on rather than sends.
+    /// Hands a message straight to the window procedure, unobserved: for
+    /// messages the control passes on rather than sends.
     void CallWindowProc(TMessage &message) { WndProc(message); }
 
 protected:
-    // The window procedure: acts on the message and sets message.Result.
+    /// The window procedure: acts on the message and sets message.Result.
     virtual void WndProc(TMessage &message) = 0;
-    // Handles one input event (see Input).
+    /// Handles one input event (see Input).
     virtual void HandleInput(QEvent *event);
-    // Cuts the window off from its control: from now on it tells it nothing.
+    /// Cuts the window off from its control: from now on it tells it nothing.
     virtual void Detach() = 0;
 
 private:
@@ -74,8 +77,8 @@ private:
     bool FReleased = false;
 };
 
-// The window of a control whose class names no registered window class: it
-// uses no input and answers every message with 0.
+/// The window of a control whose class names no registered window class: it
+/// uses no input and answers every message with 0.
 class TESSAMAR_EXPORT TPlainWindow : public INativeWindow
 {
 public:

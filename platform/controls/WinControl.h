@@ -1,18 +1,19 @@
 #pragma once
-// A control with a native window: the base of controls whose keyboard input
-// is handled by a native control. The control is the widget that takes the
-// focus; its native window (Handle) has no widget of its own and receives,
-// besides its messages, the keys and wheel turns of the control.
-//
-// The native window is created when the control is first shown or its
-// Handle is asked for, and can be rebuilt at any time (RecreateWnd). Every
-// placement of the control while the window exists (move, size, show, hide,
-// restacking) lays out the client-aligned children and then calls Resize,
-// except while loading.
-//
-// The control also hosts windowless controls: it paints them in the order
-// they were added (each above the ones before), hands them its mouse input,
-// and destroys them when it goes.
+/// \file
+/// A control with a native window: the base of controls whose keyboard input
+/// is handled by a native control. The control is the widget that takes the
+/// focus; its native window (Handle) has no widget of its own and receives,
+/// besides its messages, the keys and wheel turns of the control.
+///
+/// The native window is created when the control is first shown or its
+/// Handle is asked for, and can be rebuilt at any time (RecreateWnd). Every
+/// placement of the control while the window exists (move, size, show, hide,
+/// restacking) lays out the client-aligned children and then calls Resize,
+/// except while loading.
+///
+/// The control also hosts windowless controls: it paints them in the order
+/// they were added (each above the ones before), hands them its mouse input,
+/// and destroys them when it goes.
 
 #include "TessamarExport.h"
 #include "Bounds.h"
@@ -61,18 +62,20 @@ public:
     explicit TWinControl(QWidget *owner = nullptr);
     ~TWinControl() override;
 
-    // Loading: set while a stored description assigns the control's properties.
+    /// Loading: set while a stored description assigns the control's properties.
+    ///@{
     TComponentState ComponentState() const;
     void BeginLoading();
-    // Ends loading; the reader calls it once the whole description is read.
+    ///@}
+    /// Ends loading; the reader calls it once the whole description is read.
     virtual void Loaded();
 
     TControlStyle ControlStyle() const;
     void SetControlStyle(TControlStyle style);
 
     QRect BoundsRect() const;
-    // Places the control; nothing happens when nothing changes. With a window,
-    // the control is laid out (Resize) before this returns.
+    /// Places the control; nothing happens when nothing changes. With a window,
+    /// the control is laid out (Resize) before this returns.
     void SetBounds(int left, int top, int width, int height);
 
     bool Enabled() const;
@@ -81,74 +84,84 @@ public:
     void SetVisible(bool value);
     bool TabStop() const;
     void SetTabStop(bool value);
-    // Position in the parent's Tab order, 0 first.
+    /// Position in the parent's Tab order, 0 first.
+    ///@{
     int TabOrder() const;
     void SetTabOrder(int value);
-    // Numbers the controls in the order they were made.
+    ///@}
+    /// Numbers the controls in the order they were made.
     std::uint64_t Serial() const;
 
     TEvent<TKeyEvent> OnKeyDown;
     TEvent<TKeyPressEvent> OnKeyPress;
     TEvent<TKeyEvent> OnKeyUp;
-    // The control took or lost the keyboard focus. When the focus moves by
-    // SetFocus, they run before SetFocus returns; when Qt moves it (Tab, a
-    // click elsewhere, QWidget::setFocus), right after Qt's own work, so
-    // that a handler may destroy the control.
+    /// The control took or lost the keyboard focus. When the focus moves by
+    /// SetFocus, they run before SetFocus returns; when Qt moves it (Tab, a
+    /// click elsewhere, QWidget::setFocus), right after Qt's own work, so
+    /// that a handler may destroy the control.
+    ///@{
     TEvent<TNotifyEvent> OnEnter;
     TEvent<TNotifyEvent> OnExit;
+    ///@}
 
-    // The native window.
+    /// The native window.
     bool HandleAllocated() const;
-    // The native window, created first when there is none.
+    /// The native window, created first when there is none.
     HWND Handle();
-    // Destroys the native window and, when the control is showing, builds it
-    // again; the control keeps the focus.
+    /// Destroys the native window and, when the control is showing, builds it
+    /// again; the control keeps the focus.
     void RecreateWnd();
-    // Gives the control the keyboard focus. Raises EInvalidOperation when the
-    // control is hidden or disabled.
+    /// Gives the control the keyboard focus. Raises EInvalidOperation when the
+    /// control is hidden or disabled.
     void SetFocus();
-    // Dispatches a message to the control's own handlers and returns its result.
+    /// Dispatches a message to the control's own handlers and returns its result.
     LRESULT Perform(UINT msg, WPARAM wParam, LPARAM lParam);
 
-    // Sees every message delivered to the control's native window, in order.
+    /// Sees every message delivered to the control's native window, in order.
+    ///@{
     using TMessageObserver = std::function<void(const TMessage &message)>;
     void SetMessageObserver(TMessageObserver observer);
+    ///@}
 
-    // Gives every client-aligned windowless control the whole client area.
+    /// Gives every client-aligned windowless control the whole client area.
     void AlignControls();
 
-    // Drags: the point's place in the control, and the control itself.
+    /// Drags: the point's place in the control, and the control itself.
+    ///@{
     QPoint DragPointOf(const QPoint &global) const override;
     QObject *DragSelf() const override;
     QWidget *DragWidget() const override;
-    // The windowless control of a drag at the point (client coordinates),
-    // or null when the drag sees this control there.
+    ///@}
+    /// The windowless control of a drag at the point (client coordinates),
+    /// or null when the drag sees this control there.
     TDragControl *DragTargetAt(QPoint point) const;
-    // Lets go of the mouse that a press gave a windowless control; it ends
-    // that press as if the button had been released.
+    /// Lets go of the mouse that a press gave a windowless control; it ends
+    /// that press as if the button had been released.
     void CancelMouseCapture();
 
 protected:
-    // Fills the parameters of the native window; overrides add to them.
+    /// Fills the parameters of the native window; overrides add to them.
     virtual void CreateParams(TCreateParams &params);
-    // Builds the native window from CreateParams; overrides fill it afterwards.
+    /// Builds the native window from CreateParams; overrides fill it afterwards.
     virtual void CreateWnd();
-    // Copies the named window class into the parameters; an unknown name is ignored.
+    /// Copies the named window class into the parameters; an unknown name is ignored.
     void CreateSubClass(TCreateParams &params, const QString &className);
-    // The dispatch of messages to the handlers below.
+    /// The dispatch of messages to the handlers below.
     virtual void WndProc(TMessage &message);
-    // Passes a message on to the native window procedure.
+    /// Passes a message on to the native window procedure.
+    ///@{
     virtual void DefaultHandler(TMessage &message);
     virtual void CNHScroll(TWMScroll &message);
     virtual void CNVScroll(TWMScroll &message);
-    // Called after every placement of the native window, once the
-    // client-aligned children have been laid out.
+    ///@}
+    /// Called after every placement of the native window, once the
+    /// client-aligned children have been laid out.
     virtual void Resize();
-    // Whether a layout (Resize) may run the program's own code: event
-    // handlers or connected signals.
+    /// Whether a layout (Resize) may run the program's own code: event
+    /// handlers or connected signals.
     virtual bool PlacementCallsOut() const;
-    // Whether a press of any mouse button gives the control the focus (its
-    // focus policy then says so, with or without the Tab stop).
+    /// Whether a press of any mouse button gives the control the focus (its
+    /// focus policy then says so, with or without the Tab stop).
     void SetFocusedByClick(bool value);
 
     bool event(QEvent *event) override;
@@ -160,41 +173,49 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // Windowless controls (panels) join their host as they are made, and
-    // leave it as they go: each added one is painted above those before it.
+    /// Windowless controls (panels) join their host as they are made, and
+    /// leave it as they go: each added one is painted above those before it.
+    ///@{
     friend class TPanel;
     void AddWindowless(IWindowlessControl *control);
     void RemoveWindowless(IWindowlessControl *control);
+    ///@}
 
-    // What the native window tells: keys reach the control's events, scroll
-    // notifications its handlers.
+    /// What the native window tells: keys reach the control's events, scroll
+    /// notifications its handlers.
+    ///@{
     void ScrollNotified(UINT notification, int scrollCode) override;
     void KeyDown(int &key, TShiftState shift) override;
     void KeyPress(QChar &key) override;
     void KeyUp(int &key, TShiftState shift) override;
     void MessageReceived(const TMessage &message) override;
     QObject *Sender() override;
+    ///@}
 
     void DestroyHandle();
-    // Hands a key or wheel event to the native window.
+    /// Hands a key or wheel event to the native window.
     void ToNativeWindow(QEvent *event);
-    // Notes a focus change for OnEnter or OnExit (see OnEnter).
+    /// Notes a focus change for OnEnter or OnExit (see OnEnter).
     void FocusChanged(QFocusEvent *event, bool entered);
-    // Runs OnEnter and OnExit for the focus changes noted so far, in order.
+    /// Runs OnEnter and OnExit for the focus changes noted so far, in order.
+    ///@{
     static void TellFocusChanges();
     void UpdateFocusPolicy();
-    // Runs the focus handlers for the focus that Qt gave with a press; false
-    // when they destroyed the control.
+    ///@}
+    /// Runs the focus handlers for the focus that Qt gave with a press; false
+    /// when they destroyed the control.
     bool FocusNoticesTold(QEvent *event);
-    // Hands a mouse event to the windowless control under the pointer (or
-    // the one a press went to); false when none took it.
+    /// Hands a mouse event to the windowless control under the pointer (or
+    /// the one a press went to); false when none took it.
     bool MouseToWindowless(QMouseEvent *event);
-    // What follows each placement of the native window.
+    /// What follows each placement of the native window.
     void WindowPosChanged();
-    // A placement that Qt made and told through an event.
+    /// A placement that Qt made and told through an event.
+    ///@{
     void PlacedByQt();
     static QEvent::Type PlacedEventType();
-    // Whether Qt is showing the window this control is about to show with.
+    ///@}
+    /// Whether Qt is showing the window this control is about to show with.
     bool AboutToShow() const;
 
     TComponentState FComponentState = 0;

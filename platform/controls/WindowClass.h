@@ -1,7 +1,8 @@
 #pragma once
-// Window classes and creation parameters. A window class names a kind of
-// native window and carries the factory that builds one; controls look a
-// class up by name and copy it into their creation parameters.
+/// \file
+/// Window classes and creation parameters. A window class names a kind of
+/// native window and carries the factory that builds one; controls look a
+/// class up by name and copy it into their creation parameters.
 
 #include "TessamarExport.h"
 #include "Messages.h"
@@ -18,7 +19,7 @@ namespace Tessamar {
 class INativeWindowOwner;
 struct TCreateParams;
 
-// Builds a window for a control, which it tells what it receives.
+/// Builds a window for a control, which it tells what it receives.
 using TWindowFactory = std::function<INativeWindow *(INativeWindowOwner *owner, const TCreateParams &params)>;
 
 struct TWindowClass {
@@ -39,9 +40,9 @@ struct TCreateParams {
     QString WinClassName;
 };
 
-// Makes a window class known under its name (replacing one of the same name).
+/// Makes a window class known under its name (replacing one of the same name).
 TESSAMAR_EXPORT void RegisterWindowClass(const TWindowClass &windowClass);
-// Looks a class up by name; false when no such class is registered.
+/// Looks a class up by name; false when no such class is registered.
 TESSAMAR_EXPORT bool GetClassInfo(const QString &className, TWindowClass &windowClass);
 
 } // namespace Tessamar

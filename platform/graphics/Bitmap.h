@@ -1,8 +1,9 @@
 #pragma once
-// A bitmap: an image with row access. 24-bit bitmaps hold three bytes a pixel
-// in the order blue, green, red, rows from the top (QImage::Format_BGR888).
-// A bitmap holds an image exactly when it is at least 1 x 1; an empty bitmap
-// is 0 x 0 and has no handle.
+/// \file
+/// A bitmap: an image with row access. 24-bit bitmaps hold three bytes a pixel
+/// in the order blue, green, red, rows from the top (QImage::Format_BGR888).
+/// A bitmap holds an image exactly when it is at least 1 x 1; an empty bitmap
+/// is 0 x 0 and has no handle.
 
 #include "TessamarExport.h"
 #include "Canvas.h"
@@ -28,52 +29,58 @@ public:
 
     int Width() const;
     int Height() const;
-    // Resizing keeps the pixels that stay inside; new pixels are black.
-    // Raises EOutOfResources when the bitmap cannot be made that large.
+    /// Resizing keeps the pixels that stay inside; new pixels are black.
+    /// Raises EOutOfResources when the bitmap cannot be made that large.
+    ///@{
     void SetWidth(int value);
     void SetHeight(int value);
     void SetSize(int width, int height);
     bool Empty() const;
-    // Non-zero exactly when the bitmap holds an image.
+    ///@}
+    /// Non-zero exactly when the bitmap holds an image.
     bool HandleAllocated() const;
 
     TPixelFormat PixelFormat() const;
-    // Converts the pixels the way Qt converts images; pf24bit gives three bytes a pixel.
+    /// Converts the pixels the way Qt converts images; pf24bit gives three bytes a pixel.
     void SetPixelFormat(TPixelFormat value);
 
-    // The pixel memory of one row, 0 being the top. Raises
-    // EInvalidGraphicOperation for a row outside the bitmap.
+    /// The pixel memory of one row, 0 being the top. Raises
+    /// EInvalidGraphicOperation for a row outside the bitmap.
+    ///@{
     std::uint8_t *ScanLine(int row);
     const std::uint8_t *ScanLine(int row) const;
+    ///@}
 
     TCanvas *Canvas();
     const TCanvas *Canvas() const;
 
-    // Takes a copy of another bitmap's image; null empties this one.
+    /// Takes a copy of another bitmap's image; null empties this one.
     void Assign(const TBitmap *source);
-    // Takes the image itself (sharing its pixels until either side writes).
+    /// Takes the image itself (sharing its pixels until either side writes).
+    ///@{
     void SetImage(const QImage &image);
     const QImage &Image() const;
+    ///@}
 
-    // Reads a complete bitmap file (see BitmapFile.h for what is accepted).
-    // Raises EInvalidGraphic when the data is not a bitmap file or decodes to
-    // more than maxPixels pixels (when maxPixels >= 0); the bitmap then keeps
-    // its old image.
+    /// Reads a complete bitmap file (see BitmapFile.h for what is accepted).
+    /// Raises EInvalidGraphic when the data is not a bitmap file or decodes to
+    /// more than maxPixels pixels (when maxPixels >= 0); the bitmap then keeps
+    /// its old image.
     void LoadFromData(const QByteArray &data, std::int64_t maxPixels = -1);
-    // A complete bitmap file of the image: 24 bits per pixel, or 32 bits with
-    // alpha for a picture with alpha.
+    /// A complete bitmap file of the image: 24 bits per pixel, or 32 bits with
+    /// alpha for a picture with alpha.
     QByteArray SaveToData() const;
 
-    // Changes with every change, also with every write access to the rows, to
-    // a value no other bitmap has had: viewers compare it to know when to draw
-    // the bitmap anew.
+    /// Changes with every change, also with every write access to the rows, to
+    /// a value no other bitmap has had: viewers compare it to know when to draw
+    /// the bitmap anew.
     std::uint64_t Generation() const;
-    // Called after every change made through the bitmap's own operations.
+    /// Called after every change made through the bitmap's own operations.
     std::function<void()> OnChange;
 
-    // A new image of the size and format, its pixels not set: what every
-    // bitmap and every working picture is allocated as (large ones, see
-    // LargeImageMemory.h). Raises EOutOfResources when the image cannot be made.
+    /// A new image of the size and format, its pixels not set: what every
+    /// bitmap and every working picture is allocated as (large ones, see
+    /// LargeImageMemory.h). Raises EOutOfResources when the image cannot be made.
     static QImage NewImage(int width, int height, QImage::Format format);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// Drawing on a bitmap: a solid brush fill, drawing another bitmap, pixel reads.
+/// \file
+/// Drawing on a bitmap: a solid brush fill, drawing another bitmap, pixel reads.
 
 #include "TessamarExport.h"
 #include "Color.h"
@@ -23,15 +24,15 @@ public:
     explicit TCanvas(TBitmap *bitmap) : FBitmap(bitmap) {}
 
     TBrush &Brush();
-    // The whole bitmap.
+    /// The whole bitmap.
     QRect ClipRect() const;
-    // Sets every pixel of the rectangle (clipped to the bitmap) to the brush colour.
+    /// Sets every pixel of the rectangle (clipped to the bitmap) to the brush colour.
     void FillRect(const QRect &rect);
-    // Draws the graphic at its own size with its top-left corner at (x, y). A
-    // 24-bit graphic onto a 24-bit bitmap arrives unchanged; others are drawn
-    // the way Qt draws them (alpha blended over what is there).
+    /// Draws the graphic at its own size with its top-left corner at (x, y). A
+    /// 24-bit graphic onto a 24-bit bitmap arrives unchanged; others are drawn
+    /// the way Qt draws them (alpha blended over what is there).
     void Draw(int x, int y, const TBitmap &graphic);
-    // The colour of one pixel; clBlack outside the bitmap.
+    /// The colour of one pixel; clBlack outside the bitmap.
     TColor Pixel(int x, int y) const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// Colours as 0x00BBGGRR values, the layout stored descriptions use.
+/// \file
+/// Colours as 0x00BBGGRR values, the layout stored descriptions use.
 
 #include <QColor>
 

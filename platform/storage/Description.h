@@ -29,22 +29,6 @@
 
 namespace Tessamar {
 
-// A description that cannot be read; the message names the line and, where
-// there is one, the property.
-class EReadError : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
-// A window that cannot be written as a description that reads back the
-// same (a child without a name, two children of one name).
-class EWriteError : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
 // Objects may nest this deep in a description, the window being depth 1.
 constexpr int MaxDescriptionDepth = 32;
 
