@@ -21,6 +21,9 @@ configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAMAR_W
     -DTESSAMAR_PYTHON=ON -DCMAKE_INSTALL_PREFIX=/usr
 ctest --test-dir build/release --output-on-failure
 
+echo "== API reference (a warning, an undocumented public member among them, fails)"
+cmake --build build/release --target docs
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTESSAMAR_WERROR=ON \

@@ -17,10 +17,32 @@ namespace Tessamar {
 
 class ValueScaleData;
 
+/// A control's integer steps mapped to real values and back.
+///
+/// A scale is a small shared value: copies are cheap and compare equal. Set
+/// one on a control (SkinSlider::setValueScale, SkinDial::setValueScale,
+/// SkinRangeSlider::setValueScale) and its realValue, bubble, tool tip,
+/// accessible value and typed entry go through it.
+///
+/// \code
+/// auto frequency = Tessamar::ValueScale::logarithmic(20, 20000);
+/// frequency.setUnit(QStringLiteral("Hz"));
+/// frequency.setUnitPrefixes(true);
+/// frequency.text(1500);             // "1.5 kHz"
+/// frequency.parse(QStringLiteral("250 Hz")); // 250
+/// \endcode
 class TESSAMAR_EXPORT ValueScale
 {
 public:
-    enum Kind { None, Linear, Logarithmic, Skewed, Decibel, Custom };
+    /// The curve of a scale.
+    enum Kind {
+        None,        ///< no scale (a null one)
+        Linear,      ///< linear()
+        Logarithmic, ///< logarithmic()
+        Skewed,      ///< skewed()
+        Decibel,     ///< decibel()
+        Custom       ///< custom()
+    };
 
     /// No scale: a control without one has integer values only.
     ///@{
@@ -47,10 +69,16 @@ public:
                              std::function<double(double)> toFraction);
     ///@}
 
+    /// Whether this is no scale: made empty, or from arguments a curve
+    /// cannot take (ends that are no numbers, a logarithm through zero).
     bool isNull() const;
+    /// The curve.
     Kind kind() const;
+    /// The real value at the start of the travel, and at its end.
+    ///@{
     double minimum() const;
     double maximum() const;
+    ///@}
 
     /// The value at a fraction of the travel (clamped to 0..1), and back.
     ///@{
@@ -65,8 +93,11 @@ public:
     /// Whether the value is one the scale holds (within its range, a number).
     bool holds(double real) const;
 
+    /// The unit written after a value ("Hz", "dB"); none by default.
+    ///@{
     QString unit() const;
     void setUnit(const QString &unit);
+    ///@}
     /// Decimals shown; -1 (the default) shows what six significant digits
     /// need, trailing zeros dropped.
     ///@{
@@ -79,6 +110,8 @@ public:
     void setUnitPrefixes(bool prefixes);
     ///@}
 
+    /// The value as text, with the decimals, prefix and unit set ("-inf dB"
+    /// for a decibel scale's floor).
     QString text(double real) const;
     /// The value a typed text gives ("1k", "1.5 kHz", "-3 dB", "250"), or
     /// none with the reason in `why`: no number, not a finite one, or one

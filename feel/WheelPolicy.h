@@ -19,7 +19,13 @@ class TESSAMAR_EXPORT WheelPolicy
 {
     Q_GADGET
 public:
-    enum Policy { Hover, Focus, Modifier, Never };
+    /// When the control takes a wheel event.
+    enum Policy {
+        Hover,    ///< whenever the pointer is over it, as Qt's sliders (the default)
+        Focus,    ///< only while it has the keyboard focus
+        Modifier, ///< only while the control's wheelModifier keys are held
+        Never     ///< never: the wheel always goes on to the widget behind
+    };
     Q_ENUM(Policy)
 
     /// Whether the control takes the event under the policy (`modifiers`:

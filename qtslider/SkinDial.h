@@ -24,51 +24,109 @@ namespace Tessamar {
 
 class SkinDialPrivate;
 
+/// A QDial drawn with your pictures: a knob.
+///
+/// Everything a QDial does (value model, steps, keys, wheel, wrapping,
+/// notches, tracking, slots, actions, accessibility) is QDial's own. The skin
+/// draws a background (or a filmstrip whose frame follows the value), a handle
+/// turned about the knob's centre, and a value arc; without pictures it draws
+/// exactly as QDial. The feel is SkinSlider's, composed from the same parts,
+/// with linear drags (dragMode) for knobs that people drag up and down.
+///
+/// \code
+/// auto *gain = new Tessamar::SkinDial;
+/// gain->setSkinPath(QStringLiteral(":/skins/knob"));
+/// gain->setDragMode(Tessamar::SkinDial::Vertical);
+/// gain->setValueScale(Tessamar::ValueScale::decibel(-60, 6));
+/// \endcode
+/// \sa SkinSlider, SliderSkin, ValueScale
 class TESSAMAR_EXPORT SkinDial : public QDial
 {
     Q_OBJECT
+    /// The knob's background, drawn as it is (a filmstrip with frameCount frames).
     Q_PROPERTY(QPixmap backgroundPixmap READ backgroundPixmap WRITE setBackgroundPixmap)
+    /// The knob's handle, turned about its centre from startAngle to endAngle.
     Q_PROPERTY(QPixmap handlePixmap READ handlePixmap WRITE setHandlePixmap)
+    /// The value arc's picture, revealed along the arc.
     Q_PROPERTY(QPixmap arcPixmap READ arcPixmap WRITE setArcPixmap)
+    /// An SVG picture for the background, in place of backgroundPixmap.
     Q_PROPERTY(QByteArray backgroundSvg READ backgroundSvg WRITE setBackgroundSvg)
+    /// An SVG picture for the handle, in place of handlePixmap.
     Q_PROPERTY(QByteArray handleSvg READ handleSvg WRITE setHandleSvg)
+    /// The number of frames in the background's filmstrip (1: a still picture).
     Q_PROPERTY(int frameCount READ frameCount WRITE setFrameCount)
+    /// The handle's angle at the minimum, in degrees clockwise from twelve o'clock.
     Q_PROPERTY(qreal startAngle READ startAngle WRITE setStartAngle RESET resetAngles)
+    /// The handle's angle at the maximum, in degrees clockwise from twelve o'clock.
     Q_PROPERTY(qreal endAngle READ endAngle WRITE setEndAngle RESET resetAngles)
+    /// Whether an arc round the knob shows the value.
     Q_PROPERTY(bool valueArc READ valueArc WRITE setValueArc)
+    /// Where the value arc starts.
     Q_PROPERTY(ArcOrigin arcOrigin READ arcOrigin WRITE setArcOrigin)
+    /// The width of the arc drawn in the highlight colour, in pixels.
     Q_PROPERTY(int arcWidth READ arcWidth WRITE setArcWidth)
+    /// A skin folder or resource path, read as SliderSkin::fromFolder reads it.
     Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
+    /// Why the last skinPath gave no skin; empty after one that did.
     Q_PROPERTY(QString skinError READ skinError)
+    /// How a drag turns the knob (Circular, as QDial, by default).
     Q_PROPERTY(DragMode dragMode READ dragMode WRITE setDragMode)
+    /// The pixels a linear drag moves over for the whole range.
     Q_PROPERTY(int dragSensitivity READ dragSensitivity WRITE setDragSensitivity)
+    /// The modifiers that slow a linear drag by fineFactor while held (none: off).
     Q_PROPERTY(Qt::KeyboardModifiers fineModifier READ fineModifier WRITE setFineModifier)
+    /// How many times slower a fine drag turns the knob.
     Q_PROPERTY(int fineFactor READ fineFactor WRITE setFineFactor)
+    /// The value a reset sets (see resetToDefault).
     Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue)
+    /// Whether a double-click on the knob resets it to defaultValue.
     Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
+    /// The modifiers that make a click on the knob reset it (none: off).
     Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
+    /// Whether a bubble with the value's text shows above the knob while it turns.
     Q_PROPERTY(bool valueBubble READ valueBubble WRITE setValueBubble)
+    /// The knob's bubble text, with %1 as the value.
     Q_PROPERTY(QString bubbleText READ bubbleText WRITE setBubbleText)
+    /// Whether a trackpad's pixel scrolling turns the knob as a linear drag would.
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+    /// The value a linear drag is held on (see detentPixels).
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
+    /// How near, in pixels, a linear drag is held on detentValue (0: no detent).
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
+    /// Whether a finger turns the knob.
     Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
+    /// The knob's value through its value scale (the value itself without one).
     Q_PROPERTY(double realValue READ realValue WRITE setRealValue NOTIFY realValueChanged)
+    /// The real value at the knob's minimum.
     Q_PROPERTY(double realMinimum READ realMinimum)
+    /// The real value at the knob's maximum.
     Q_PROPERTY(double realMaximum READ realMaximum)
+    /// When the knob takes the wheel (Hover, as QDial, by default).
     Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    /// The modifiers the knob's Modifier wheel policy asks for.
     Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
+    /// Whether a double-click on the knob, or Enter, opens an editor for a typed value.
     Q_PROPERTY(bool typedEntry READ typedEntry WRITE setTypedEntry)
 
 public:
     /// How a drag turns the knob: round its centre as QDial does, or along a
     /// line (up and right increase) over dragSensitivity pixels for the range.
-    enum DragMode { Circular, Vertical, Horizontal, VerticalAndHorizontal };
+    enum DragMode {
+        Circular,             ///< round the knob's centre, as QDial
+        Vertical,             ///< up increases, down decreases
+        Horizontal,           ///< right increases, left decreases
+        VerticalAndHorizontal ///< both: up and right increase, their moves added
+    };
     Q_ENUM(DragMode)
     /// Where the value arc starts.
-    enum ArcOrigin { ArcFromMinimum, ArcFromCentre, ArcFromDefault };
+    enum ArcOrigin {
+        ArcFromMinimum, ///< from the minimum's angle
+        ArcFromCentre,  ///< from the middle of the range (a pan or balance knob)
+        ArcFromDefault  ///< from defaultValue's angle
+    };
     Q_ENUM(ArcOrigin)
 
+    /// A knob without pictures, as QDial makes one.
     explicit SkinDial(QWidget *parent = nullptr);
     ~SkinDial() override;
 
@@ -187,7 +245,10 @@ public:
     /// horizontal one in the Horizontal mode), whatever the drag mode; a
     /// finger that moves mostly across before it has turned the knob is let
     /// go and handed to the scroller of a widget that holds the dial.
+    ///@{
     bool touchDragging() const;
+    void setTouchDragging(bool touch);
+    ///@}
 
     /// A value scale (none by default) gives the control real values:
     /// realValue set from code (or typed) reads back exactly as set and puts
@@ -222,7 +283,6 @@ public:
     void setWheelPolicy(WheelPolicy::Policy policy);
     Qt::KeyboardModifiers wheelModifier() const;
     void setWheelModifier(Qt::KeyboardModifiers modifiers);
-    void setTouchDragging(bool touch);
     ///@}
     /// Wheel events with a pixel delta (trackpads) turn the knob as a linear
     /// drag over the same pixels would.
@@ -232,7 +292,10 @@ public:
     ///@}
 
 public Q_SLOTS:
+    /// Turns the knob to defaultValue: one value change, no action.
     void resetToDefault();
+    /// Sets the value whose real value is nearest `real`; realValue then
+    /// reads back `real` itself.
     void setRealValue(double real);
 
 Q_SIGNALS:
@@ -240,6 +303,9 @@ Q_SIGNALS:
     void realValueChanged(double value);
 
 protected:
+    /// Qt's event handlers, which draw the skin and give the feel; a
+    /// subclass that overrides one calls this class's own.
+    ///@{
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -248,6 +314,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
+    ///@}
 
 private:
     friend class SkinDialPrivate;

@@ -22,43 +22,97 @@ namespace Tessamar {
 
 class SkinSliderPrivate;
 
+/// A QSlider drawn with your pictures.
+///
+/// Everything a QSlider does (value model, steps, keys, wheel, tracking,
+/// inverted appearance and controls, right-to-left, slots, actions, tick
+/// marks, accessibility, style sheets, Designer promotion) is QSlider's own;
+/// the skin draws the groove, the fills and the handle and decides where the
+/// handle is grabbed. Without pictures it draws exactly as QSlider.
+///
+/// The feel (fine adjustment, reset, the value bubble, snapping and a detent,
+/// pixel scrolling, touch, a value scale with typed entry, the wheel policy)
+/// is off by default: a slider that sets none of it behaves as QSlider.
+///
+/// \code
+/// auto *volume = new Tessamar::SkinSlider(Qt::Horizontal);
+/// volume->setSkinPath(QStringLiteral(":/skins/volume"));
+/// volume->setRange(0, 100);
+/// volume->setFineModifier(Qt::ShiftModifier);
+/// \endcode
+/// \sa SliderSkin, SkinDial, SkinRangeSlider, \ref skins
 class TESSAMAR_EXPORT SkinSlider : public QSlider
 {
     Q_OBJECT
+    /// The handle's picture in the normal state.
     Q_PROPERTY(QPixmap handlePixmap READ handlePixmap WRITE setHandlePixmap)
+    /// The groove's picture, stretched along the slider (see grooveCaps).
     Q_PROPERTY(QPixmap groovePixmap READ groovePixmap WRITE setGroovePixmap)
+    /// The handle's picture while the pointer is over it.
     Q_PROPERTY(QPixmap hoverHandlePixmap READ hoverHandlePixmap WRITE setHoverHandlePixmap)
+    /// The handle's picture while it is pressed.
     Q_PROPERTY(QPixmap pressedHandlePixmap READ pressedHandlePixmap WRITE setPressedHandlePixmap)
+    /// The handle's picture while the slider is disabled.
     Q_PROPERTY(QPixmap disabledHandlePixmap READ disabledHandlePixmap WRITE setDisabledHandlePixmap)
+    /// The handle's picture while the slider has the keyboard focus (without
+    /// one, the style's focus frame is drawn around the handle).
     Q_PROPERTY(QPixmap focusedHandlePixmap READ focusedHandlePixmap WRITE setFocusedHandlePixmap)
+    /// The groove's picture while the slider is disabled.
     Q_PROPERTY(QPixmap disabledGroovePixmap READ disabledGroovePixmap WRITE setDisabledGroovePixmap)
+    /// The picture behind the value bubble's text.
     Q_PROPERTY(QPixmap bubblePixmap READ bubblePixmap WRITE setBubblePixmap)
+    /// Pixels at each end of the groove picture that are drawn as they are
+    /// while the middle stretches (0: the whole picture stretches).
     Q_PROPERTY(int grooveCaps READ grooveCaps WRITE setGrooveCaps)
+    /// An SVG picture for the handle, in place of handlePixmap.
     Q_PROPERTY(QByteArray handleSvg READ handleSvg WRITE setHandleSvg)
+    /// An SVG picture for the groove, in place of groovePixmap.
     Q_PROPERTY(QByteArray grooveSvg READ grooveSvg WRITE setGrooveSvg)
+    /// A skin folder or resource path, read as SliderSkin::fromFolder reads it.
     Q_PROPERTY(QString skinPath READ skinPath WRITE setSkinPath)
+    /// Why the last skinPath gave no skin; empty after one that did.
     Q_PROPERTY(QString skinError READ skinError)
+    /// The modifiers that slow a drag down by fineFactor while held (none: off).
     Q_PROPERTY(Qt::KeyboardModifiers fineModifier READ fineModifier WRITE setFineModifier)
+    /// How many times slower a fine drag moves, 1 to MostFineFactor.
     Q_PROPERTY(int fineFactor READ fineFactor WRITE setFineFactor)
+    /// The value a reset sets (see resetToDefault).
     Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue)
+    /// Whether a double-click resets the value to defaultValue.
     Q_PROPERTY(bool resetOnDoubleClick READ resetOnDoubleClick WRITE setResetOnDoubleClick)
+    /// The modifiers that make a click reset the value (none: off).
     Q_PROPERTY(Qt::KeyboardModifiers resetModifier READ resetModifier WRITE setResetModifier)
+    /// Whether a bubble with the value's text follows the handle while it moves.
     Q_PROPERTY(bool valueBubble READ valueBubble WRITE setValueBubble)
+    /// The bubble's text, with %1 as the value ("%1" by default).
     Q_PROPERTY(QString bubbleText READ bubbleText WRITE setBubbleText)
+    /// Whether drags and the wheel land on the tick marks.
     Q_PROPERTY(bool snapToTicks READ snapToTicks WRITE setSnapToTicks)
+    /// The value a dragged handle is held on (see detentPixels).
     Q_PROPERTY(int detentValue READ detentValue WRITE setDetentValue)
+    /// How near, in pixels, the pointer holds the handle on detentValue (0: no detent).
     Q_PROPERTY(int detentPixels READ detentPixels WRITE setDetentPixels)
+    /// Whether a trackpad's pixel scrolling moves the value by the pixels scrolled.
     Q_PROPERTY(bool pixelScrolling READ pixelScrolling WRITE setPixelScrolling)
+    /// Whether a finger drags the handle and a tap pages.
     Q_PROPERTY(bool touchDragging READ touchDragging WRITE setTouchDragging)
+    /// The value through the value scale (the value itself without one).
     Q_PROPERTY(double realValue READ realValue WRITE setRealValue NOTIFY realValueChanged)
+    /// The value scale's real value at the minimum.
     Q_PROPERTY(double realMinimum READ realMinimum)
+    /// The value scale's real value at the maximum.
     Q_PROPERTY(double realMaximum READ realMaximum)
+    /// When the slider takes the wheel (Hover, as QSlider, by default).
     Q_PROPERTY(Tessamar::WheelPolicy::Policy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    /// The modifiers the Modifier wheel policy asks for.
     Q_PROPERTY(Qt::KeyboardModifiers wheelModifier READ wheelModifier WRITE setWheelModifier)
+    /// Whether a double-click on the handle, or Enter, opens an editor for a typed value.
     Q_PROPERTY(bool typedEntry READ typedEntry WRITE setTypedEntry)
 
 public:
+    /// A vertical slider without pictures, as QSlider makes one.
     explicit SkinSlider(QWidget *parent = nullptr);
+    /// A slider of that orientation without pictures.
     explicit SkinSlider(Qt::Orientation orientation, QWidget *parent = nullptr);
     ~SkinSlider() override;
 
@@ -103,6 +157,10 @@ public:
     ///@{
     QPixmap bubblePixmap() const;
     void setBubblePixmap(const QPixmap &pixmap);
+    ///@}
+    /// Pixels at each end of the groove picture drawn as they are while its
+    /// middle stretches (0, the default: the whole picture stretches).
+    ///@{
     int grooveCaps() const;
     void setGrooveCaps(int caps);
     ///@}
@@ -122,7 +180,10 @@ public:
     QRect grooveRect() const;
     ///@}
 
+    /// The size of the skin's pictures (the groove's length, the larger of
+    /// the groove and the handle across), or QSlider's without pictures.
     QSize sizeHint() const override;
+    /// The handle's size along the slider and the pictures' across it.
     QSize minimumSizeHint() const override;
 
     /// The feel, each part off by default: a slider that sets none of them
@@ -184,7 +245,10 @@ public:
     /// it has moved the handle is let go (the handle goes back), and handed
     /// to the scroller of a widget that holds the slider (a scroll area's
     /// flick), where there is one.
+    ///@{
     bool touchDragging() const;
+    void setTouchDragging(bool touch);
+    ///@}
 
     /// A value scale (none by default) gives the control real values:
     /// realValue set from code (or typed) reads back exactly as set and puts
@@ -219,11 +283,13 @@ public:
     void setWheelPolicy(WheelPolicy::Policy policy);
     Qt::KeyboardModifiers wheelModifier() const;
     void setWheelModifier(Qt::KeyboardModifiers modifiers);
-    void setTouchDragging(bool touch);
     ///@}
 
 public Q_SLOTS:
+    /// Sets defaultValue: one value change, no action.
     void resetToDefault();
+    /// Sets the value whose real value is nearest `real` (on the scale's
+    /// range); realValue then reads back `real` itself.
     void setRealValue(double real);
 
 Q_SIGNALS:
@@ -231,6 +297,9 @@ Q_SIGNALS:
     void realValueChanged(double value);
 
 protected:
+    /// Qt's event handlers, which draw the skin and give the feel; a
+    /// subclass that overrides one calls this class's own.
+    ///@{
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -240,6 +309,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void sliderChange(SliderChange change) override;
+    ///@}
 
 private:
     friend class SkinSliderPrivate;

@@ -29,6 +29,22 @@ namespace Tessamar {
 
 class SliderSkinData;
 
+/// The pictures of a skin, as a shared value: copies are cheap, and every
+/// control given copies of one skin shares what is drawn from its pictures
+/// (each picture scaled, sliced or turned once per size and device pixel
+/// ratio).
+///
+/// Read a skin from a folder (fromFolder, see \ref skins), or set its
+/// pictures one by one (setPicture, setSvg, setFrames, setSlices). SkinSlider,
+/// SkinDial, SkinRangeSlider and TSlideBar all draw through it.
+///
+/// \code
+/// QString error;
+/// const auto skin = Tessamar::SliderSkin::fromFolder(QStringLiteral("skins/fader"), &error);
+/// if (skin.isEmpty())
+///     qWarning() << error;
+/// slider->setSkin(skin);
+/// \endcode
 class TESSAMAR_EXPORT SliderSkin
 {
 public:
@@ -44,22 +60,30 @@ public:
     /// between the handles' centres, and the fills outside them: FillBefore
     /// up to the lower handle, FillAfter from the upper one.
     enum Part {
-        Handle,
-        Groove,
-        Bubble,
-        FillBefore,
-        FillAfter,
-        DialBackground,
-        DialHandle,
-        DialArc,
-        SecondHandle,
-        FillBetween
+        Handle,         ///< the slider's handle (a range slider's lower one)
+        Groove,         ///< the groove the handle moves along
+        Bubble,         ///< the value bubble's background
+        FillBefore,     ///< the fill from its origin to the handle
+        FillAfter,      ///< the fill from the handle to the groove's end
+        DialBackground, ///< a knob's background or filmstrip
+        DialHandle,     ///< a knob's handle, turned about its centre
+        DialArc,        ///< a knob's value arc
+        SecondHandle,   ///< a range slider's upper handle
+        FillBetween     ///< a range slider's span between its handles
     };
+    /// The number of parts.
     static constexpr int PartCount = 10;
     /// A state's picture stands in for the normal one while the slider is in
     /// that state; when states combine, disabled wins over pressed, pressed
     /// over hovered, hovered over focused.
-    enum State { Normal, Hovered, Pressed, Disabled, Focused };
+    enum State {
+        Normal,   ///< none of the others
+        Hovered,  ///< the pointer is over the control
+        Pressed,  ///< the handle is held down
+        Disabled, ///< the control is disabled
+        Focused   ///< the control has the keyboard focus
+    };
+    /// The number of states.
     static constexpr int StateCount = 5;
 
     /// How the frame a part shows is chosen when its picture holds several.
@@ -74,14 +98,17 @@ public:
     /// down (empty: the frame's size), numbered along rows (Qt::Horizontal)
     /// or down columns (Qt::Vertical). The first frame stands at the top left.
     struct Frames {
-        int count = 1;
-        int columns = 0;
-        QSize size;
-        QSize stride;
-        Qt::Orientation order = Qt::Horizontal;
-        FrameChoice choice = FramesByValue;
+        int count = 1;                          ///< the number of frames
+        int columns = 0;                        ///< frames to a row (0: one row or one column)
+        QSize size;                             ///< a frame's size (empty: from the grid)
+        QSize stride;                           ///< from one frame to the next (empty: the size)
+        Qt::Orientation order = Qt::Horizontal; ///< along rows, or down columns
+        FrameChoice choice = FramesByValue;     ///< what chooses the frame shown
+        /// Whether both describe the same frames.
+        ///@{
         bool operator==(const Frames &other) const;
         bool operator!=(const Frames &other) const { return !(*this == other); }
+        ///@}
     };
     /// Where the fills start.
     enum FillOrigin {
@@ -90,14 +117,18 @@ public:
         FillFromDefault, ///< the slider's default value
     };
 
+    /// An empty skin: a control given it draws as its Qt class.
     SliderSkin();
+    /// Copies share the pictures and what is drawn from them.
+    ///@{
     SliderSkin(const SliderSkin &other);
     SliderSkin(SliderSkin &&other) noexcept;
     SliderSkin &operator=(const SliderSkin &other);
     SliderSkin &operator=(SliderSkin &&other) noexcept;
+    ///@}
     ~SliderSkin();
 
-    /// A skin read from a folder of named pictures (see the README):
+    /// A skin read from a folder of named pictures (see \ref skins):
     /// handle.png, groove.png, bubble.png, fill-before.png and
     /// fill-after.png, their states handle-hover.png,
     /// handle-pressed.png, handle-disabled.png, handle-focus.png and
@@ -106,7 +137,7 @@ public:
     /// at scale factors as NAME@2x.png, NAME@1.5x.png ... and with -vertical
     /// versions (handle-vertical.png ...); handle.svg, groove.svg and their
     /// -vertical.svg in place of the normal pictures; a skin.ini that says
-    /// what names cannot (see the README); or a folder in Qt Quick Imagine's
+    /// what names cannot (see \ref skins); or a folder in Qt Quick Imagine's
     /// names (slider-handle.png, slider-background-horizontal.9.png,
     /// slider-progress-vertical.9.png ...). Nothing outside
     /// the folder is read. On a missing folder, a picture that cannot be

@@ -26,7 +26,11 @@ class TImage;
 class TPanel;
 
 Q_NAMESPACE_EXPORT(TESSAMAR_EXPORT)
-enum TSlideBarOrientation : std::uint8_t { trHorizontal = 0, trVertical = 1 };
+/// A slider's orientation, as stored descriptions name it.
+enum TSlideBarOrientation : std::uint8_t {
+    trHorizontal = 0, ///< along the x axis, the minimum at the left
+    trVertical = 1    ///< along the y axis, the minimum at the top
+};
 Q_ENUM_NS(TSlideBarOrientation)
 
 /// Position is the slider's position; Sender is what reported the change: the
@@ -44,23 +48,34 @@ using TChangeEvent = std::function<void(std::int32_t Position, QObject *Sender)>
 class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
 {
     Q_OBJECT
-    /// minimum and maximum come before value: a form that sets all three
-    /// gets them in this order.
+    /// The least position (minimum and maximum come before value: a form
+    /// that sets all three gets them in this order).
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum NOTIFY rangeChanged)
+    /// The greatest position.
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum NOTIFY rangeChanged)
+    /// The position, kept within the range.
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+    /// The step of PageUp, PageDown and paging with the mouse (PageSize).
     Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep NOTIFY pageSizeChanged)
+    /// The native trackbar's tick frequency (Frequency).
     Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval NOTIFY frequencyChanged)
+    /// Horizontal or vertical; a switch turns the pictures and keeps the size.
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
+    /// The thumb's picture.
     Q_PROPERTY(QPixmap buttonGlyph READ ButtonGlyphPixmap WRITE setButtonGlyph NOTIFY glyphsChanged)
+    /// The track's picture, stretched over the slider's face.
     Q_PROPERTY(QPixmap bGroundGlyph READ BGroundGlyphPixmap WRITE setBGroundGlyph NOTIFY glyphsChanged)
-    /// Pictures for the states of the slider; each falls back to the normal one.
+    /// The thumb under the pointer; each state picture falls back to the normal one.
     Q_PROPERTY(QPixmap buttonGlyphHot READ ButtonGlyphHotPixmap WRITE setButtonGlyphHot NOTIFY glyphsChanged)
+    /// The thumb held down or dragged.
     Q_PROPERTY(QPixmap buttonGlyphDown READ ButtonGlyphDownPixmap WRITE setButtonGlyphDown NOTIFY glyphsChanged)
+    /// The thumb of a disabled slider.
     Q_PROPERTY(
         QPixmap buttonGlyphDisabled READ ButtonGlyphDisabledPixmap WRITE setButtonGlyphDisabled NOTIFY glyphsChanged)
+    /// The track of a disabled slider.
     Q_PROPERTY(
         QPixmap bGroundGlyphDisabled READ BGroundGlyphDisabledPixmap WRITE setBGroundGlyphDisabled NOTIFY glyphsChanged)
+    /// The thumb of the slider that has the keyboard focus.
     Q_PROPERTY(
         QPixmap buttonGlyphFocused READ ButtonGlyphFocusedPixmap WRITE setButtonGlyphFocused NOTIFY glyphsChanged)
     /// A focus frame in the style's own look around the focused slider; off by default.
@@ -71,20 +86,29 @@ class TESSAMAR_EXPORT TSlideBar : public TCustomPanel
     Q_PROPERTY(int bGroundCaps READ BGroundCaps WRITE setBGroundCaps)
     /// The colour of the slider's face under transparent pictures; white by default.
     Q_PROPERTY(QColor faceColor READ FaceColor WRITE setFaceColor)
-    /// Scalable thumb and track pictures (SVG).
+    /// A scalable (SVG) thumb picture.
     Q_PROPERTY(QByteArray buttonGlyphSvg READ ButtonGlyphSvg WRITE setButtonGlyphSvg NOTIFY glyphsChanged)
+    /// A scalable (SVG) track picture.
     Q_PROPERTY(QByteArray bGroundGlyphSvg READ BGroundGlyphSvg WRITE setBGroundGlyphSvg NOTIFY glyphsChanged)
 
 public:
+    /// A horizontal slider over 0..10 at 0, 120 x 12, without pictures; a
+    /// child of `owner` when one is given.
     explicit TSlideBar(QWidget *owner = nullptr);
     ~TSlideBar() override;
 
-    TSlideBarOrientation Orientation() const;
-    /// Switching turns the slider a quarter turn: width and height are
-    /// exchanged, both pictures are turned counter-clockwise and the native
-    /// trackbar is rebuilt. While loading or updating the value is only stored.
+    /// The orientation. Switching turns the slider a quarter turn: width and
+    /// height are exchanged, both pictures are turned counter-clockwise and
+    /// the native trackbar is rebuilt. While loading or updating the value is
+    /// only stored.
     ///@{
+    TSlideBarOrientation Orientation() const;
     void SetOrientation(TSlideBarOrientation value);
+    ///@}
+    /// The range and the position, each set through SetLimits (so a minimum
+    /// past the maximum raises "Property out of range." and every write
+    /// places the thumb and fires OnChange).
+    ///@{
     std::int32_t Max() const;
     void SetMax(std::int32_t value);
     std::int32_t Min() const;
@@ -141,19 +165,21 @@ public:
     void setMaximum(int value);
     ///@}
     /// Sets both limits; a maximum below the minimum becomes the minimum.
-    ///@{
     void setRange(int minimum, int maximum);
-    int value() const;
-    ///@}
-    /// Kept within the range.
+    /// The position, kept within the range.
     ///@{
+    int value() const;
     void setValue(int value);
+    ///@}
+    /// PageSize and Frequency, Qt style.
+    ///@{
     int pageStep() const;
     void setPageStep(int step);
     int tickInterval() const;
     void setTickInterval(int interval);
-    Qt::Orientation orientation() const;
     ///@}
+    /// The orientation, Qt style.
+    Qt::Orientation orientation() const;
     /// Turns the slider's pictures as SetOrientation does, but, as QSlider,
     /// keeps its width and height.
     void setOrientation(Qt::Orientation value);
@@ -260,7 +286,7 @@ public:
     /// carries its count). An empty array removes it and keeps the picture.
     /// Raises EInvalidGraphic for data that refers to anything outside
     /// itself (an image, a style sheet or another document by file name or
-    /// address: only #names and data: URIs are taken), for data that is no
+    /// address: only `#name` and `data:` URIs are taken), for data that is no
     /// SVG picture with a view box, for a view box beyond 16384 on a side or
     /// beyond maxPixels in area (LargestSvgPixels unless given), and in a
     /// build without Qt SVG; the slider then keeps its pictures.
@@ -414,9 +440,13 @@ private:
     TSlideBarOrientation FOrientation = trHorizontal;
 
 public:
+    /// Fired at every placement of the thumb, the position changed or not.
     TEvent<TChangeEvent> OnChange;
+    /// A mouse button went down on the slider's face.
     TEvent<TMouseEvent> OnMouseDown;
+    /// A mouse button went up.
     TEvent<TMouseEvent> OnMouseUp;
+    /// The mouse moved over the face (or while a button held it).
     TEvent<TMouseMoveEvent> OnMouseMove;
 
 private:

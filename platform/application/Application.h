@@ -15,6 +15,9 @@ class QWidget;
 
 namespace Tessamar {
 
+/// The application object of programs built on the component layer: it
+/// creates their windows, runs the event loop, and receives every error an
+/// event handler raised (Guarded). There is one, Application().
 class TESSAMAR_EXPORT TApplication
 {
 public:
@@ -22,8 +25,11 @@ public:
     /// handling the event and the error's message.
     using ExceptionHandler = std::function<void(QObject *sender, const QString &message)>;
 
+    /// The one application object.
     static TApplication &Instance();
 
+    /// Prepares the object before the first window is created (the
+    /// QApplication must exist).
     void Initialize();
     /// Creates a window; the first one created becomes the main window.
     ///@{
@@ -47,6 +53,10 @@ public:
     ///@{
     void SetSleepHandler(std::function<void(int milliseconds)> handler);
     void SetProcessMessagesHandler(std::function<void()> handler);
+    ///@}
+    /// Asks loops that wait on the application (Sleep and ProcessMessages
+    /// loops) to end, and whether that was asked.
+    ///@{
     void Terminate();
     bool Terminated() const;
     ///@}
@@ -72,6 +82,7 @@ private:
     bool FTerminated = false;
 };
 
+/// The one application object (TApplication::Instance()).
 inline TApplication &Application()
 {
     return TApplication::Instance();

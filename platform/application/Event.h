@@ -16,7 +16,10 @@ template<class Function>
 class TEvent
 {
 public:
+    /// An event without a handler.
     TEvent() = default;
+    /// Copies hold copies of the handler.
+    ///@{
     TEvent(const TEvent &other) : FHandler(other.FHandler ? std::make_unique<Function>(*other.FHandler) : nullptr) {}
     TEvent(TEvent &&other) noexcept = default;
     TEvent &operator=(const TEvent &other)
@@ -26,6 +29,7 @@ public:
         return *this;
     }
     TEvent &operator=(TEvent &&other) noexcept = default;
+    ///@}
     /// An empty handler (or nullptr) leaves the event unassigned.
     ///@{
     TEvent &operator=(Function handler)

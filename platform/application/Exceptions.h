@@ -13,11 +13,14 @@
 
 namespace Tessamar {
 
+/// The base of the library's exceptions, with the message the user reads.
 class TESSAMAR_EXPORT Exception : public std::runtime_error
 {
 public:
+    /// An exception with that message (kept as UTF-8 in what()).
     explicit Exception(const QString &message);
     ~Exception() override;
+    /// The message.
     QString Message() const { return QString::fromUtf8(what()); }
 };
 
@@ -26,7 +29,7 @@ public:
 class TESSAMAR_EXPORT EInvalidOperation : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EInvalidOperation() override;
 };
 
@@ -35,27 +38,33 @@ public:
 class TESSAMAR_EXPORT EMathError : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EMathError() override;
 };
 
+/// A division by zero.
 class TESSAMAR_EXPORT EZeroDivide : public EMathError
 {
 public:
+    /// The exception with its standard message.
     EZeroDivide();
     ~EZeroDivide() override;
 };
 
+/// An operation with no result among the numbers (0 / 0, infinity less infinity).
 class TESSAMAR_EXPORT EInvalidOp : public EMathError
 {
 public:
+    /// The exception with its standard message.
     EInvalidOp();
     ~EInvalidOp() override;
 };
 
+/// A result too large for its type.
 class TESSAMAR_EXPORT EOverflow : public EMathError
 {
 public:
+    /// The exception with its standard message.
     EOverflow();
     ~EOverflow() override;
 };
@@ -64,7 +73,7 @@ public:
 class TESSAMAR_EXPORT EOutOfResources : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EOutOfResources() override;
     /// "Not enough memory for a W x H bitmap".
     static EOutOfResources ForBitmap(long long width, long long height);
@@ -75,14 +84,15 @@ public:
 class TESSAMAR_EXPORT EInvalidGraphicOperation : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EInvalidGraphicOperation() override;
 };
 
+/// Data that is no picture of a kind the library reads.
 class TESSAMAR_EXPORT EInvalidGraphic : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EInvalidGraphic() override;
 };
 
@@ -91,7 +101,7 @@ public:
 class TESSAMAR_EXPORT EReadError : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EReadError() override;
 };
 
@@ -100,7 +110,7 @@ public:
 class TESSAMAR_EXPORT EWriteError : public Exception
 {
 public:
-    using Exception::Exception;
+    using Exception::Exception; ///< An exception with that message.
     ~EWriteError() override;
 };
 

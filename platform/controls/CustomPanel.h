@@ -13,18 +13,31 @@
 
 namespace Tessamar {
 
-enum TBevelCut { bvNone, bvLowered, bvRaised };
+/// The cut of a panel's bevel.
+enum TBevelCut {
+    bvNone,    ///< no bevel
+    bvLowered, ///< sunk into the surface
+    bvRaised   ///< raised from it
+};
 
+/// A windowed panel with the published properties that stored descriptions
+/// set on panels: the pointer, the hint, the pop-up menu, the tag, the help
+/// context and the bevels. TSlideBar is one.
 class TESSAMAR_EXPORT TCustomPanel : public TWinControl
 {
     Q_OBJECT
+    /// Whether the panel's hint shows (see ParentShowHint).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
 
 public:
+    /// A panel, a child of `owner` when one is given.
     explicit TCustomPanel(QWidget *owner = nullptr);
 
+    /// The pointer's shape over the panel.
+    ///@{
     TCursor Cursor() const;
     void SetCursor(TCursor value);
+    ///@}
     /// The hint is the widget's tool tip: SetHint sets toolTip(), and
     /// QWidget::setToolTip sets the hint and, as Qt's tool tips show, turns
     /// ShowHint on (a hint set by SetHint shows as ShowHint says).
@@ -43,12 +56,25 @@ public:
     ///@{
     QMenu *PopupMenu() const;
     void SetPopupMenu(QMenu *menu);
+    ///@}
+    /// Whether the panel takes its parent's three-dimensional look (kept and
+    /// stored; Qt's styles draw every control alike).
+    ///@{
     bool ParentCtl3D() const;
     void SetParentCtl3D(bool value);
+    ///@}
+    /// A number of the program's own, kept with the panel.
+    ///@{
     int Tag() const;
     void SetTag(int value);
+    ///@}
+    /// The help topic of the panel, kept for the program's help.
+    ///@{
     int HelpContext() const;
     void SetHelpContext(int value);
+    ///@}
+    /// The inner and outer bevels (kept and stored).
+    ///@{
     TBevelCut BevelInner() const;
     void SetBevelInner(TBevelCut value);
     TBevelCut BevelOuter() const;
@@ -56,7 +82,9 @@ public:
     ///@}
 
 protected:
+    /// Shows the hint on Qt's tool tip event, as ShowHint says.
     bool event(QEvent *event) override;
+    /// Shows PopupMenu.
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

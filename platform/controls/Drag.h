@@ -23,8 +23,17 @@ class QWidget;
 
 namespace Tessamar {
 
-enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
-enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+/// Whether a press begins a drag by itself.
+enum TDragMode : std::uint8_t {
+    dmManual,   ///< only BeginDrag begins one (the default)
+    dmAutomatic ///< a left press on the control begins one
+};
+/// Where a drag stands over a target, in OnDragOver.
+enum TDragState {
+    dsDragEnter, ///< the pointer came onto the target
+    dsDragLeave, ///< the pointer left it
+    dsDragMove   ///< the pointer moved over it
+};
 
 /// What is dragged. The layer makes one for the source control when the
 /// OnStartDrag handler supplies none, and deletes it when the drag ends; one
@@ -35,6 +44,7 @@ class TESSAMAR_EXPORT TDragObject : public QObject
     Q_OBJECT
 
 public:
+    /// A drag object for that control (none: the program's own object).
     explicit TDragObject(QObject *control = nullptr);
     ~TDragObject() override;
     /// The control being dragged; null when it went, or for an object of the program's.
@@ -87,9 +97,13 @@ public:
     static constexpr int DefaultDragThreshold = 5;
     ///@}
 
+    /// A drag of this control begins; the handler may supply its own drag object.
     TEvent<TStartDragEvent> OnStartDrag;
+    /// Something is dragged over this control; the handler sets Accept to take it.
     TEvent<TDragOverEvent> OnDragOver;
+    /// Something was dropped on this control (it accepted it).
     TEvent<TDragDropEvent> OnDragDrop;
+    /// This control's drag ended: Target is where it was dropped, or null.
     TEvent<TEndDragEvent> OnEndDrag;
 
     /// The control as an object (the Sender of its events).

@@ -14,15 +14,18 @@ namespace Tessamar {
 
 class INativeWindow;
 
-using UINT = std::uint32_t;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
-using HWND = INativeWindow *;
+/// The types of messages between controls and their native windows.
+///@{
+using UINT = std::uint32_t;    ///< a message number
+using WPARAM = std::uintptr_t; ///< a message's first parameter
+using LPARAM = std::intptr_t;  ///< a message's second parameter
+using LRESULT = std::intptr_t; ///< a message's answer
+using HWND = INativeWindow *;  ///< a native window
+///@}
 
-constexpr UINT WM_USER = 0x0400;
-constexpr UINT WM_HSCROLL = 0x0114;
-constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_USER = 0x0400;    ///< the first message number of a control's own
+constexpr UINT WM_HSCROLL = 0x0114; ///< a horizontal scroll notification
+constexpr UINT WM_VSCROLL = 0x0115; ///< a vertical scroll notification
 /// A child's scroll notification, reflected back to the control that owns it.
 ///@{
 constexpr UINT CN_BASE = 0xBC00;
@@ -51,24 +54,32 @@ constexpr std::uint32_t CS_PARENTDC = 0x0080;
 constexpr std::uint32_t CS_GLOBALCLASS = 0x4000;
 ///@}
 
+/// A message: its number, its two parameters and the answer the window
+/// procedure gives.
 struct TMessage {
-    UINT Msg = 0;
-    WPARAM WParam = 0;
-    LPARAM LParam = 0;
-    LRESULT Result = 0;
+    UINT Msg = 0;       ///< the message number
+    WPARAM WParam = 0;  ///< the first parameter
+    LPARAM LParam = 0;  ///< the second parameter
+    LRESULT Result = 0; ///< the answer
 };
 
 /// The scroll-notification view of a message: code and position are the two
 /// signed 16-bit halves of wParam, the sending window travels in lParam.
 struct TWMScroll {
+    /// The view of that message.
     explicit TWMScroll(TMessage &message) : Message(message) {}
+    /// The message number.
     UINT Msg() const { return Message.Msg; }
+    /// What happened (a line, a page, a drag of the thumb ...).
     std::int16_t ScrollCode() const { return static_cast<std::int16_t>(Message.WParam & 0xFFFF); }
+    /// The thumb's position, for the codes that carry one.
     std::int16_t Pos() const { return static_cast<std::int16_t>((Message.WParam >> 16) & 0xFFFF); }
+    /// The window that sent it.
     HWND ScrollBar() const { return reinterpret_cast<HWND>(Message.LParam); }
+    /// Sets the message's answer.
     void SetResult(LRESULT result) { Message.Result = result; }
 
-    TMessage &Message;
+    TMessage &Message; ///< the message viewed
 };
 
 /// Delivers a message to a native window synchronously and returns its result.

@@ -39,6 +39,9 @@ protected:
     ~INativeWindowOwner() = default;
 };
 
+/// The native window under a windowed control: the keys and the wheel it
+/// handles while the control has the focus, and its window procedure, which
+/// messages reach through Deliver.
 class TESSAMAR_EXPORT INativeWindow
 {
 public:
@@ -82,6 +85,7 @@ private:
 class TESSAMAR_EXPORT TPlainWindow : public INativeWindow
 {
 public:
+    /// The window of that control.
     explicit TPlainWindow(INativeWindowOwner *owner) : FOwner(owner) {}
 
     INativeWindowOwner *Owner() const override { return FOwner; }

@@ -36,21 +36,28 @@ namespace Tessamar {
 class IWindowlessControl;
 class TTabChain;
 
+/// What a component is going through.
 enum TComponentStateFlag : unsigned {
-    csLoading = 0x01,
+    csLoading = 0x01, ///< a stored description is assigning its properties
 };
+/// A set of TComponentStateFlag bits.
 using TComponentState = unsigned;
 
+/// What a control does and is, one bit each.
 enum TControlStyleFlag : unsigned {
-    csAcceptsControls = 0x0001,
-    csCaptureMouse = 0x0002,
-    csClickEvents = 0x0008,
-    csSetCaption = 0x0020,
-    csOpaque = 0x0040,
-    csDoubleClicks = 0x0080,
+    csAcceptsControls = 0x0001, ///< it holds other controls
+    csCaptureMouse = 0x0002,    ///< a press keeps the mouse until the release
+    csClickEvents = 0x0008,     ///< it has click events
+    csSetCaption = 0x0020,      ///< its name becomes its caption
+    csOpaque = 0x0040,          ///< it paints all of its area
+    csDoubleClicks = 0x0080,    ///< it takes double-clicks as such
 };
+/// A set of TControlStyleFlag bits.
 using TControlStyle = unsigned;
 
+/// A control with a native window of its own, which hosts windowless
+/// controls (panels and images) and takes part in the Tab order; the base
+/// of TCustomPanel and so of TSlideBar.
 class TESSAMAR_EXPORT TWinControl : public QWidget,
                                     public TBounds<TWinControl>,
                                     public TDragControl,
@@ -59,6 +66,8 @@ class TESSAMAR_EXPORT TWinControl : public QWidget,
     Q_OBJECT
 
 public:
+    /// A control, a child of `owner` when one is given; its native window is
+    /// made when it is first needed.
     explicit TWinControl(QWidget *owner = nullptr);
     ~TWinControl() override;
 
@@ -70,20 +79,33 @@ public:
     /// Ends loading; the reader calls it once the whole description is read.
     virtual void Loaded();
 
+    /// What the control does and is.
+    ///@{
     TControlStyle ControlStyle() const;
     void SetControlStyle(TControlStyle style);
+    ///@}
 
+    /// The control's place and size in its parent's coordinates.
     QRect BoundsRect() const;
     /// Places the control; nothing happens when nothing changes. With a window,
     /// the control is laid out (Resize) before this returns.
     void SetBounds(int left, int top, int width, int height);
 
+    /// Whether the control takes input.
+    ///@{
     bool Enabled() const;
     void SetEnabled(bool value);
+    ///@}
+    /// Whether the control shows.
+    ///@{
     bool Visible() const;
     void SetVisible(bool value);
+    ///@}
+    /// Whether Tab stops at the control.
+    ///@{
     bool TabStop() const;
     void SetTabStop(bool value);
+    ///@}
     /// Position in the parent's Tab order, 0 first.
     ///@{
     int TabOrder() const;
@@ -92,8 +114,11 @@ public:
     /// Numbers the controls in the order they were made.
     std::uint64_t Serial() const;
 
+    /// A key went down while the control had the focus.
     TEvent<TKeyEvent> OnKeyDown;
+    /// A key gave a character while the control had the focus.
     TEvent<TKeyPressEvent> OnKeyPress;
+    /// A key went up while the control had the focus.
     TEvent<TKeyEvent> OnKeyUp;
     /// The control took or lost the keyboard focus. When the focus moves by
     /// SetFocus, they run before SetFocus returns; when Qt moves it (Tab, a
@@ -164,6 +189,9 @@ protected:
     /// focus policy then says so, with or without the Tab stop).
     void SetFocusedByClick(bool value);
 
+    /// Qt's event handlers: painting the windowless controls, the focus
+    /// events, and the keys and the wheel handed to the native window.
+    ///@{
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -171,6 +199,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    ///@}
 
 private:
     /// Windowless controls (panels) join their host as they are made, and

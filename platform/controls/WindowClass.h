@@ -22,22 +22,24 @@ struct TCreateParams;
 /// Builds a window for a control, which it tells what it receives.
 using TWindowFactory = std::function<INativeWindow *(INativeWindowOwner *owner, const TCreateParams &params)>;
 
+/// A window class: the name controls ask for, and what builds its windows.
 struct TWindowClass {
-    QString ClassName;
-    std::uint32_t Style = 0;
-    TWindowFactory Create;
+    QString ClassName;       ///< the name
+    std::uint32_t Style = 0; ///< the class's style bits
+    TWindowFactory Create;   ///< builds a window of the class
 };
 
+/// What a control asks of its native window when it creates one.
 struct TCreateParams {
-    std::uint32_t Style = 0;
-    std::uint32_t ExStyle = 0;
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-    QWidget *WndParent = nullptr;
-    TWindowClass WindowClass;
-    QString WinClassName;
+    std::uint32_t Style = 0;      ///< the window's style bits
+    std::uint32_t ExStyle = 0;    ///< the window's extended style bits
+    int X = 0;                    ///< the left edge, in the parent's coordinates
+    int Y = 0;                    ///< the top edge
+    int Width = 0;                ///< the width
+    int Height = 0;               ///< the height
+    QWidget *WndParent = nullptr; ///< the parent widget
+    TWindowClass WindowClass;     ///< the class found under WinClassName
+    QString WinClassName;         ///< the name of the window class
 };
 
 /// Makes a window class known under its name (replacing one of the same name).

@@ -17,29 +17,51 @@
 
 namespace Tessamar {
 
-enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+/// How a bitmap keeps its pixels.
+enum TPixelFormat {
+    pfDevice, ///< as the screen keeps them (32 bits)
+    pf1bit,   ///< two colours
+    pf4bit,   ///< 16 colours
+    pf8bit,   ///< 256 colours
+    pf15bit,  ///< five bits a part
+    pf16bit,  ///< five, six and five bits
+    pf24bit,  ///< three bytes a pixel: blue, green, red
+    pf32bit,  ///< four bytes a pixel, with alpha
+    pfCustom  ///< any other
+};
 
+/// A bitmap with row access and a canvas, as pictures of the component
+/// layer are kept (TSlideBar's glyphs among them).
 class TESSAMAR_EXPORT TBitmap
 {
 public:
+    /// An empty bitmap.
     TBitmap();
+    /// Copies share the pixels until either side writes.
+    ///@{
     TBitmap(const TBitmap &other);
     TBitmap &operator=(const TBitmap &other);
+    ///@}
     ~TBitmap();
 
+    /// The size in pixels.
+    ///@{
     int Width() const;
     int Height() const;
+    ///@}
     /// Resizing keeps the pixels that stay inside; new pixels are black.
     /// Raises EOutOfResources when the bitmap cannot be made that large.
     ///@{
     void SetWidth(int value);
     void SetHeight(int value);
     void SetSize(int width, int height);
-    bool Empty() const;
     ///@}
+    /// Whether the bitmap has no pixels.
+    bool Empty() const;
     /// Non-zero exactly when the bitmap holds an image.
     bool HandleAllocated() const;
 
+    /// How the bitmap keeps its pixels.
     TPixelFormat PixelFormat() const;
     /// Converts the pixels the way Qt converts images; pf24bit gives three bytes a pixel.
     void SetPixelFormat(TPixelFormat value);
@@ -51,8 +73,11 @@ public:
     const std::uint8_t *ScanLine(int row) const;
     ///@}
 
+    /// The bitmap's canvas, to fill rectangles and draw other bitmaps on it.
+    ///@{
     TCanvas *Canvas();
     const TCanvas *Canvas() const;
+    ///@}
 
     /// Takes a copy of another bitmap's image; null empties this one.
     void Assign(const TBitmap *source);
@@ -62,10 +87,10 @@ public:
     const QImage &Image() const;
     ///@}
 
-    /// Reads a complete bitmap file (see BitmapFile.h for what is accepted).
-    /// Raises EInvalidGraphic when the data is not a bitmap file or decodes to
-    /// more than maxPixels pixels (when maxPixels >= 0); the bitmap then keeps
-    /// its old image.
+    /// Reads a complete bitmap file (1, 4 and 8 bits a pixel with a colour table, 16, 24 and 32 bits; uncompressed,
+    /// run-length coded or bit fields; every size checked before anything is allocated). Raises EInvalidGraphic when
+    /// the data is not a bitmap file or decodes to more than maxPixels pixels (when maxPixels >= 0); the bitmap then
+    /// keeps its old image.
     void LoadFromData(const QByteArray &data, std::int64_t maxPixels = -1);
     /// A complete bitmap file of the image: 24 bits per pixel, or 32 bits with
     /// alpha for a picture with alpha.
@@ -79,8 +104,8 @@ public:
     std::function<void()> OnChange;
 
     /// A new image of the size and format, its pixels not set: what every
-    /// bitmap and every working picture is allocated as (large ones, see
-    /// LargeImageMemory.h). Raises EOutOfResources when the image cannot be made.
+    /// bitmap and every working picture is allocated as (large ones in memory
+    /// mapped for them). Raises EOutOfResources when the image cannot be made.
     static QImage NewImage(int width, int height, QImage::Format format);
 
 private:

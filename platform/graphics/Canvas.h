@@ -11,18 +11,26 @@ namespace Tessamar {
 
 class TBitmap;
 
-enum TBrushStyle { bsSolid, bsClear };
-
-struct TBrush {
-    TColor Color = clWhite;
-    TBrushStyle Style = bsSolid;
+/// How a brush fills.
+enum TBrushStyle {
+    bsSolid, ///< with its colour
+    bsClear  ///< not at all
 };
 
+/// What a canvas fills with.
+struct TBrush {
+    TColor Color = clWhite;      ///< the colour
+    TBrushStyle Style = bsSolid; ///< whether it fills
+};
+
+/// The drawing surface of a bitmap (TBitmap::Canvas).
 class TESSAMAR_EXPORT TCanvas
 {
 public:
+    /// The canvas of that bitmap.
     explicit TCanvas(TBitmap *bitmap) : FBitmap(bitmap) {}
 
+    /// The brush FillRect fills with.
     TBrush &Brush();
     /// The whole bitmap.
     QRect ClipRect() const;
