@@ -76,6 +76,14 @@ grep -q "^X-Tessamar-Version=$version\.0\$" "$work/prefix/share/applications/vor
     { echo "the desktop entry's version is not $version.0"; exit 1; }
 grep -q "\"Tessamar $version\"" "$work/prefix/share/man/man1/vorlent.1" ||
     { echo "the manual page's version is not $version"; exit 1; }
+# The installed Python package imports and makes a control, from its prefix
+# (where the build has the bindings).
+package_init=$(find "$work/prefix" -path '*/Tessamar/__init__.py' | head -n 1)
+if [ -n "$package_init" ]; then
+    QT_QPA_PLATFORM=offscreen PYTHONPATH="$(dirname "$(dirname "$package_init")")" LD_LIBRARY_PATH="$work/prefix/$libdir" \
+        /usr/bin/python3 -c "from PyQt6.QtWidgets import QApplication; from Tessamar import SkinSlider; app = QApplication([]); SkinSlider().setValue(1)" ||
+        { echo "the installed Python package does not import"; exit 1; }
+fi
 # Every exported symbol belongs to a class or function of an installed header.
 python3 "$(dirname "$0")/../abi/check_abi.py" "$(find "$work/prefix" -name libTessamar.so)" "$work/prefix/include/Tessamar"
 # The binary interface is the committed baseline's (checked on the build that
