@@ -24,6 +24,13 @@ struct SkinDrawing {
     // The same, shown only within `shown` (a fill revealed up to the handle).
     void drawWithin(SliderSkin::Part part, SliderSkin::State state, const QRect &where, const QRect &shown,
                     int frame) const;
+    // The part with the style's focus frame over it (drawFocusCue), for a
+    // skin without a focus picture on the focused control. The two are kept
+    // as one picture from paint to paint, so that a focused control (the one
+    // being dragged, among others) blits one picture per paint, as QSlider's
+    // styles do with their focused handles.
+    void drawFocused(SliderSkin::Part part, SliderSkin::State state, const QRect &where, int frame,
+                     const QWidget *control) const;
 };
 
 // The state a control's pictures are drawn in: disabled over pressed over

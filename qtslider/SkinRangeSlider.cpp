@@ -571,9 +571,10 @@ void SkinRangeSlider::paintEvent(QPaintEvent *event)
             const SliderSkin::Part part = handle == UpperHandle && d->skin.hasPart(SliderSkin::SecondHandle)
                                               ? SliderSkin::SecondHandle
                                               : SliderSkin::Handle;
-            drawing.draw(part, state, where);
             if (hasFocus() && handle == d->focused && !d->skin.hasState(SliderSkin::Handle, SliderSkin::Focused))
-                drawFocusCue(painter, where, this);
+                drawing.drawFocused(part, state, where, 0, this);
+            else
+                drawing.draw(part, state, where);
             continue;
         }
         // The one option, made the handle's.

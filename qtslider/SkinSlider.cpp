@@ -99,32 +99,37 @@ void SkinSlider::paintEvent(QPaintEvent *event)
         QSlider::paintEvent(event);
         return;
     }
-    QStyleOptionSlider option = d->styleOption();
-    const SliderLayout layout = pictureLayout(option, d->skin, defaultValue());
+    const QStyleOptionSlider geometry = d->geometryOption();
+    const SliderLayout layout = pictureLayout(geometry, d->skin, defaultValue());
     QPainter painter(this);
-    drawTickMarks(painter, option, layout, this);
-    // What the skin has no picture for, the style draws, as QSlider would.
-    option.subControls = QStyle::SC_None;
-    if (layout.groove.isEmpty())
-        option.subControls |= QStyle::SC_SliderGroove;
-    if (layout.handle.isEmpty())
-        option.subControls |= QStyle::SC_SliderHandle;
-    if (option.subControls != QStyle::SC_None)
-        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    if (tickPosition() != NoTicks || layout.groove.isEmpty() || layout.handle.isEmpty()) {
+        QStyleOptionSlider option = d->styleOption();
+        drawTickMarks(painter, option, layout, this);
+        // What the skin has no picture for, the style draws, as QSlider would.
+        option.subControls = QStyle::SC_None;
+        if (layout.groove.isEmpty())
+            option.subControls |= QStyle::SC_SliderGroove;
+        if (layout.handle.isEmpty())
+            option.subControls |= QStyle::SC_SliderHandle;
+        if (option.subControls != QStyle::SC_None)
+            style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
 
     const SkinDrawing drawing{painter, d->skin, orientation(), event->rect(), devicePixelRatioF()};
     const SliderSkin::State state = skinStateOf(this, isSliderDown(), d->hovered, hasFocus());
     if (!layout.groove.isEmpty())
         drawing.draw(SliderSkin::Groove, isEnabled() ? SliderSkin::Normal : SliderSkin::Disabled, layout.groove,
-                     valueFrame(d->skin, SliderSkin::Groove, option));
+                     valueFrame(d->skin, SliderSkin::Groove, geometry));
     drawing.drawWithin(SliderSkin::FillBefore, state, layout.fillBeforeDrawn, layout.fillBefore,
-                       valueFrame(d->skin, SliderSkin::FillBefore, option));
+                       valueFrame(d->skin, SliderSkin::FillBefore, geometry));
     drawing.drawWithin(SliderSkin::FillAfter, state, layout.fillAfterDrawn, layout.fillAfter,
-                       valueFrame(d->skin, SliderSkin::FillAfter, option));
+                       valueFrame(d->skin, SliderSkin::FillAfter, geometry));
     if (!layout.handle.isEmpty()) {
-        drawing.draw(SliderSkin::Handle, state, layout.handle, valueFrame(d->skin, SliderSkin::Handle, option));
+        const int frame = valueFrame(d->skin, SliderSkin::Handle, geometry);
         if (hasFocus() && !d->skin.hasState(SliderSkin::Handle, SliderSkin::Focused))
-            drawFocusCue(painter, layout.handle, this);
+            drawing.drawFocused(SliderSkin::Handle, state, layout.handle, frame, this);
+        else
+            drawing.draw(SliderSkin::Handle, state, layout.handle, frame);
     }
     d->drawnHandle = layout.handle;
 }

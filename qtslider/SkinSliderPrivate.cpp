@@ -19,6 +19,30 @@ QStyleOptionSlider SkinSliderPrivate::styleOption() const
     return option;
 }
 
+QStyleOptionSlider SkinSliderPrivate::geometryOption() const
+{
+    QStyleOptionSlider option;
+    option.rect = q->rect();
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = q->orientation();
+    option.maximum = q->maximum();
+    option.minimum = q->minimum();
+    option.tickPosition = q->tickPosition();
+    option.tickInterval = q->tickInterval();
+    option.upsideDown = q->orientation() == Qt::Horizontal
+                            ? q->invertedAppearance() != (q->layoutDirection() == Qt::RightToLeft)
+                            : !q->invertedAppearance();
+    option.direction = Qt::LeftToRight; // the upsideDown flag says it all, as for QSlider
+    option.sliderPosition = q->sliderPosition();
+    option.sliderValue = q->value();
+    option.singleStep = q->singleStep();
+    option.pageStep = q->pageStep();
+    if (q->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
 bool SkinSliderPrivate::drawsOnlyPictures() const
 {
     return skin.hasPart(SliderSkin::Handle) && skin.hasPart(SliderSkin::Groove);

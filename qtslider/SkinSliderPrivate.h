@@ -44,7 +44,12 @@ public:
     bool touchOn() const { return touchDrag && touchDrag->enabled; }
 
     QStyleOptionSlider styleOption() const;
-    SliderLayout layout() const { return pictureLayout(styleOption(), skin, q->defaultValue()); }
+    // The option's geometry alone, as QSlider::initStyleOption fills it
+    // (rect, orientation, range, position, steps, ticks, upsideDown) without
+    // the palette and the font: what the pictures are placed from, made at
+    // every paint and value change.
+    QStyleOptionSlider geometryOption() const;
+    SliderLayout layout() const { return pictureLayout(geometryOption(), skin, q->defaultValue()); }
     bool drawsOnlyPictures() const;
     bool dragsItself() const { return feel.fine.modifiers != Qt::NoModifier || snapping.changesDrags(); }
     bool styleTakesMouse() const;

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QtTest>
@@ -88,6 +91,8 @@ private slots:
     void skinNamedByPath();
     void tabbingOntoTheSliderIsSeen_data();
     void tabbingOntoTheSliderIsSeen();
+    void focusFrameFollowsItsLook_data();
+    void focusFrameFollowsItsLook();
     void drawsAsQSliderWithoutPictures_data();
     void drawsAsQSliderWithoutPictures();
     void sizeHintsAsQSliderWithoutPictures();
@@ -214,6 +219,28 @@ void TestSkinSlider::skinNamedByPath()
     QVERIFY(first.skin() == second.skin());
 }
 
+namespace {
+// A shown window with a button, then a skinned slider that Tab reaches from
+// it; the skin with or without a focus picture.
+struct TabWindow {
+    QWidget window;
+    QPushButton *before = new QPushButton(QStringLiteral("before"), &window);
+    SkinSlider *slider = new SkinSlider(Qt::Horizontal, &window);
+
+    explicit TabWindow(bool focusPicture)
+    {
+        before->setGeometry(0, 0, 80, 24);
+        SliderSkin skin = TestSkin();
+        if (!focusPicture)
+            skin.setPicture(SliderSkin::Handle, SliderSkin::Focused, QImage());
+        slider->setSkin(skin);
+        slider->setGeometry(0, 40, 200, 12);
+        window.resize(220, 60);
+        window.show();
+    }
+};
+} // namespace
+
 void TestSkinSlider::tabbingOntoTheSliderIsSeen_data()
 {
     QTest::addColumn<bool>("focusPicture");
@@ -225,17 +252,8 @@ void TestSkinSlider::tabbingOntoTheSliderIsSeen_data()
 void TestSkinSlider::tabbingOntoTheSliderIsSeen()
 {
     QFETCH(bool, focusPicture);
-    QWidget window;
-    auto *before = new QPushButton(QStringLiteral("before"), &window);
-    before->setGeometry(0, 0, 80, 24);
-    auto *slider = new SkinSlider(Qt::Horizontal, &window);
-    SliderSkin skin = TestSkin();
-    if (!focusPicture)
-        skin.setPicture(SliderSkin::Handle, SliderSkin::Focused, QImage());
-    slider->setSkin(skin);
-    slider->setGeometry(0, 40, 200, 12);
-    window.resize(220, 60);
-    window.show();
+    TabWindow tabbing(focusPicture);
+    auto &[window, before, slider] = tabbing;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     before->setFocus();
     const QImage unfocused = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -256,6 +274,82 @@ void TestSkinSlider::tabbingOntoTheSliderIsSeen()
         }
     }
     QVERIFY(changed > 0);
+}
+
+void TestSkinSlider::focusFrameFollowsItsLook_data()
+{
+    // What changes between two paints of the focused slider.
+    QTest::addColumn<QString>("change");
+    QTest::addRow("nothing") << QStringLiteral("nothing");
+    QTest::addRow("the palette") << QStringLiteral("palette");
+    QTest::addRow("the style") << QStringLiteral("style");
+    QTest::addRow("the direction") << QStringLiteral("direction");
+    QTest::addRow("disabled") << QStringLiteral("disabled");
+}
+
+// The focused handle is drawn as one kept picture (the handle with the
+// style's focus frame over it): after any change of what the frame is drawn
+// from, it shows what the style draws over the handle now.
+void TestSkinSlider::focusFrameFollowsItsLook()
+{
+    QFETCH(QString, change);
+    TabWindow tabbing(false);
+    auto &[window, before, slider] = tabbing;
+    slider->setValue(40);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(slider->hasFocus());
+    const QImage first = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    if (change == QLatin1String("palette")) {
+        QPalette palette = slider->palette();
+        palette.setColor(QPalette::Highlight, QColor(220, 20, 60));
+        palette.setColor(QPalette::Window, QColor(10, 90, 10));
+        slider->setPalette(palette);
+    } else if (change == QLatin1String("style")) {
+        QVERIFY(windows);
+        slider->setStyle(windows.get());
+    } else if (change == QLatin1String("direction")) {
+        slider->setLayoutDirection(Qt::RightToLeft);
+    } else if (change == QLatin1String("disabled")) {
+        before->setEnabled(false);             // the focus stays on the slider, which goes
+        slider->setAttribute(Qt::WA_Disabled); // disabled without giving it up
+    }
+    const QImage focused = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The same slider without the frame, and the style's frame drawn over
+    // its handle as the slider would have the style draw it.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(slider);
+    focus.rect = slider->handleRect();
+    focus.backgroundColor = slider->palette().color(QPalette::Window);
+    slider->setFocusPolicy(Qt::NoFocus);
+    before->setEnabled(true);
+    before->setFocus();
+    QVERIFY(!slider->hasFocus());
+    QImage expected = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        slider->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, slider);
+    }
+    QCOMPARE(focused.size(), expected.size());
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor shown = focused.pixelColor(x, y);
+            const QColor drawn = expected.pixelColor(x, y);
+            // Blending the frame into the picture first may round a channel
+            // the other way.
+            const int off = std::max({std::abs(shown.red() - drawn.red()), std::abs(shown.green() - drawn.green()),
+                                      std::abs(shown.blue() - drawn.blue())});
+            QVERIFY2(off <= 1,
+                     qPrintable(QStringLiteral("%1,%2: %3 for %4").arg(x).arg(y).arg(shown.name(), drawn.name())));
+        }
+    }
+    if (change != QLatin1String("nothing") && change != QLatin1String("direction"))
+        QVERIFY(focused != first);
+    slider->setStyle(nullptr);
 }
 
 void TestSkinSlider::drawsAsQSliderWithoutPictures_data()
