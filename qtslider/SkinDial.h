@@ -250,12 +250,10 @@ public:
     void setTouchDragging(bool touch);
     ///@}
 
-    /// A value scale (none by default) gives the control real values:
-    /// realValue set from code (or typed) reads back exactly as set and puts
-    /// the handle at the nearest step; a user's move gives that step's value.
-    /// The scale's text of a value is what the bubble (its %1), screen
-    /// readers and the tool tip show. realMinimum and realMaximum are the
-    /// scale's ends (the control's range without one).
+    /// A value scale (none by default) gives the knob real values, as
+    /// SkinSlider::setValueScale does a slider's: realValue set from code (or
+    /// typed) reads back as set; its text is what the bubble, screen readers
+    /// and the tool tip show.
     ///@{
     ValueScale valueScale() const;
     void setValueScale(const ValueScale &scale);
@@ -263,21 +261,18 @@ public:
     double realMinimum() const;
     double realMaximum() const;
     ///@}
-    /// The value a typed text gives, set as realValue; false (nothing
-    /// changed) with the reason in `error` for a text the scale refuses.
+    /// The value a typed text gives, set as realValue (see
+    /// SkinSlider::setValueFromText).
     bool setValueFromText(const QString &text, QString *error = nullptr);
-    /// Typed entry (off by default): a double-click on the handle, or Enter,
-    /// opens an editor over the control with the value's text; Enter sets the
-    /// value it gives (units and prefixes taken), and a text refused keeps it
-    /// open, selected, with a tool tip saying why; Esc or a click elsewhere
-    /// cancels. A double-click resets instead where resetOnDoubleClick is on.
+    /// Typed entry (see SkinSlider::typedEntry): a double-click on the knob,
+    /// or Enter, opens the editor over it.
     ///@{
     bool typedEntry() const;
     void setTypedEntry(bool on);
     ///@}
-    /// When the control takes the wheel: Hover (as QSlider, the default),
-    /// Focus, Modifier (with wheelModifier held) or Never; a wheel event it
-    /// does not take goes on to the widget behind it.
+    /// When the knob takes the wheel: Hover (as QDial, the default), Focus,
+    /// Modifier (with wheelModifier held) or Never; a wheel event it does not
+    /// take goes on to the widget behind it.
     ///@{
     WheelPolicy::Policy wheelPolicy() const;
     void setWheelPolicy(WheelPolicy::Policy policy);

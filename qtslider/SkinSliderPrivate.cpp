@@ -66,7 +66,7 @@ void SkinSliderPrivate::startDrag(int handleStart, int along)
 
 int SkinSliderPrivate::draggedValue(int along, Qt::KeyboardModifiers modifiers)
 {
-    const QStyleOptionSlider option = styleOption();
+    const QStyleOptionSlider option = dragOption();
     const SliderTrack track = trackOf(dragLayout(option, skin, q), option);
     const qint64 units = drag.moveTo(along, feel.fine.heldIn(modifiers));
     const int value = Feel::valueAtUnits(track, units, drag.factor());
@@ -100,7 +100,7 @@ void SkinSliderPrivate::pressPictures(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const QStyleOptionSlider option = styleOption();
+    const QStyleOptionSlider option = geometryOption();
     const SliderLayout pictures = pictureLayout(option, skin);
     const QPoint point = event->position().toPoint();
     const Qt::Orientation axis = q->orientation();
@@ -193,7 +193,7 @@ void SkinSliderPrivate::snapWheelStep(int action)
     // next mark in that direction.
     if (!snapping.toMarks || action != QAbstractSlider::SliderMove || q->isSliderDown() || !feel.userStep)
         return;
-    const QStyleOptionSlider option = styleOption();
+    const QStyleOptionSlider option = dragOption();
     const int position = q->sliderPosition();
     const int snapped =
         snapping.wheeled(position, q->value(), trackOf(dragLayout(option, skin, q), option), snapInterval());
@@ -203,18 +203,18 @@ void SkinSliderPrivate::snapWheelStep(int action)
 
 SliderTrack SkinSliderPrivate::pixelTrack() const
 {
-    const QStyleOptionSlider option = styleOption();
+    const QStyleOptionSlider option = dragOption();
     return trackOf(dragLayout(option, skin, q), option);
 }
 
 QRect SkinSliderPrivate::bubbleAnchor() const
 {
-    return dragLayout(styleOption(), skin, q).handle;
+    return dragLayout(dragOption(), skin, q).handle;
 }
 
 QRect SkinSliderPrivate::touchHandle() const
 {
-    return dragLayout(styleOption(), skin, q).handle;
+    return dragLayout(dragOption(), skin, q).handle;
 }
 
 void SkinSliderPrivate::grabHandle(int along)
@@ -255,7 +255,7 @@ void SkinSliderPrivate::putHandleBack(int value)
 
 void SkinSliderPrivate::tapAt(int along)
 {
-    const QStyleOptionSlider option = styleOption();
+    const QStyleOptionSlider option = dragOption();
     const SliderLayout layout = dragLayout(option, skin, q);
     const int tapped =
         Feel::valueAtUnits(trackOf(layout, option), along - alongOf(q->orientation(), layout.handle.size()) / 2, 1);

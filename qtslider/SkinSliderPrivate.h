@@ -50,6 +50,12 @@ public:
     // every paint and value change.
     QStyleOptionSlider geometryOption() const;
     SliderLayout layout() const { return pictureLayout(geometryOption(), skin, q->defaultValue()); }
+    // The option a drag's layout is found from: the geometry where the
+    // pictures place the handle, the style's whole option where it does.
+    QStyleOptionSlider dragOption() const
+    {
+        return skin.hasPart(SliderSkin::Handle) ? geometryOption() : styleOption();
+    }
     bool drawsOnlyPictures() const;
     bool dragsItself() const { return feel.fine.modifiers != Qt::NoModifier || snapping.changesDrags(); }
     bool styleTakesMouse() const;
